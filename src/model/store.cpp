@@ -1,0 +1,148 @@
+#include "model/store.h"
+
+#include <cstddef>
+
+namespace vexo {
+
+namespace {
+constexpr int kHeadSlots = 7;
+}
+
+void Store::Allocate(int maxObject, int maxNode) {
+  MaxObject = static_cast<int16_t>(maxObject);
+  MaxNode = static_cast<int16_t>(maxNode);
+  const std::size_t objects = static_cast<std::size_t>(maxObject) + 1;
+  const std::size_t nodes = static_cast<std::size_t>(maxNode) + 1;
+  head_.assign(objects * kHeadSlots, 0);
+  nodeX_.assign(objects * nodes, 0.0f);
+  nodeY_.assign(objects * nodes, 0.0f);
+  selList_.assign(objects, 0);
+  Reset();
+}
+
+void Store::Reset() {
+  ObjCount = 0;
+  CurNode = 0;
+  NextGroup = 1;
+  MemoryFull = false;
+  Dirty = false;
+  ScrollX = ScrollY = 0;
+}
+
+void Store::Clear() {
+  ObjCount = 0;
+  CurNode = 0;
+  Dirty = false;
+  MemoryFull = false;
+}
+
+int16_t& Store::Head(int o, int slot) {
+  if (!InRange(o) || slot < 0 || slot >= kHeadSlots) {
+    scratchHead_ = 0;
+    return scratchHead_;
+  }
+  return head_[static_cast<std::size_t>(o) * kHeadSlots + slot];
+}
+
+int16_t Store::Head(int o, int slot) const {
+  if (!InRange(o) || slot < 0 || slot >= kHeadSlots) return 0;
+  return head_[static_cast<std::size_t>(o) * kHeadSlots + slot];
+}
+
+float& Store::NodeX(int o, int i) {
+  if (!InRange(o) || !NodeInRange(i)) {
+    scratchNode_ = 0;
+    return scratchNode_;
+  }
+  return nodeX_[static_cast<std::size_t>(o) * (MaxNode + 1) + i];
+}
+
+float Store::NodeX(int o, int i) const {
+  if (!InRange(o) || !NodeInRange(i)) return 0;
+  return nodeX_[static_cast<std::size_t>(o) * (MaxNode + 1) + i];
+}
+
+float& Store::NodeY(int o, int i) {
+  if (!InRange(o) || !NodeInRange(i)) {
+    scratchNode_ = 0;
+    return scratchNode_;
+  }
+  return nodeY_[static_cast<std::size_t>(o) * (MaxNode + 1) + i];
+}
+
+float Store::NodeY(int o, int i) const {
+  if (!InRange(o) || !NodeInRange(i)) return 0;
+  return nodeY_[static_cast<std::size_t>(o) * (MaxNode + 1) + i];
+}
+
+int16_t& Store::SelList(int i) {
+  if (!InRange(i)) {
+    scratchSel_ = 0;
+    return scratchSel_;
+  }
+  return selList_[static_cast<std::size_t>(i)];
+}
+
+int16_t Store::KindOf(int o) const {
+  const int code = Head(o, KindCode);
+  // Kind codes are never negative; floor division keeps the formula exact anyway.
+  int group = code / 100;
+  if (code % 100 < 0) --group;
+  return static_cast<int16_t>(code - 100 * group);
+}
+
+int16_t Store::GroupOf(int o) const {
+  return static_cast<int16_t>((Head(o, KindCode) - KindOf(o)) / 100);
+}
+
+void Store::CommitObjects(int n) {
+  if (static_cast<double>(ObjCount) + n > 0.98 * static_cast<double>(MaxObject)) {
+    MemoryFull = true;
+    if (observer) observer->NearlyFull();
+  }
+  ObjCount = static_cast<int16_t>(ObjCount + n);
+  Dirty = true;
+  if (observer) observer->CountChanged();
+}
+
+void Store::RemoveObject(int o) {
+  if (o < 0 || o >= ObjCount) return;
+  for (int k = o + 1; k < ObjCount; ++k) {
+    CopyObject(k, k - 1);
+    if (KindOf(k - 1) == kArrowHead && Head(k - 1, Style) > o) {
+      Head(k - 1, Style) = static_cast<int16_t>(Head(k - 1, Style) - 1);
+    }
+  }
+  ObjCount = static_cast<int16_t>(ObjCount - 1);
+  Dirty = true;
+  if (observer) {
+    observer->CountChanged();
+    observer->RedrawNeeded();
+  }
+}
+
+void Store::CopyObject(int from, int to) {
+  if (!InRange(from) || !InRange(to)) return;
+  for (int s = 0; s < kHeadSlots; ++s) Head(to, s) = Head(from, s);
+  const int last = Head(from, LastNode);
+  for (int i = 0; i <= last && i <= MaxNode; ++i) {
+    NodeX(to, i) = NodeX(from, i);
+    NodeY(to, i) = NodeY(from, i);
+  }
+}
+
+void Store::ExtendBounds(float x, float y) {
+  if (x < BoxMinX) BoxMinX = x;
+  if (x > BoxMaxX) BoxMaxX = x;
+  if (y < BoxMinY) BoxMinY = y;
+  if (y > BoxMaxY) BoxMaxY = y;
+}
+
+void Store::ResetExtents(long screenWidthTwips, long screenHeightTwips) {
+  BoxMaxX = 0;
+  BoxMaxY = 0;
+  BoxMinX = 2.0f * static_cast<float>(screenWidthTwips);
+  BoxMinY = 2.0f * static_cast<float>(screenHeightTwips);
+}
+
+}  // namespace vexo

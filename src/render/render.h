@@ -1,0 +1,40 @@
+// Drawing the figure on a surface: objects, the whole figure, grid, node
+// markers and the scale strips.
+#pragma once
+
+#include "model/store.h"
+#include "render/surface.h"
+
+namespace vexo {
+
+struct Settings;
+
+// The main window's grid state.
+struct GridState {
+  bool GridOn = false;
+  int GridPitch = 2;  // millimetres: 2, 5 or 10
+  Rgb GridPen = RgbOf(128, 128, 128);
+};
+
+inline constexpr int kFinal = -1;  // DrawObject mode: paint normally
+inline constexpr int kTrace = 0;   // any other mode: keep the caller's draw mode
+
+// Draws object o at S(x, y) = (x - ScrollX, y - ScrollY) and widens the extents.
+void DrawObject(Store& store, const Settings& s, Surface& surface, int o, int mode);
+// Clears the surface, paints every object and, if on, the grid.
+void RedrawAll(Store& store, const Settings& s, Surface& surface, const GridState& grid);
+// Draws the grid lines in invert mode; a second call removes them.
+void ToggleGrid(Surface& surface, const GridState& grid);
+// Marks the nodes of every object at the level; returns how many objects were marked.
+int MarkAllNodes(const Store& store, Surface& surface, int level);
+void MarkObjectNodes(const Store& store, Surface& surface, int level, int o);
+void MarkNode(Surface& surface, float x, float y, bool grouped);
+// Millimetre ticks on the horizontal and the vertical strip, in blue.
+void DrawRulers(Surface& horizontal, Surface& vertical);
+
+// Draws string object obj with its anchor at surface point (x, y): mode 1 the
+// outline of its box, any other value the text (and then widens the extents).
+void RenderString(Store& store, const Settings& s, Surface& surface, int obj, float x, float y,
+                  int mode);
+
+}  // namespace vexo

@@ -1,0 +1,26 @@
+// Program-wide state: one object made by main and handed to the windows.
+// Tests build their own.
+#pragma once
+
+#include <string>
+
+#include "model/store.h"
+#include "settings/settings.h"
+
+namespace vexo {
+
+struct Program {
+  Settings settings;
+  Store store;
+
+  // Start values that later windows keep between uses.
+  int StringSizeChoice = 0;  // 0 = 10 pt
+  int StringFontChoice = 2;
+  std::u16string RememberedString;
+  int AngleDivisor = 4;  // Rotate steps by pi / AngleDivisor
+
+  // Reads the settings and allocates the store from them.
+  void Start(const std::string& settingsPath, const std::string& appDir, ScreenTwips screen);
+};
+
+}  // namespace vexo

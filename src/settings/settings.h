@@ -1,0 +1,106 @@
+// The user settings kept in Vexo.ini, their derived values and the constant
+// tables filled at start-up.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace vexo {
+
+// Constant tables of the exporters and of the string renderer.
+struct Tables {
+  // [SizeDeclSet][size index 0 = 10 pt, 1 = 12 pt][Style]
+  std::array<std::array<std::array<std::string, 4>, 2>, 2> TeXSizeDecl;
+  // [JTeXType][size index][face 0 mincho, 1 gothic]
+  std::array<std::array<std::array<std::string, 2>, 2>, 2> JTeXFontDecl;
+  // [Fill 0..3]
+  std::array<int, 4> GraFillCode{};
+  // [Style 1..3]; entry 0 unused
+  std::array<std::string, 4> PictexDashPattern;
+  // [StyleFileIndex][dash index 1..5]; entry 0 unused
+  std::array<std::array<std::string, 6>, 2> EepicDashCmd;
+  // [Fill 1..3]; entry 0 unused
+  std::array<std::string, 4> ShadeDensity;
+  // [Style 1..3]; entry 0 unused
+  std::array<std::string, 4> CurveDash;
+  // Character metrics, [family 0 TeX, 1 Ngraph]...
+  std::array<std::array<std::array<float, 95>, 4>, 2> CharWidth{};  // [fam][style][code-32]
+  std::array<float, 2> WideCharWidth{};
+  std::array<std::array<float, 4>, 2> CapHeight{};  // [fam][style]
+  std::array<float, 2> WideHeight{};
+  std::array<std::array<float, 3>, 2> ScriptShift{};  // [fam][script]
+};
+
+struct Settings {
+  // Window geometry in twips.
+  int32_t MainTop = 1000;
+  int32_t MainLeft = 1000;
+  int32_t MainHeight = 5600;
+  int32_t MainWidth = 8000;
+  int16_t MaxObject = 255;
+  int16_t MaxNode = 31;
+  std::string LoadingPath;  // AppDir by default
+  int32_t StringTop = 65;
+  int32_t StringLeft = 65;
+  int32_t PreviewTop = 1000;
+  int32_t PreviewLeft = 1000;
+  bool Sound = false;
+  bool Voice = false;
+  bool Japanese = false;
+  bool NgraphPitch = false;
+  bool Xpt = true;
+  bool NTTJTeX = true;
+  bool Eepicsup = true;
+  bool Eepicarrow = true;
+  float arrowhead = 8;
+  float darrowhead = 1.5f;
+  int16_t narrowdirect = 9;
+  int16_t narcarrowd = 30;
+  float DashLimit = 41;
+  float InterpolLimit = 5;
+  int16_t InterpolCurve = 10;
+  int16_t InterpolAng = 36;
+  int32_t MainBackColor = -1;
+  int32_t MainForeColor = -1;
+
+  // Derived values, kept consistent with the flags above.
+  int PitchFamily = 0;
+  int SizeDeclSet = 0;
+  int JTeXType = 0;
+  int StyleFileIndex = 1;
+  bool ColorGiven = false;
+  float ArrowAngle = 0;
+  float ArcArrowCorrection = 0;
+  bool FirstRun = true;
+  bool JapaneseFontsOK = true;
+
+  // The program's directory, always ending in a path separator.
+  std::string AppDir;
+
+  Tables tables;
+
+  // Recomputes the derived indices from the flags (the option panel calls it).
+  void SyncDerived();
+};
+
+struct ScreenTwips {
+  long width = 0;
+  long height = 0;
+};
+
+class Store;
+
+// Defaults, then the file at path if there is one, then the derived values and
+// tables. appDir is kept in AppDir and is the default LoadingPath. Never fails.
+void ReadSettings(Settings& s, const std::string& path, const std::string& appDir,
+                  ScreenTwips screen);
+
+// Writes the whole file anew through a temporary file renamed into place.
+// Returns false (and leaves any old file untouched) when the write fails.
+bool WriteSettings(const Settings& s, const std::string& path);
+
+// Fills the constant tables.
+void FillTables(Tables& t);
+
+}  // namespace vexo
