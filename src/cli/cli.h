@@ -1,0 +1,11 @@
+// The command-line converter: export or re-save a drawing without a window.
+#pragma once
+
+namespace vexo {
+
+// True when the arguments ask for the converter (--export, --save, --help).
+bool IsCliInvocation(int argc, char** argv);
+// Runs the converter; returns the process exit code (0 ok, 1 bad input, 2 bad usage).
+int RunCli(int argc, char** argv);
+
+}  // namespace vexo
