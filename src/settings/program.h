@@ -2,6 +2,7 @@
 // Tests build their own.
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "model/store.h"
@@ -19,8 +20,14 @@ struct Program {
   std::u16string RememberedString;
   int AngleDivisor = 4;  // Rotate steps by pi / AngleDivisor
 
+  // Length of one BusyDelay pause; tests set it to zero.
+  std::chrono::microseconds BusyPause{2000};
+
   // Reads the settings and allocates the store from them.
   void Start(const std::string& settingsPath, const std::string& appDir, ScreenTwips screen);
+
+  // One step of the panel animations: a pause of BusyPause.
+  void BusyDelay() const;
 };
 
 }  // namespace vexo

@@ -1,0 +1,19 @@
+#include "settings/program.h"
+
+#include "settings/routines.h"
+
+namespace vexo {
+
+void Program::Start(const std::string& settingsPath, const std::string& appDir,
+                    ScreenTwips screen) {
+  ReadSettings(settings, settingsPath, appDir, screen);
+  store.Allocate(settings.MaxObject, settings.MaxNode);
+  StringSizeChoice = 0;
+  StringFontChoice = 2;
+  RememberedString.clear();
+  AngleDivisor = 4;
+}
+
+void Program::BusyDelay() const { vexo::BusyDelay(BusyPause); }
+
+}  // namespace vexo

@@ -1,0 +1,89 @@
+#include "settings/routines.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <thread>
+
+namespace vexo {
+
+namespace fs = std::filesystem;
+
+bool FileIsAbsent(const std::string& path) {
+  std::error_code ec;
+  const fs::file_status st = fs::status(path, ec);
+  if (st.type() == fs::file_type::not_found) return true;
+  if (ec || st.type() != fs::file_type::regular) return false;
+  const std::uintmax_t size = fs::file_size(path, ec);
+  if (ec || size != 0) return false;
+  fs::remove(path, ec);  // where that is not allowed the empty file stays
+  return true;
+}
+
+bool WriteFileReplacing(const std::string& path, std::string_view content) {
+  if (path.empty()) return false;
+  const std::string temp = path + ".vexo-tmp";
+  std::error_code ec;
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(content.data(), static_cast<std::streamsize>(content.size()));
+    out.flush();
+    out.close();
+    if (!out) {
+      fs::remove(temp, ec);
+      return false;
+    }
+  }
+  fs::rename(temp, path, ec);
+  if (ec) {
+    fs::remove(temp, ec);
+    return false;
+  }
+  return true;
+}
+
+void BusyDelay(std::chrono::microseconds pause) {
+  if (pause.count() > 0) std::this_thread::sleep_for(pause);
+}
+
+namespace {
+
+double Draw(const std::function<double()>& random) {
+  // A source that strays out of [0, 1) still gives a capital letter and a digit.
+  const double r = random ? random() : 0.0;
+  if (!(r >= 0)) return 0.0;
+  return std::min(r, std::nextafter(1.0, 0.0));
+}
+
+char RandomLetter(const std::function<double()>& random) {
+  return static_cast<char>(static_cast<int>(std::floor(65 + 26 * Draw(random))));
+}
+
+int32_t RandomColor(const std::function<double()>& random) {
+  const int32_t red = static_cast<int32_t>(std::nearbyint(255 * Draw(random)));
+  return red + 256 * 0 + 65536 * 255;
+}
+
+std::string LastThreeDigits(long long n) {
+  const std::string padded = "000" + std::to_string(n);
+  return padded.substr(padded.size() - 3);
+}
+
+}  // namespace
+
+ObjectCountLabels ComputeObjectCountLabels(int objCount, int curNode,
+                                           const std::function<double()>& random) {
+  ObjectCountLabels l;
+  l.text0 = RandomLetter(random) + LastThreeDigits(objCount);
+  l.color0 = RandomColor(random);
+  const char letter1 = RandomLetter(random);
+  const long long hundreds = static_cast<long long>(std::floor(10 * Draw(random)));
+  l.text1 = letter1 + LastThreeDigits(100 * hundreds + curNode);
+  l.color1 = RandomColor(random);
+  return l;
+}
+
+}  // namespace vexo

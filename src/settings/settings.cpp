@@ -1,0 +1,314 @@
+#include "settings/settings.h"
+
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/store.h"
+#include "settings/routines.h"
+#include "settings/settings_number.h"
+
+namespace vexo {
+
+namespace {
+
+constexpr std::string_view kMarker = "[Vexo.Ini for Vexo.Exe: very first line cannot be removed.]";
+
+// More node slots than this would make the store too big to allocate sensibly.
+constexpr long long kMaxNodeSlots = 1LL << 24;
+
+std::string Upper(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
+}
+
+bool ReadFlag(std::string_view value) { return Upper(value) == "TRUE"; }
+
+std::optional<int32_t> ReadLong(std::string_view value) {
+  auto v = ParseLenientNumber(value);
+  if (!v) return std::nullopt;
+  auto r = RoundHalfEvenIn(*v, INT32_MIN, INT32_MAX);
+  if (!r) return std::nullopt;
+  return static_cast<int32_t>(*r);
+}
+
+// MaxObject and MaxNode: rounded, and small enough that the store stays sane.
+std::optional<int16_t> ReadCapacity(std::string_view value) {
+  auto v = ParseLenientNumber(value);
+  if (!v) return std::nullopt;
+  auto r = RoundHalfEvenIn(*v, 4, 32766);
+  if (!r) return std::nullopt;
+  return static_cast<int16_t>(*r);
+}
+
+// Divisors and counts: floored, and at least 1 so nothing divides by zero.
+std::optional<int16_t> ReadCount(std::string_view value) {
+  auto v = ParseLenientNumber(value);
+  if (!v) return std::nullopt;
+  const double f = std::floor(*v);
+  if (!(f >= 1 && f <= 32767)) return std::nullopt;
+  return static_cast<int16_t>(f);
+}
+
+std::optional<float> ReadReal(std::string_view value) {
+  auto v = ParseLenientNumber(value);
+  if (!v) return std::nullopt;
+  const float f = static_cast<float>(*v);
+  if (!std::isfinite(f)) return std::nullopt;
+  return f;
+}
+
+std::optional<int32_t> ReadColor(std::string_view value) {
+  auto v = ReadLong(value);
+  if (!v || *v < -1 || *v > 0xFFFFFF) return std::nullopt;
+  return v;
+}
+
+// The window is pulled back onto the screen when it would be taller or wider
+// than nine tenths of it. An unknown screen size (0) leaves it alone.
+void FitToScreen(int32_t& size, int32_t& edge, long screen) {
+  if (screen <= 0) return;
+  const double s = static_cast<double>(screen);
+  if (static_cast<double>(size) > 0.9 * s) {
+    size = static_cast<int32_t>(std::nearbyint(0.8 * s));
+    edge = static_cast<int32_t>(std::nearbyint(0.1 * s));
+  }
+}
+
+void ApplyLine(Settings& s, const std::string& key, std::string_view value, ScreenTwips screen) {
+  auto setLong = [&](int32_t& target) {
+    if (auto v = ReadLong(value)) target = *v;
+  };
+  auto setFlag = [&](bool& target) { target = ReadFlag(value); };
+  auto setReal = [&](float& target) {
+    if (auto v = ReadReal(value)) target = *v;
+  };
+  auto setCount = [&](int16_t& target) {
+    if (auto v = ReadCount(value)) target = *v;
+  };
+  auto setColor = [&](int32_t& target) {
+    if (auto v = ReadColor(value)) {
+      target = *v;
+      s.ColorGiven = true;
+    }
+  };
+
+  if (key == "TOP") {
+    setLong(s.MainTop);
+  } else if (key == "LEFT") {
+    setLong(s.MainLeft);
+  } else if (key == "HEIGHT") {
+    if (auto v = ReadLong(value)) {
+      s.MainHeight = *v;
+      FitToScreen(s.MainHeight, s.MainTop, screen.height);
+    }
+  } else if (key == "WIDTH") {
+    if (auto v = ReadLong(value)) {
+      s.MainWidth = *v;
+      FitToScreen(s.MainWidth, s.MainLeft, screen.width);
+    }
+  } else if (key == "MAXOBJECT") {
+    if (auto v = ReadCapacity(value)) s.MaxObject = *v;
+  } else if (key == "MAXNODE") {
+    if (auto v = ReadCapacity(value)) s.MaxNode = *v;
+  } else if (key == "LOADINGPATH") {
+    s.LoadingPath = std::string(value);
+  } else if (key == "STRINGTOP") {
+    setLong(s.StringTop);
+  } else if (key == "STRINGLEFT") {
+    setLong(s.StringLeft);
+  } else if (key == "PREVIEWTOP") {
+    setLong(s.PreviewTop);
+  } else if (key == "PREVIEWLEFT") {
+    setLong(s.PreviewLeft);
+  } else if (key == "SOUND") {
+    setFlag(s.Sound);
+  } else if (key == "VOICE") {
+    setFlag(s.Voice);
+  } else if (key == "JAPANESE") {
+    setFlag(s.Japanese);
+  } else if (key == "NGRAPHPITCH") {
+    setFlag(s.NgraphPitch);
+  } else if (key == "XPT") {
+    setFlag(s.Xpt);
+  } else if (key == "NTTJTEX") {
+    setFlag(s.NTTJTeX);
+  } else if (key == "EEPICSUP") {
+    setFlag(s.Eepicsup);
+  } else if (key == "EEPICARROW") {
+    setFlag(s.Eepicarrow);
+  } else if (key == "ARROWHEAD") {
+    setReal(s.arrowhead);
+  } else if (key == "DARROWHEAD") {
+    setReal(s.darrowhead);
+  } else if (key == "NARROWDIRECT") {
+    setCount(s.narrowdirect);
+  } else if (key == "NARCARROWD") {
+    setCount(s.narcarrowd);
+  } else if (key == "DASHLIMIT") {
+    setReal(s.DashLimit);
+  } else if (key == "INTERPOLLIMIT") {
+    setReal(s.InterpolLimit);
+  } else if (key == "INTERPOLCURVE") {
+    setCount(s.InterpolCurve);
+  } else if (key == "INTERPOLANG") {
+    setCount(s.InterpolAng);
+  } else if (key == "MAINBACKCOLOR") {
+    setColor(s.MainBackColor);
+  } else if (key == "MAINFORECOLOR") {
+    setColor(s.MainForeColor);
+  }
+}
+
+void ReadFile(Settings& s, const std::string& path, ScreenTwips screen) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && line.front() == '[') {
+      if (line == kMarker) s.FirstRun = false;
+      continue;
+    }
+    const std::size_t eq = line.find('=');
+    if (eq != std::string::npos) {
+      ApplyLine(s, Upper(std::string_view(line).substr(0, eq)),
+                std::string_view(line).substr(eq + 1), screen);
+      continue;
+    }
+    if (Upper(std::string_view(line).substr(0, 3)) == "END") break;
+  }
+}
+
+const char* FlagText(bool v) { return v ? "True" : "False"; }
+
+}  // namespace
+
+void Settings::SyncDerived() {
+  PitchFamily = NgraphPitch ? 1 : 0;
+  SizeDeclSet = Xpt ? 0 : 1;
+  JTeXType = NTTJTeX ? 0 : 1;
+  StyleFileIndex = Eepicsup ? 1 : 0;
+}
+
+void ReadSettings(Settings& s, const std::string& path, const std::string& appDir,
+                  ScreenTwips screen) {
+  s = Settings{};
+  s.AppDir = appDir.empty() ? "./" : appDir;
+  if (s.AppDir.back() != '/') s.AppDir += '/';
+  s.LoadingPath = s.AppDir;
+  s.PreviewTop = s.MainTop;
+  s.PreviewLeft = s.MainLeft;
+  s.FirstRun = true;
+
+  if (!FileIsAbsent(path)) ReadFile(s, path, screen);
+
+  if (s.Voice && !s.Sound) s.Voice = false;
+  if (s.Eepicarrow && !s.Eepicsup) s.Eepicarrow = false;
+
+  const long long slots =
+      (static_cast<long long>(s.MaxObject) + 1) * (static_cast<long long>(s.MaxNode) + 1);
+  if (slots > kMaxNodeSlots) {
+    s.MaxObject = 255;
+    s.MaxNode = 31;
+  }
+
+  s.SyncDerived();
+  s.ArrowAngle = pi / static_cast<float>(s.narrowdirect);
+  s.ArcArrowCorrection = pi / static_cast<float>(s.narcarrowd);
+  FillTables(s.tables);
+}
+
+bool WriteSettings(const Settings& s, const std::string& path) {
+  std::string text;
+  auto line = [&](std::string_view l) {
+    text += l;
+    text += "\r\n";
+  };
+  auto item = [&](std::string_view key, const std::string& value) {
+    text += key;
+    text += '=';
+    text += value;
+    text += "\r\n";
+  };
+  auto num = [](long long v) { return std::to_string(v); };
+
+  line(kMarker);
+  line("[   Setting may be changed by directly editing this file.]");
+  line("[   To retrieve default settings, remove this file.]");
+  line("[Top]");
+  item("Top", num(s.MainTop));
+  line("[Left]");
+  item("Left", num(s.MainLeft));
+  line("[Height]");
+  item("Height", num(s.MainHeight));
+  line("[Width]");
+  item("Width", num(s.MainWidth));
+  line("[MaxObject = (maximum number of the objects)-1]");
+  item("MaxObject", num(s.MaxObject));
+  line("[MaxNode = (max. # of nodes in one obj)-1 and max. string length]");
+  item("MaxNode", num(s.MaxNode));
+  line("[LoadingPath]");
+  item("LoadingPath", s.LoadingPath);
+  line("[StringTop]");
+  item("StringTop", num(s.StringTop));
+  line("[StringLeft]");
+  item("StringLeft", num(s.StringLeft));
+  line("[PreviewTop]");
+  item("PreviewTop", num(s.PreviewTop));
+  line("[PreviewLeft]");
+  item("PreviewLeft", num(s.PreviewLeft));
+  line("[Sound]");
+  item("Sound", FlagText(s.Sound));
+  line("[Voice]");
+  item("Voice", FlagText(s.Voice));
+  line("[Language]");
+  item("Japanese", FlagText(s.Japanese));
+  line("[Character Pitch]");
+  item("NgraphPitch", FlagText(s.NgraphPitch));
+  line("[Font Size Set]");
+  item("Xpt", FlagText(s.Xpt));
+  line("[Japanese TeX]");
+  item("NTTJTeX", FlagText(s.NTTJTeX));
+  line("[Style File]");
+  item("Eepicsup", FlagText(s.Eepicsup));
+  line("[Arrow Head]");
+  item("Eepicarrow", FlagText(s.Eepicarrow));
+  line("[Arrow Head Proportion]");
+  line("[  length = (arrowhead + darrowhead * thickness) times 0.25mm]");
+  item("arrowhead", PlainReal(s.arrowhead));
+  item("darrowhead", PlainReal(s.darrowhead));
+  line("[  angle = Pi / narrowdirect]");
+  item("narrowdirect", num(s.narrowdirect));
+  line("[  inward correction angle for arcs = Pi / narcarrowd]");
+  item("narcarrowd", num(s.narcarrowd));
+  line("[DashLimit: use \\dashline[0] if distance < DashLimit in eepic.sty]");
+  item("DashLimit", PlainReal(s.DashLimit));
+  line("[InterpolLimit : no interpolation if distance < interpollimit]");
+  item("InterpolLimit", PlainReal(s.InterpolLimit));
+  line("[InterpolCurve = # of interpolation points between two nodes]");
+  item("InterpolCurve", num(s.InterpolCurve));
+  line("[Pi / InterpolAng = interpol. pts. at every this angle]");
+  item("InterpolAng", num(s.InterpolAng));
+  if (s.ColorGiven) {
+    if (s.MainBackColor >= 0) {
+      line("[MainBackColor]");
+      item("MainBackColor", num(s.MainBackColor));
+    }
+    if (s.MainForeColor >= 0) {
+      line("[MainForeColor]");
+      item("MainForeColor", num(s.MainForeColor));
+    }
+  }
+  line("[End: Do NOT remove these two last lines.]");
+  line("END");
+
+  return WriteFileReplacing(path, text);
+}
+
+}  // namespace vexo
