@@ -1,0 +1,39 @@
+// Small pieces shared by the auxiliary panels: the pause callback, the random
+// source, twips conversion and the version texts.
+#pragma once
+
+#include <functional>
+
+class QWidget;
+class QString;
+
+namespace vexo {
+
+// One pause step of the decorative animations (the program's BusyDelay).
+// An empty function pauses not at all.
+using BusyPause = std::function<void()>;
+
+// A uniform random number in [0, 1).
+using UniformRandom = std::function<float()>;
+
+// A generator seeded from the clock, for panels given no random source.
+UniformRandom ClockSeededRandom();
+
+inline constexpr int kTwipsPerPixel = 15;
+int TwipsToPixels(int twips);
+
+// Moves a top-level widget to the centre of its screen.
+void CentreOnScreen(QWidget* w);
+
+// The screen size in twips.
+int ScreenWidthTwips(const QWidget* w);
+int ScreenHeightTwips(const QWidget* w);
+
+// Texts shown on the opening, closing and version panels.
+extern const char* const kVersionText;  // "Version 1.21.0006"
+extern const char* const kStardateText;  // "[-30]6775.94"
+
+// Lets pending window events run (used between animation steps).
+void LetEventsRun();
+
+}  // namespace vexo
