@@ -26,7 +26,8 @@ Parabola FitParabolaAt(const Store& store, int o, int j);
 float Distance(float x0, float y0, float x1, float y1);
 
 // Inserts one node into a curve or closed curve whose LastNode is odd.
-void MakeOddNodeCount(Store& store, int o, int& lastNode);
+// Returns false, changing nothing, when node lastNode + 1 would not fit.
+bool MakeOddNodeCount(Store& store, int o, int& lastNode);
 
 // Angle of P about C, in [0, 2 pi).
 float AngleAbout(float cx, float cy, float px, float py);
@@ -60,9 +61,14 @@ void PlaceArrowHead(Store& store, const Settings& s, int o, int k, int h);
 // Re-places every arrow head of owner o, giving each the owner's Width.
 void ReplaceArrowHeads(Store& store, const Settings& s, int o);
 
-enum class ArrowToggle { Removed, Made };
+// Index of the arrow head at owner o's node k, or -1.
+int FindArrowHead(const Store& store, int o, int k);
+
+// Refused: no arrow head there and the store is full; nothing was written.
+enum class ArrowToggle { Removed, Made, Refused };
 // Removes the arrow head at owner o's node k, or builds one in slot ObjCount
 // (not yet committed: the caller commits it) and draws it with drawFinal.
+// Leaves the draw mode to the caller, which sets invert mode afterwards.
 ArrowToggle ToggleArrowHead(Store& store, const Settings& s, int o, int k,
                             const std::function<void(int)>& drawFinal);
 

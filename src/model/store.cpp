@@ -1,5 +1,7 @@
 #include "model/store.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 
 namespace vexo {
@@ -95,12 +97,58 @@ int16_t Store::GroupOf(int o) const {
   return static_cast<int16_t>((Head(o, KindCode) - KindOf(o)) / 100);
 }
 
+bool Store::GroupInUse(int g) const {
+  if (g < 1) return false;
+  for (int o = 0; o < ObjCount; ++o) {
+    if (GroupOf(o) == g) return true;
+  }
+  return false;
+}
+
+namespace {
+
+// Smallest group number 1..kMaxGroup that no object carries, other than
+// except; -1 when there is none.
+int16_t SmallestFreeGroup(const Store& store, int except) {
+  std::array<bool, Store::kMaxGroup + 1> used{};
+  for (int o = 0; o < store.ObjCount; ++o) {
+    const int g = store.GroupOf(o);
+    if (g >= 1 && g <= Store::kMaxGroup) used[static_cast<std::size_t>(g)] = true;
+  }
+  for (int g = 1; g <= Store::kMaxGroup; ++g) {
+    if (!used[static_cast<std::size_t>(g)] && g != except) return static_cast<int16_t>(g);
+  }
+  return -1;
+}
+
+}  // namespace
+
+int16_t Store::PeekGroupNumber() const {
+  if (NextGroup >= 1 && NextGroup <= kMaxGroup && !GroupInUse(NextGroup)) return NextGroup;
+  return SmallestFreeGroup(*this, 0);
+}
+
+int16_t Store::TakeGroupNumber() {
+  const int16_t g = PeekGroupNumber();
+  if (g < 0) return -1;
+  int next = g + 1;
+  if (next > kMaxGroup || GroupInUse(next)) {
+    next = SmallestFreeGroup(*this, g);
+    // Nothing else free: g stays next, so it is found again if it goes unused.
+    if (next < 0) next = g;
+  }
+  NextGroup = static_cast<int16_t>(next);
+  return g;
+}
+
 void Store::CommitObjects(int n) {
   if (static_cast<double>(ObjCount) + n > 0.98 * static_cast<double>(MaxObject)) {
     MemoryFull = true;
     if (observer) observer->NearlyFull();
   }
-  ObjCount = static_cast<int16_t>(ObjCount + n);
+  // Slots beyond the table cannot hold an object, so they are never counted.
+  const int count = std::min(ObjCount + n, MaxObject + 1);
+  ObjCount = static_cast<int16_t>(std::max(count, 0));
   Dirty = true;
   if (observer) observer->CountChanged();
 }

@@ -91,6 +91,18 @@ class Store {
   // True when no slot is left to build a new object in (ObjCount > MaxObject).
   bool IsFull() const { return ObjCount > MaxObject; }
 
+  // Largest group number that fits into KindCode with every kind.
+  static constexpr int16_t kMaxGroup = 327;
+  // True when an object of the figure carries group g.
+  bool GroupInUse(int g) const;
+  // The group number TakeGroupNumber would hand out now; -1 when all are taken.
+  int16_t PeekGroupNumber() const;
+  // Hands out the group number for the next group and advances NextGroup.
+  // Call it before the first member gets the number. Past kMaxGroup (or onto
+  // a number still carried) NextGroup becomes the smallest free number.
+  // Returns -1, changing nothing, when every number 1..kMaxGroup is carried.
+  int16_t TakeGroupNumber();
+
   // Counts n objects written at ObjCount..ObjCount+n-1 into the figure.
   void CommitObjects(int n);
   // Removes object o, closing the gap and renumbering arrow-head owners.

@@ -10,7 +10,9 @@ namespace vexo {
 struct Settings;
 
 // Zigzag <-> curve, polygon <-> closed curve, keeping the group part.
-void ToggleKind(Store& store, const Settings& s, int o);
+// Returns false, changing nothing, for other kinds and when the node the new
+// curve needs does not fit (LastNode already MaxNode).
+bool ToggleKind(Store& store, const Settings& s, int o);
 // Regular polygon (kind 2), inclined ellipse (4) or half ellipse (3) about
 // picked node g. A degenerate object is left as it was; returns false then.
 bool ReshapeNodes(Store& store, const Settings& s, int o, int g);
