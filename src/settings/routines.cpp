@@ -51,15 +51,17 @@ void BusyDelay(std::chrono::microseconds pause) {
 
 namespace {
 
+// A source that strays out of [0, 1) (some library distributions can return
+// 1) still gives a capital letter and a single digit.
 double Draw(const std::function<double()>& random) {
-  // A source that strays out of [0, 1) still gives a capital letter and a digit.
   const double r = random ? random() : 0.0;
   if (!(r >= 0)) return 0.0;
-  return std::min(r, std::nextafter(1.0, 0.0));
+  return std::min(r, 1.0);
 }
 
 char RandomLetter(const std::function<double()>& random) {
-  return static_cast<char>(static_cast<int>(std::floor(65 + 26 * Draw(random))));
+  const double code = std::floor(65 + 26 * Draw(random));
+  return static_cast<char>(std::min(code, 90.0));
 }
 
 int32_t RandomColor(const std::function<double()>& random) {
@@ -80,7 +82,7 @@ ObjectCountLabels ComputeObjectCountLabels(int objCount, int curNode,
   l.text0 = RandomLetter(random) + LastThreeDigits(objCount);
   l.color0 = RandomColor(random);
   const char letter1 = RandomLetter(random);
-  const long long hundreds = static_cast<long long>(std::floor(10 * Draw(random)));
+  const long long hundreds = static_cast<long long>(std::min(std::floor(10 * Draw(random)), 9.0));
   l.text1 = letter1 + LastThreeDigits(100 * hundreds + curNode);
   l.color1 = RandomColor(random);
   return l;
