@@ -1,0 +1,490 @@
+#include "files/native_file.h"
+
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <istream>
+#include <ostream>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "files/number_text.h"
+#include "settings/routines.h"
+
+namespace vexo {
+
+namespace {
+
+constexpr const char* kLineEnd = "\r\n";
+
+// Which node values carry positions or lengths (scaled) and which carry
+// angles, ratios or character bytes (written as stored).
+bool ScalesX(int kind, int node) { return kind != kString || node == 0; }
+bool ScalesY(int kind, int node) {
+  switch (kind) {
+    case kArc: return node < 3;
+    case kEllipse: return node < 2;
+    case kString: return node == 0;
+    default: return true;
+  }
+}
+
+long long FlooredExtent(float v, int scalePercent) {
+  const float scaled = std::floor(ScaledValue(v, scalePercent));
+  if (!std::isfinite(scaled)) return 0;
+  // Far outside any page; only keeps the conversion defined.
+  if (scaled >= 9.0e18f || scaled <= -9.0e18f) return scaled > 0 ? 9000000000000000000LL : -9000000000000000000LL;
+  return static_cast<long long>(scaled);
+}
+
+const char* KindName(int kind) {
+  static const char* const names[] = {"",       "zigzag",  "polygon", "curve",      "closed curve", "circle",
+                                      "arc",    "ellipse", "box",     "filled box", "string",       "arrow head"};
+  return kind >= 1 && kind <= 11 ? names[kind] : "object";
+}
+
+// ---- reading -------------------------------------------------------------
+
+enum class Parsed { Ok, NotNumber, NotFinite };
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A number: optional sign, digits with an optional point (or a point and
+// digits), optional exponent. Read as a double.
+Parsed ParseNumber(std::string_view t, double& value) {
+  const std::size_t n = t.size();
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < n && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
+  const std::size_t intStart = i;
+  while (i < n && IsDigit(t[i])) ++i;
+  const std::size_t intEnd = i;
+  std::size_t fracStart = i, fracEnd = i;
+  if (i < n && t[i] == '.') {
+    fracStart = ++i;
+    while (i < n && IsDigit(t[i])) ++i;
+    fracEnd = i;
+  }
+  if (intEnd == intStart && fracEnd == fracStart) return Parsed::NotNumber;
+  long long exponent = 0;
+  if (i < n && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    bool expNegative = false;
+    if (i < n && (t[i] == '+' || t[i] == '-')) expNegative = t[i++] == '-';
+    if (i >= n || !IsDigit(t[i])) return Parsed::NotNumber;
+    for (; i < n && IsDigit(t[i]); ++i) {
+      if (exponent < 1000000000LL) exponent = exponent * 10 + (t[i] - '0');
+    }
+    if (expNegative) exponent = -exponent;
+  }
+  if (i != n) return Parsed::NotNumber;
+
+  const char* first = t.data() + (t[0] == '+' ? 1 : 0);
+  const auto r = std::from_chars(first, t.data() + n, value, std::chars_format::general);
+  if (r.ec == std::errc() && r.ptr == t.data() + n) {
+    return std::isfinite(value) ? Parsed::Ok : Parsed::NotFinite;
+  }
+  if (r.ec != std::errc::result_out_of_range) return Parsed::NotNumber;
+  // Out of double range: too large is not finite, too small reads as zero.
+  long long magnitude = 0;
+  bool found = false;
+  for (std::size_t j = intStart; j < intEnd && !found; ++j) {
+    if (t[j] != '0') {
+      magnitude = static_cast<long long>(intEnd - j) - 1;
+      found = true;
+    }
+  }
+  for (std::size_t j = fracStart; j < fracEnd && !found; ++j) {
+    if (t[j] != '0') {
+      magnitude = -static_cast<long long>(j - fracStart) - 1;
+      found = true;
+    }
+  }
+  if (found && magnitude + exponent > 0) return Parsed::NotFinite;
+  value = negative ? -0.0 : 0.0;
+  return Parsed::Ok;
+}
+
+std::string Quoted(std::string_view token) {
+  std::string shown;
+  for (char c : token.substr(0, 24)) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    shown += (u >= 32 && u < 127) ? c : '?';
+  }
+  if (token.size() > 24) shown += "...";
+  return "\"" + shown + "\"";
+}
+
+// Numbers separated by runs of blanks, commas and line ends.
+class TokenReader {
+ public:
+  explicit TokenReader(std::streambuf& buf) : buf_(buf) {}
+
+  // Skips separators; true when nothing but separators is left.
+  bool AtEnd() {
+    for (;;) {
+      const int c = buf_.sgetc();
+      if (c == std::char_traits<char>::eof()) return true;
+      if (c != ' ' && c != ',' && c != '\r' && c != '\n') return false;
+      if (c == '\n') ++line_;
+      buf_.sbumpc();
+    }
+  }
+
+  // The next token; false at the end of the input.
+  bool Next(std::string& token) {
+    token.clear();
+    if (AtEnd()) return false;
+    tokenLine_ = line_;
+    for (;;) {
+      const int c = buf_.sgetc();
+      if (c == std::char_traits<char>::eof() || c == ' ' || c == ',' || c == '\r' || c == '\n') break;
+      token += static_cast<char>(c);
+      buf_.sbumpc();
+    }
+    return true;
+  }
+
+  int TokenLine() const { return tokenLine_; }
+  int Line() const { return line_; }
+
+ private:
+  std::streambuf& buf_;
+  int line_ = 2;  // the header line has been read
+  int tokenLine_ = 2;
+};
+
+class RecordReader {
+ public:
+  explicit RecordReader(std::streambuf& buf) : tokens_(buf) {}
+
+  bool AtEnd() { return tokens_.AtEnd(); }
+  int TokenLine() const { return tokens_.TokenLine(); }
+  const std::string& Error() const { return error_; }
+
+  // One value as a double; what names the record for the message.
+  bool Value(double& value, const std::string& what) {
+    if (!tokens_.Next(token_)) {
+      error_ = "line " + std::to_string(tokens_.Line()) + ": the file ends inside " + what;
+      return false;
+    }
+    switch (ParseNumber(token_, value)) {
+      case Parsed::Ok: return true;
+      case Parsed::NotNumber:
+        error_ = At() + what + ": " + Quoted(token_) + " is not a number";
+        return false;
+      case Parsed::NotFinite:
+        error_ = At() + what + ": " + Quoted(token_) + " is not a finite number";
+        return false;
+    }
+    return false;
+  }
+
+  // A coordinate, length, angle or character byte: a double stored as a float.
+  bool FloatValue(float& value, const std::string& what) {
+    double d = 0;
+    if (!Value(d, what)) return false;
+    value = static_cast<float>(d);
+    if (!std::isfinite(value)) {
+      error_ = At() + what + ": " + Quoted(token_) + " is too large for a coordinate";
+      return false;
+    }
+    return true;
+  }
+
+  // A header value: a whole number within 16 bits.
+  bool HeadValue(int16_t& value, const std::string& what) {
+    double d = 0;
+    if (!Value(d, what)) return false;
+    if (d != std::trunc(d) || d < -32768.0 || d > 32767.0) {
+      error_ = At() + what + ": " + Quoted(token_) + " is not a whole 16-bit number";
+      return false;
+    }
+    value = static_cast<int16_t>(d);
+    return true;
+  }
+
+  std::string At() const { return "line " + std::to_string(tokens_.TokenLine()) + ": "; }
+
+ private:
+  TokenReader tokens_;
+  std::string token_;
+  std::string error_;
+};
+
+bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+// The model rules for a header record; owners are looked up in the store.
+// Returns an empty text when the header is sound.
+std::string CheckHeader(const std::array<int16_t, 7>& h, const Store& store, int base, int fileIndex) {
+  const int kind = h[KindCode];
+  if (!InRange(kind, 1, 11)) return "kind " + std::to_string(kind) + " is not 1..11";
+  const std::string name = KindName(kind);
+  const int n = h[LastNode];
+  if (!InRange(n, 0, store.MaxNode)) {
+    return "LastNode " + std::to_string(n) + " is outside 0.." + std::to_string(store.MaxNode);
+  }
+  bool countOk = false;
+  switch (kind) {
+    case kZigzag: countOk = n >= 1; break;
+    case kPolygon: countOk = n >= 3; break;
+    case kCurve: countOk = n >= 2 && n % 2 == 0; break;
+    case kClosedCurve: countOk = n >= 4 && n % 2 == 0; break;
+    case kCircle: countOk = n == 2; break;
+    case kArc: countOk = n == 4; break;
+    case kEllipse: countOk = n == 2; break;
+    case kBox:
+    case kFilledBox: countOk = n == 1; break;
+    case kString: countOk = n >= 1; break;
+    case kArrowHead: countOk = n == 2; break;
+  }
+  if (!countOk) return "LastNode " + std::to_string(n) + " does not suit a " + name;
+
+  int pick = 0, edit = 0;
+  switch (kind) {
+    case kZigzag:
+    case kCurve: pick = edit = n; break;
+    case kPolygon:
+    case kClosedCurve: pick = edit = n - 1; break;
+    case kCircle:
+    case kEllipse:
+    case kBox:
+    case kFilledBox: pick = 1; edit = -1; break;
+    case kArc: pick = 2; edit = -1; break;
+    case kString: pick = 0; edit = -1; break;
+    case kArrowHead: pick = -1; edit = -2; break;
+  }
+  if (h[LastPickNode] != pick) {
+    return "LastPickNode " + std::to_string(h[LastPickNode]) + " of a " + name + " should be " + std::to_string(pick);
+  }
+  if (h[LastEditNode] != edit) {
+    return "LastEditNode " + std::to_string(h[LastEditNode]) + " of a " + name + " should be " + std::to_string(edit);
+  }
+
+  const int width = h[Width], style = h[Style], fill = h[Fill];
+  auto range = [&](const char* slot, int v, int lo, int hi) -> std::string {
+    if (InRange(v, lo, hi)) return {};
+    const std::string allowed = lo == hi ? std::to_string(lo) : std::to_string(lo) + ".." + std::to_string(hi);
+    return std::string(slot) + " " + std::to_string(v) + " of a " + name + " is not " + allowed;
+  };
+  std::string bad;
+  switch (kind) {
+    case kZigzag:
+    case kPolygon:
+    case kCurve:
+    case kClosedCurve:
+    case kBox:
+      if (!(bad = range("Width", width, 0, 2)).empty()) return bad;
+      if (!(bad = range("Style", style, 0, 3)).empty()) return bad;
+      return range("Fill", fill, 0, 0);
+    case kCircle:
+    case kArc:
+    case kEllipse:
+      if (!(bad = range("Width", width, 0, 2)).empty()) return bad;
+      if (!(bad = range("Style", style, 0, 0)).empty()) return bad;
+      return range("Fill", fill, 0, 0);
+    case kFilledBox:
+      if (!(bad = range("Width", width, 0, 2)).empty()) return bad;
+      if (!(bad = range("Style", style, 0, 0)).empty()) return bad;
+      return range("Fill", fill, 1, 3);
+    case kString:
+      if (width != 10 && width != 12) return "size " + std::to_string(width) + " of a string is not 10 or 12";
+      if (!(bad = range("Style", style, 0, 3)).empty()) return bad;
+      return range("Fill", fill, 0, 0);
+    case kArrowHead: {
+      if (!(bad = range("Width", width, 0, 2)).empty()) return bad;
+      if (!InRange(style, 0, fileIndex - 1)) {
+        return "arrow head owner " + std::to_string(style) + " is not an earlier object";
+      }
+      const int owner = base + style;
+      const int ownerKind = store.KindOf(owner);
+      if (ownerKind != kZigzag && ownerKind != kCurve && ownerKind != kArc) {
+        return "arrow head owner " + std::to_string(style) + " is a " + KindName(ownerKind) +
+               ", not a zigzag, curve or arc";
+      }
+      const int ownerEnd = store.Head(owner, LastPickNode);
+      if (fill != 0 && fill != ownerEnd) {
+        return "arrow head owner node " + std::to_string(fill) + " is not 0 or " + std::to_string(ownerEnd);
+      }
+      return {};
+    }
+  }
+  return {};
+}
+
+// Reads the first line and tells whether it is the header (one trailing CR allowed).
+bool ReadHeaderLine(std::streambuf& buf, std::string& detail) {
+  const std::string_view header = kNativeHeader;
+  std::string line;
+  bool sawAny = false;
+  for (;;) {
+    const int c = buf.sbumpc();
+    if (c == std::char_traits<char>::eof() || c == '\n') break;
+    sawAny = true;
+    line += static_cast<char>(c);
+    if (line.size() > header.size() + 1) break;  // too long to be the header
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (line == header) return true;
+  detail = sawAny ? "the first line is not \"" + std::string(header) + "\"" : "the file is empty";
+  return false;
+}
+
+}  // namespace
+
+float ScaledValue(float v, int scalePercent) {
+  return v * static_cast<float>(scalePercent) / 100.0f;
+}
+
+std::string NativeFileText(const Store& store, int scalePercent) {
+  std::string text;
+  text.reserve(64 + static_cast<std::size_t>(store.ObjCount > 0 ? store.ObjCount : 0) * 128);
+  text += kNativeHeader;
+  text += kLineEnd;
+  text += NumberLayout(FlooredExtent(store.BoxMinX, scalePercent));
+  text += NumberLayout(FlooredExtent(store.BoxMaxX, scalePercent));
+  text += NumberLayout(FlooredExtent(store.BoxMinY, scalePercent));
+  text += NumberLayout(FlooredExtent(store.BoxMaxY, scalePercent));
+  text += kLineEnd;
+  for (int o = 0; o < store.ObjCount && store.InRange(o); ++o) {
+    const int kind = store.KindOf(o);
+    text += NumberLayout(kind);
+    for (int slot = LastNode; slot <= Fill; ++slot) text += NumberLayout(static_cast<int>(store.Head(o, slot)));
+    text += kLineEnd;
+    const int last = store.Head(o, LastNode);
+    for (int n = 0; n <= last && store.NodeInRange(n); ++n) {
+      const float x = store.NodeX(o, n);
+      const float y = store.NodeY(o, n);
+      text += NumberLayout(ScalesX(kind, n) ? ScaledValue(x, scalePercent) : x);
+      text += NumberLayout(ScalesY(kind, n) ? ScaledValue(y, scalePercent) : y);
+      text += kLineEnd;
+    }
+  }
+  return text;
+}
+
+void WriteNativeFile(const Store& store, std::ostream& out, int scalePercent) {
+  out << NativeFileText(store, scalePercent);
+}
+
+bool WriteNativeFile(const Store& store, const std::string& path, int scalePercent, std::string& error) {
+  if (scalePercent < kMinScalePercent || scalePercent > kMaxScalePercent) {
+    error = "the scale " + std::to_string(scalePercent) + " is not between 50 and 200%";
+    return false;
+  }
+  if (!WriteFileReplacing(path, NativeFileText(store, scalePercent))) {
+    error = "cannot write the file";
+    return false;
+  }
+  error.clear();
+  return true;
+}
+
+ReadResult ReadNativeFile(Store& store, std::istream& in, bool append) {
+  ReadResult result;
+  std::streambuf* buf = in.rdbuf();
+  if (buf == nullptr) {
+    result.status = ReadResult::CannotOpen;
+    result.detail = "no input";
+    return result;
+  }
+  if (!ReadHeaderLine(*buf, result.detail)) {
+    result.status = ReadResult::NotVexo;
+    return result;
+  }
+
+  const int base = append ? store.ObjCount : 0;
+  // A load starts a new figure, so an earlier nearly-full state no longer applies.
+  if (!append) store.MemoryFull = false;
+  store.ObjCount = static_cast<int16_t>(base);
+
+  RecordReader reader(*buf);
+  auto damaged = [&](const std::string& why) {
+    result.status = ReadResult::Damaged;
+    result.detail = why;
+    return result;
+  };
+
+  std::array<float, 4> extents{};
+  for (float& e : extents) {
+    if (!reader.FloatValue(e, "the extents line")) return damaged(reader.Error());
+  }
+  if (!append) {
+    store.BoxMinX = extents[0];
+    store.BoxMaxX = extents[1];
+    store.BoxMinY = extents[2];
+    store.BoxMaxY = extents[3];
+  }
+
+  const std::size_t nodeRoom = store.MaxNode >= 0 ? static_cast<std::size_t>(store.MaxNode) + 1 : 0;
+  std::vector<float> xs(nodeRoom), ys(nodeRoom);
+  for (int k = 0;; ++k) {
+    if (reader.AtEnd()) break;
+    if (store.IsFull()) {
+      result.stoppedFull = true;
+      break;
+    }
+    const std::string what = "object " + std::to_string(k);
+    std::array<int16_t, 7> head{};
+    for (int16_t& v : head) {
+      if (!reader.HeadValue(v, what)) return damaged(reader.Error());
+    }
+    const int headLine = reader.TokenLine();
+    const std::string wrong = CheckHeader(head, store, base, k);
+    if (!wrong.empty()) return damaged("line " + std::to_string(headLine) + ": " + what + ": " + wrong);
+
+    const int kind = head[KindCode];
+    const int last = head[LastNode];
+    for (int n = 0; n <= last; ++n) {
+      const std::size_t i = static_cast<std::size_t>(n);
+      if (!reader.FloatValue(xs[i], what) || !reader.FloatValue(ys[i], what)) return damaged(reader.Error());
+      if (kind == kString && n >= 1) {
+        for (float byte : {xs[i], ys[i]}) {
+          if (byte != std::trunc(byte) || byte < 0.0f || byte > 255.0f) {
+            return damaged(reader.At() + what + ": character " + std::to_string(n) +
+                           " is not made of bytes 0..255");
+          }
+        }
+      }
+    }
+
+    const int o = store.ObjCount;
+    for (int slot = 0; slot < 7; ++slot) store.Head(o, slot) = head[static_cast<std::size_t>(slot)];
+    if (kind == kArrowHead) store.Head(o, Style) = static_cast<int16_t>(head[Style] + base);
+    for (int n = 0; n <= last; ++n) {
+      store.NodeX(o, n) = xs[static_cast<std::size_t>(n)];
+      store.NodeY(o, n) = ys[static_cast<std::size_t>(n)];
+    }
+    store.CommitObjects(1);
+    ++result.objectsRead;
+    if (store.MemoryFull) {
+      result.stoppedFull = !reader.AtEnd();
+      break;
+    }
+  }
+  return result;
+}
+
+ReadResult ReadNativeFile(Store& store, const std::string& path, bool append) {
+  ReadResult result;
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    result.status = ReadResult::CannotOpen;
+    result.detail = "is a directory";
+    return result;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    result.status = ReadResult::CannotOpen;
+    result.detail = std::strerror(errno);
+    return result;
+  }
+  return ReadNativeFile(store, in, append);
+}
+
+}  // namespace vexo

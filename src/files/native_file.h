@@ -1,0 +1,53 @@
+// The program's own drawing file (.vxg): a header line, the extents line, and
+// per object a seven-number header record followed by its node pairs.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+#include "model/store.h"
+
+namespace vexo {
+
+inline constexpr const char* kNativeHeader = "% Output of vexo";
+inline constexpr int kMinScalePercent = 50;
+inline constexpr int kMaxScalePercent = 200;
+
+// v * scalePercent / 100, in single precision and in that order.
+float ScaledValue(float v, int scalePercent);
+
+// The whole file text for the drawing at the given scale (CR LF line ends).
+// Positions and lengths are scaled; angles, aspect ratios, characters and all
+// header values are written as stored. The store is not changed.
+std::string NativeFileText(const Store& store, int scalePercent);
+void WriteNativeFile(const Store& store, std::ostream& out, int scalePercent);
+
+// Writes the file through a temporary file renamed into place. Returns false
+// with a short reason in error (and leaves any old file as it was) when the
+// scale is outside 50..200 or the file cannot be written.
+bool WriteNativeFile(const Store& store, const std::string& path, int scalePercent,
+                     std::string& error);
+
+struct ReadResult {
+  enum Status {
+    Whole,       // every record was read (or reading stopped at MemoryFull)
+    Damaged,     // a bad record: the objectsRead objects before it are kept
+    NotVexo,     // the first line is not the header: nothing was read
+    CannotOpen,  // the file could not be opened: nothing was read
+  };
+  Status status = Whole;
+  int objectsRead = 0;       // objects committed from this file
+  bool stoppedFull = false;  // MemoryFull stopped reading with records still unread
+  std::string detail;        // what was wrong, for the caller's message; empty when Whole
+};
+
+// Reads a drawing into the store. append false replaces the figure (the file's
+// extents become the store's), true adds the objects after the existing ones
+// (arrow-head owners shifted accordingly, extents kept). Objects are committed
+// one by one with CommitObjects; reading stops when that sets MemoryFull. A
+// bad record stops reading; nothing is ever written outside the store. The
+// caller redraws the figure afterwards.
+ReadResult ReadNativeFile(Store& store, std::istream& in, bool append);
+ReadResult ReadNativeFile(Store& store, const std::string& path, bool append);
+
+}  // namespace vexo
