@@ -18,7 +18,7 @@ class frmVclosing : public QWidget {
   static constexpr int kSteps = 100;
   static constexpr int kPausesPerStep = 3;
 
-  explicit frmVclosing(BusyPause busyDelay);
+  explicit frmVclosing(BusyDelayFn busyDelay);
 
   // The 100 steps: three pauses each, one more "." after every second step,
   // pending events run every step.
@@ -27,7 +27,7 @@ class frmVclosing : public QWidget {
   QString Caption() const;  // current text of lblVclosing
 
  private:
-  BusyPause busyDelay_;
+  BusyDelayFn busyDelay_;
   QLabel* label_ = nullptr;
 };
 

@@ -18,7 +18,7 @@ class frmVopen : public QWidget {
   static constexpr int kSteps = 50;
   static constexpr int kPausesPerStep = 3;
 
-  explicit frmVopen(BusyPause busyDelay);
+  explicit frmVopen(BusyDelayFn busyDelay);
 
   // The 50 steps: three pauses, one more ".", pending events run.
   void RunAnimation();
@@ -26,7 +26,7 @@ class frmVopen : public QWidget {
   QString Caption() const;  // current text of lblVopen
 
  private:
-  BusyPause busyDelay_;
+  BusyDelayFn busyDelay_;
   QLabel* label_ = nullptr;
 };
 

@@ -4,6 +4,9 @@
 
 #include <functional>
 
+#include <QPixmap>
+
+class QLabel;
 class QWidget;
 class QString;
 
@@ -11,7 +14,7 @@ namespace vexo {
 
 // One pause step of the decorative animations (the program's BusyDelay).
 // An empty function pauses not at all.
-using BusyPause = std::function<void()>;
+using BusyDelayFn = std::function<void()>;
 
 // A uniform random number in [0, 1).
 using UniformRandom = std::function<float()>;
@@ -35,5 +38,15 @@ extern const char* const kStardateText;  // "[-30]6775.94"
 
 // Lets pending window events run (used between animation steps).
 void LetEventsRun();
+
+// The program's logo, drawn at the given size.
+QPixmap VexoLogo(int width, int height);
+
+// Builds the shared look of the opening and closing panels on w: logo,
+// version texts and the progress label, which it returns.
+QLabel* BuildStartEndPanel(QWidget* w, const char* labelName, const char* text);
+
+// Runs the pause n times.
+void Pause(const BusyDelayFn& busyDelay, int n);
 
 }  // namespace vexo

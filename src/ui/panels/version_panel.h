@@ -29,7 +29,7 @@ class frmVver : public QWidget {
   // Left edge of picVversion in twips after slide step i (0 = before the slide).
   static constexpr int SlideLeft(int step) { return kSlideStart - kSlideStep * step; }
 
-  frmVver(SoundCues& cues, BusyPause busyDelay, QWidget* mainWindow = nullptr);
+  frmVver(SoundCues& cues, BusyDelayFn busyDelay, QWidget* mainWindow = nullptr);
   ~frmVver() override;
 
   // One pause, then the 50 steps, each followed by a pause; then the focus
@@ -51,7 +51,7 @@ class frmVver : public QWidget {
   void SetCloseFrame(bool on);
 
   SoundCues& cues_;
-  BusyPause busyDelay_;
+  BusyDelayFn busyDelay_;
   QPointer<QWidget> mainWindow_;
   QWidget* picture_ = nullptr;  // picVversion
   QFrame* closeArea_ = nullptr;  // picVvok
