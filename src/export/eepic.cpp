@@ -1,0 +1,273 @@
+#include "export/eepic.h"
+
+#include <cmath>
+
+#include "export/number_texts.h"
+#include "export/tex_common.h"
+#include "model/geometry.h"
+
+namespace vexo {
+
+namespace {
+
+class EepicWriter {
+ public:
+  EepicWriter(const ExportContext& ctx, bool emulated, std::string& out)
+      : ctx_(ctx),
+        s_(ctx.store),
+        t_(ctx.settings.tables),
+        emulated_(emulated),
+        styleFile_(emulated ? 0 : (ctx.settings.StyleFileIndex == 1 ? 1 : 0)),
+        out_(out) {}
+
+  void Write() {
+    const float w = s_.BoxMaxX - s_.BoxMinX;
+    const float h = s_.BoxMaxY - s_.BoxMinY;
+    Line("% Output of vexo in eepic format");
+    Line("% \\hspace{" + Round3Text(w, 0.25f) + "mm}");
+    Line("% \\vspace{" + Round3Text(h + 10, 0.25f) + "mm}");
+    Line("\\unitlength=.25mm");
+    Line("\\begin{picture}(" + Round3Text(w, 1) + "," + Round3Text(h + 10, 1) + ")(" +
+         Round3Text(s_.BoxMinX, 1) + ",-5)");
+    Line("\\thinlines");
+    Line(std::string("\\typeout{\\space\\space\\space eepic-ture exported by 'vexo'.") +
+         (emulated_ ? " (emulated)}" : "}"));
+    out_ += BoldItalicFontLines();
+    for (int o = 0; o < s_.ObjCount; ++o) Object(o);
+    Line("%");
+    Line("\\end{picture}");
+  }
+
+ private:
+  void Line(const std::string& text) { out_ += text + kEol; }
+  void End() { out_ += kEol; }
+  std::string Pt(float x, float y) const {
+    return "(" + Round3Text(x, 1) + "," + Round3Text(s_.BoxMaxY - y, 1) + ")";
+  }
+  std::string Node(int o, int n) const { return Pt(s_.NodeX(o, n), s_.NodeY(o, n)); }
+  const std::string& Dash(int index) const { return TableText(t_.EepicDashCmd[styleFile_], index); }
+
+  void Object(int o) {
+    const int kind = s_.KindOf(o);
+    out_ += ObjectCommentLine(s_, o);
+    if (kind == kString) {
+      out_ += BaselineStringPut(ctx_, o);
+      return;
+    }
+    const int width = s_.Head(o, Width);
+    if (width == 1) Line("\\thicklines");
+    if (width == 2) Line("\\Thicklines");
+    switch (kind) {
+      case kZigzag:
+      case kPolygon:
+      case kCurve:
+      case kClosedCurve:
+      case kArrowHead:
+        LineOrCurve(o, kind);
+        break;
+      case kCircle:
+        Line("\\put" + Node(o, 0) + "{\\circle{" + Round3Text(s_.NodeX(o, 2), 2) + "}}");
+        break;
+      case kArc:
+        Arc(o);
+        break;
+      case kEllipse:
+        Ellipse(o);
+        break;
+      case kBox:
+      case kFilledBox:
+        Box(o, kind);
+        break;
+      default:
+        break;
+    }
+    if (width != 0) Line("\\thinlines");
+  }
+
+  void LineOrCurve(int o, int kind) {
+    const int style = s_.Head(o, Style);
+    const int last = s_.Head(o, LastNode);
+    const bool curve = kind == kCurve || kind == kClosedCurve;
+    bool blacken = false;
+    if (kind == kArrowHead || style == 0) {
+      blacken = !emulated_ && ctx_.settings.Eepicarrow && kind == kArrowHead;
+      if (blacken) {
+        Line("\\shadingwithoutoutline");
+        Line("\\blacken");
+      }
+      out_ += "\\path ";
+    } else if (style == 1 || curve) {
+      out_ += Dash(style);
+    } else {
+      DashedSegments(o, style);
+      return;
+    }
+    if (curve) {
+      for (int k = 0; k <= last - 2; ++k) {
+        const int m = StepCount(
+            Distance(s_.NodeX(o, k), s_.NodeY(o, k), s_.NodeX(o, k + 1), s_.NodeY(o, k + 1)),
+            ctx_.settings);
+        const Parabola p = FitParabolaAt(s_, o, k);
+        const int lastPoint = k == last - 2 ? 4 * m : 2 * m - 1;
+        for (int i = 0; i <= lastPoint; ++i) {
+          const float t = static_cast<float>(i) / static_cast<float>(2 * m);
+          out_ += Pt(p.X(t), p.Y(t));
+          if (i == lastPoint || (i + 1) % 5 == 0) End();
+        }
+      }
+      return;
+    }
+    for (int n = 0; n <= last; ++n) {
+      out_ += Node(o, n);
+      if (n != last && (n + 1) % 5 == 0) End();
+    }
+    if (blacken) {
+      End();
+      const float cx = (s_.NodeX(o, 0) + s_.NodeX(o, 1) + s_.NodeX(o, 2)) / 3;
+      const float cy = (s_.NodeY(o, 0) + s_.NodeY(o, 1) + s_.NodeY(o, 2)) / 3;
+      Line(Pt(cx, cy) + Node(o, 0));
+      out_ += "\\outlinedshading";
+    }
+    End();
+  }
+
+  // Zigzags and polygons in the long dash styles: short segments get the
+  // close pattern, runs of long ones the wide one.
+  void DashedSegments(int o, int style) {
+    const int last = s_.Head(o, LastNode);
+    const float limit = ctx_.settings.DashLimit;
+    int v = 0;
+    int cnt = 0;
+    for (int n = 0; n < last; ++n) {
+      const float d =
+          Distance(s_.NodeX(o, n), s_.NodeY(o, n), s_.NodeX(o, n + 1), s_.NodeY(o, n + 1));
+      bool start = false;
+      if (n == 0) {
+        start = true;
+        v = d >= limit ? 2 : 0;
+      } else if (v == 0 && d >= limit) {
+        start = true;
+        v = 2;
+      } else if (v == 2 && d < limit) {
+        start = true;
+        v = 0;
+      }
+      if (start) {
+        if (n != 0 && cnt != 0) End();
+        out_ += Dash(style + v) + Node(o, n);
+      }
+      ++cnt;
+      out_ += Node(o, n + 1);
+      if (n != last - 1 && cnt == 5) {
+        cnt = 0;
+        End();
+      }
+    }
+    End();
+  }
+
+  void Arc(int o) {
+    const std::string p = emulated_ ? "%" : "";
+    float a0 = s_.NodeY(o, 3);
+    const float a1 = s_.NodeY(o, 4);
+    float a = a1 - a0;
+    if (a < 0) a = a + 2 * pi;
+    const float r = s_.NodeX(o, 3);
+    Line(p + "\\put" + Node(o, 1) + "{\\arc{" + Round3Text(r, 2) + "}{" +
+         Round3Text(2 * pi - a1, 1) + "}{" + Round3Text(2 * pi - a1 + a, 1) + "}}");
+    if (!emulated_) return;
+    out_ += "\\path";
+    if (a0 > a1) a0 = a0 - 2 * pi;
+    const float sweep = std::floor((a1 - a0) / (pi / static_cast<float>(ctx_.settings.InterpolAng)));
+    const int steps = !(sweep >= 0) ? 0 : (sweep > 1e6f ? 1000000 : static_cast<int>(sweep));
+    if (steps == 0) {
+      // Too short to divide: the chord between its two edges.
+      Line(Node(o, 0) + Node(o, 2));
+      return;
+    }
+    const float cx = s_.NodeX(o, 1);
+    const float cy = s_.NodeY(o, 1);
+    for (int i = 0; i <= steps; ++i) {
+      const float ang = a0 + static_cast<float>(i) * (a1 - a0) / static_cast<float>(steps);
+      out_ += Pt(cx + r * std::cos(ang), cy - r * std::sin(ang));
+      if (i != steps && (i + 1) % 4 == 0) End();
+    }
+    End();
+  }
+
+  void Ellipse(int o) {
+    const std::string p = emulated_ ? "%" : "";
+    const float R = s_.NodeX(o, 2);
+    const float q = s_.NodeY(o, 2);
+    float rx, ry;
+    if (q > 1) {
+      rx = R / q;
+      ry = R;
+    } else {
+      rx = R;
+      ry = R * q;
+    }
+    const std::string axes = emulated_ ? IntText(rx, 2) + "}{" + IntText(ry, 2)
+                                       : Round3Text(rx, 2) + "}{" + Round3Text(ry, 2);
+    Line(p + "\\put" + Node(o, 0) + "{\\ellipse{" + axes + "}}");
+    if (!emulated_) return;
+    out_ += "\\path";
+    const float x0 = s_.NodeX(o, 0);
+    const float y0 = s_.NodeY(o, 0);
+    const int ang = ctx_.settings.InterpolAng;
+    const int last = 2 * ang;
+    for (int i = 0; i <= last; ++i) {
+      const float a = static_cast<float>(i) * pi / static_cast<float>(ang);
+      out_ += Pt(x0 + rx * std::cos(a), y0 - ry * std::sin(a));
+      if (i != last && (i + 1) % 5 == 0) End();
+    }
+    End();
+  }
+
+  void Box(int o, int kind) {
+    const int style = s_.Head(o, Style);
+    const int fill = s_.Head(o, Fill);
+    if (kind == kFilledBox) {
+      Line("% \\shadingwithoutoutline");
+      out_ += "\\shade";
+      if (!emulated_ && styleFile_ == 1) out_ += TableText(t_.ShadeDensity, fill);
+    }
+    if (style == 0) {
+      out_ += "\\path ";
+    } else {
+      out_ += Dash(style == 1 ? 1 : style + 2);
+    }
+    const float x0 = s_.NodeX(o, 0);
+    const float y0 = s_.NodeY(o, 0);
+    const float x1 = s_.NodeX(o, 1);
+    const float y1 = s_.NodeY(o, 1);
+    Line(Pt(x0, y0) + Pt(x0, y1));
+    Line(Pt(x1, y1) + Pt(x1, y0) + Pt(x0, y0));
+    if (kind != kFilledBox || fill == 0) return;
+    const std::string p = emulated_ ? "" : "%";
+    const HatchPlan hp = PlanHatch(s_, o);
+    Line("% \\outlinedshading");
+    Line(p + "\\thinlines     % substitute for shade pattern");
+    for (int i = 1; i <= hp.n; ++i) {
+      const float y = y0 + static_cast<float>(i) * hp.dy;
+      Line(p + "\\dottedline{" + IntText(hp.s, 1) + "}" + Pt(x0 + hp.dx, y) + Pt(x1 - hp.dx, y));
+    }
+  }
+
+  const ExportContext& ctx_;
+  const Store& s_;
+  const Tables& t_;
+  bool emulated_;
+  int styleFile_;
+  std::string& out_;
+};
+
+}  // namespace
+
+void ExportEepic(const ExportContext& ctx, bool emulated, std::ostream& out) {
+  std::string text;
+  EepicWriter(ctx, emulated, text).Write();
+  out << text;
+}
+
+}  // namespace vexo

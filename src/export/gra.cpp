@@ -1,0 +1,278 @@
+#include "export/gra.h"
+
+#include <cmath>
+
+#include "export/number_texts.h"
+#include "model/geometry.h"
+
+namespace vexo {
+
+namespace {
+
+struct GraFrame {
+  float minX, maxX, minY, maxY;
+};
+
+class GraWriter {
+ public:
+  GraWriter(const ExportContext& ctx, std::string& out) : ctx_(ctx), s_(ctx.store), out_(out) {
+    f_.minX = s_.BoxMinX - 3;
+    f_.maxX = s_.BoxMaxX + 3;
+    f_.minY = s_.BoxMinY - 3;
+    f_.maxY = s_.BoxMaxY + 3;
+  }
+
+  void Write() {
+    const float w1 = f_.maxX - f_.minX + 1;
+    const float h1 = f_.maxY - f_.minY + 1;
+    const float big = w1 > h1 ? w1 : h1;
+    Line(" Ngraph GRA file");
+    Line("Creator: vexo");
+    Line("I,3,0,4000," + IntText(big, 25) + ",");
+    Line("%,-1,width(1/10mm) " + IntText(w1, 2.5f) + ",");
+    Line("%,-1,height(1/10mm) " + IntText(h1, 2.5f) + ",");
+    Line("%,-1,graphics begin,");
+    Line("V,5,0,4000," + IntText(w1, 25) + "," + IntText(4000 + h1 * 25, 1) + ",1,");
+    for (int o = 0; o < s_.ObjCount; ++o) Object(o);
+    Line("%,-1,graphics end,");
+    Line("E,0,");
+  }
+
+ private:
+  void Line(const std::string& text) { out_ += text + kEol; }
+  std::string Pt(float x, float y) const {
+    return IntText(x - f_.minX, 25) + "," + IntText(y - f_.minY, 25) + ",";
+  }
+  std::string Node(int o, int n) const { return Pt(s_.NodeX(o, n), s_.NodeY(o, n)); }
+
+  void Object(int o) {
+    const int kind = s_.KindOf(o);
+    if (kind == kString) {
+      String(o);
+      return;
+    }
+    const int style = kind == kArrowHead ? 0 : s_.Head(o, Style);
+    const float lineWidth = 20.0f * std::exp2(static_cast<float>(s_.Head(o, Width)));
+    Line("A,4," + IntText(static_cast<float>(style), 1) + "," + IntText(lineWidth, 1) + ",0,0,");
+    const int pattern =
+        kind == kFilledBox ? TableValue(ctx_.settings.tables.GraFillCode, s_.Head(o, Fill)) : 0;
+    Line("O,1," + IntText(static_cast<float>(pattern), 1) + ",");
+    switch (kind) {
+      case kZigzag:
+      case kPolygon:
+      case kArrowHead:
+        Line("M,2," + Node(o, 0));
+        for (int n = 1; n <= s_.Head(o, LastNode); ++n) Line("T,2," + Node(o, n));
+        break;
+      case kCurve:
+      case kClosedCurve:
+        Curve(o);
+        break;
+      case kCircle:
+        Line("C,4," + Node(o, 0) + IntText(s_.NodeX(o, 2), 25) + ",0,");
+        break;
+      case kArc:
+        Arc(o);
+        break;
+      case kEllipse:
+        Ellipse(o);
+        break;
+      case kBox:
+      case kFilledBox:
+        Line("B,5," + Node(o, 0) + Node(o, 1) + (kind == kFilledBox ? "1," : "0,"));
+        break;
+      default:
+        break;
+    }
+    Line("A,4,0,20,0,0,");
+    Line("O,1,0,");
+  }
+
+  template <typename Table>
+  static int TableValue(const Table& t, int i) {
+    if (i < 0 || static_cast<std::size_t>(i) >= t.size()) return 0;
+    return t[static_cast<std::size_t>(i)];
+  }
+
+  void Curve(int o) {
+    const int last = s_.Head(o, LastNode);
+    Line("M,2," + Node(o, 0));
+    for (int k = 0; k <= last - 2; ++k) {
+      const int m = StepCount(
+          Distance(s_.NodeX(o, k), s_.NodeY(o, k), s_.NodeX(o, k + 1), s_.NodeY(o, k + 1)),
+          ctx_.settings);
+      const Parabola p = FitParabolaAt(s_, o, k);
+      const int count = k == last - 2 ? 4 * m : 2 * m;
+      for (int i = 0; i < count; ++i) {
+        const float t = static_cast<float>(i + 1) / static_cast<float>(2 * m);
+        Line("T,2," + Pt(p.X(t), p.Y(t)));
+      }
+    }
+  }
+
+  void Arc(int o) {
+    const float r = s_.NodeX(o, 3);
+    float a0 = s_.NodeY(o, 3);
+    const float a1 = s_.NodeY(o, 4);
+    if (a0 > a1) a0 = a0 - 2 * pi;
+    Line("M,2," + Node(o, 0));
+    const float cx = s_.NodeX(o, 1);
+    const float cy = s_.NodeY(o, 1);
+    const int steps = ArcSteps(a1 - a0, ctx_.settings.InterpolAng);
+    for (int i = 1; i <= steps; ++i) {
+      const float a = a0 + static_cast<float>(i) * (a1 - a0) / static_cast<float>(steps);
+      Line("T,2," + Pt(cx + r * std::cos(a), cy - r * std::sin(a)));
+    }
+  }
+
+  void Ellipse(int o) {
+    const float R = s_.NodeX(o, 2);
+    const float q = s_.NodeY(o, 2);
+    float rx, ry;
+    if (q > 1) {
+      rx = R / q;
+      ry = R;
+    } else {
+      rx = R;
+      ry = R * q;
+    }
+    const float x0 = s_.NodeX(o, 0);
+    const float y0 = s_.NodeY(o, 0);
+    const int ang = ctx_.settings.InterpolAng;
+    Line("M,2," + Pt(x0 + rx, y0));
+    for (int i = 1; i <= 2 * ang; ++i) {
+      const float a = static_cast<float>(i) * pi / static_cast<float>(ang);
+      Line("T,2," + Pt(x0 + rx * std::cos(a), y0 - ry * std::sin(a)));
+    }
+  }
+
+  // A run of single-byte (wide false) or double-byte characters.
+  void OpenRun(int o, bool wide, int script) {
+    const int width = s_.Head(o, Width);
+    const int style = s_.Head(o, Style);
+    const float f = script != 0 ? 0.7f : 1.0f;
+    const std::string z = IntText(f * static_cast<float>(width), 1);
+    if (!wide) {
+      out_ += "F,8,0," + (script == 0 ? IntText(static_cast<float>(style), 1) + "," : "0,") + z +
+              ",0,0,0," + z + "00,0," + kEol + "S,-1,";
+    } else {
+      out_ += "F,8," + (script == 0 ? IntText(static_cast<float>(style + 2), 1) : "2") + ",0," +
+              z + ",0,0,0," + z + "00,0," + kEol + "K,-1,";
+    }
+  }
+
+  void String(int o) {
+    const Tables& t = ctx_.settings.tables;
+    const int last = s_.Head(o, LastNode);
+    const int width = s_.Head(o, Width);
+    const int style = s_.Head(o, Style);
+    const bool firstWide = last >= 1 && IsWideAt(s_, o, 1);
+    const float factor =
+        firstWide ? t.WideHeight[0] : (style >= 0 && style <= 3 ? t.CapHeight[0][style] : 0.0f);
+    const float h = factor * static_cast<float>(width) * 0.3515f / 0.25f;
+    const float x0 = s_.NodeX(o, 0);
+    const float y0 = s_.NodeY(o, 0);
+    Line("M,2," + IntText(x0 - f_.minX, 25) + "," + IntText(y0 - f_.minY + h, 25) + ",");
+    int escape = 0;
+    int script = 0;
+    bool run = firstWide;
+    OpenRun(o, run, script);
+    for (int n = 1; n <= last; ++n) {
+      const bool wide = IsWideAt(s_, o, n);
+      if (wide != run) {
+        out_ += std::string(",") + kEol;
+        run = wide;
+        OpenRun(o, run, script);
+      }
+      if (wide) {
+        AppendWideChar(ctx_, o, n, out_);
+      } else {
+        GraMarkupChar(ctx_, o, CodeUnitAt(s_, o, n), escape, script, out_);
+      }
+    }
+    out_ += std::string(",") + kEol;
+    if (script != 0) {
+      Line(NormalFont(o));
+      Line(BaselineBack(o, script));
+    }
+  }
+
+  std::string NormalFont(int o) const { return GraNormalFont(s_, o); }
+  std::string BaselineBack(int o, int script) const {
+    return GraBaselineBack(ctx_, o, script);
+  }
+
+ public:
+  static int ArcSteps(float sweep, int interpolAng) {
+    const float steps = std::floor(sweep / (pi / static_cast<float>(interpolAng)));
+    if (!(steps >= 0)) return 0;
+    if (steps > 1e6f) return 1000000;
+    return static_cast<int>(steps);
+  }
+  static std::string GraNormalFont(const Store& s, int o) {
+    const std::string w = IntText(static_cast<float>(s.Head(o, Width)), 1);
+    return "F,8,0," + IntText(static_cast<float>(s.Head(o, Style)), 1) + "," + w + ",0,0,0," + w +
+           "00,0,";
+  }
+  static std::string GraBaselineBack(const ExportContext& ctx, int o, int script) {
+    const float shift = ctx.settings.tables.ScriptShift[0][static_cast<std::size_t>(script)];
+    return "N,2,0," + IntText(shift * static_cast<float>(ctx.store.Head(o, Width)), 25) + ",";
+  }
+
+ private:
+  const ExportContext& ctx_;
+  const Store& s_;
+  std::string& out_;
+  GraFrame f_{};
+};
+
+}  // namespace
+
+void GraMarkupChar(const ExportContext& ctx, int o, int c, int& escape, int& script,
+                   std::string& out) {
+  if (escape == 0) {
+    if (c == '\\') {
+      escape = 1;
+      return;
+    }
+    const bool closes = c == '@' && script != 0;
+    const int wanted = c == '^' ? 1 : (c == '_' ? 2 : 0);
+    const bool opens = wanted != 0 && script != wanted;
+    if (closes || opens) {
+      out += std::string(",") + kEol;
+      if (script != 0) {
+        // "@", and the first half of a switch straight to the other script.
+        out += GraWriter::GraNormalFont(ctx.store, o) + kEol;
+        out += GraWriter::GraBaselineBack(ctx, o, script) + kEol;
+        script = 0;
+      }
+      if (opens) {
+        script = wanted;
+        const int width = ctx.store.Head(o, Width);
+        const std::string z7 = IntText(0.7f * static_cast<float>(width), 1);
+        out += "F,8,0,0," + z7 + ",0,0,0," + z7 + "00,0," + kEol;
+        const float shift = ctx.settings.tables.ScriptShift[0][static_cast<std::size_t>(script)];
+        out += "N,2,0," + IntText(-shift * static_cast<float>(width), 25) + "," + kEol;
+      }
+      out += "S,-1,";
+      return;
+    }
+    if (c == '@' || wanted != 0) return;  // changes nothing
+  }
+  escape = 0;
+  if (c < 32 || c > 126) {
+    out += ' ';
+  } else if (c == '\\') {
+    out += "\\\\";
+  } else {
+    out += static_cast<char>(c);
+  }
+}
+
+void ExportGra(const ExportContext& ctx, std::ostream& out) {
+  std::string text;
+  GraWriter(ctx, text).Write();
+  out << text;
+}
+
+}  // namespace vexo

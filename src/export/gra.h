@@ -1,0 +1,18 @@
+// The Ngraph GRA export.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "export/export_context.h"
+
+namespace vexo {
+
+void ExportGra(const ExportContext& ctx, std::ostream& out);
+
+// One single-byte character c of string o through the markup language, with
+// the caller's escape and script state; appends records and text to out.
+void GraMarkupChar(const ExportContext& ctx, int o, int c, int& escape, int& script,
+                   std::string& out);
+
+}  // namespace vexo

@@ -1,0 +1,26 @@
+// The number texts and step counts shared by every exporter.
+#pragma once
+
+#include <string>
+
+namespace vexo {
+
+struct Settings;
+
+// Floor of v * f (product in single precision) as a plain integer.
+std::string IntText(float v, float f);
+
+// v * f in single precision, rounded half up to three decimals, in plain
+// decimal: "12.5", "0.25", "-3.2", "0", "7".
+std::string Round3Text(float v, float f);
+
+// Nearest integer, halves to the even neighbour, clamped to the int range.
+int RoundHalfEven(float v);
+
+// Interpolation steps per half segment for a node distance d; never below 1.
+int StepCount(float d, const Settings& s);
+
+// The coarser step rule of the PiCTeX curves: 1, 3 or 5 points per parabola.
+int PictexStepCount(float d, const Settings& s);
+
+}  // namespace vexo

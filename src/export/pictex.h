@@ -1,0 +1,12 @@
+// The PiCTeX export.
+#pragma once
+
+#include <ostream>
+
+#include "export/export_context.h"
+
+namespace vexo {
+
+void ExportPictex(const ExportContext& ctx, std::ostream& out);
+
+}  // namespace vexo

@@ -1,0 +1,96 @@
+#include "export/tex_common.h"
+
+#include <cmath>
+
+#include "export/number_texts.h"
+#include "export/tex_markup.h"
+#include "files/number_text.h"
+
+namespace vexo {
+
+std::string ObjectCommentLine(const Store& store, int o) {
+  std::string line = "% object #" + NumberLayout(o);
+  switch (store.KindOf(o)) {
+    case kZigzag:
+    case kPolygon:
+      line += " (line)";
+      break;
+    case kCurve:
+    case kClosedCurve:
+      line += " (curve)";
+      break;
+    case kArrowHead:
+      line += " (arrow of # " + std::to_string(store.Head(o, Style)) + " at " +
+              std::to_string(store.Head(o, Fill)) + ")";
+      break;
+    case kCircle:
+      line += " (circle)";
+      break;
+    case kArc:
+      line += " (arc)";
+      break;
+    case kEllipse:
+      line += " (ellipse)";
+      break;
+    case kBox:
+      line += " (rectangle)";
+      break;
+    case kFilledBox:
+      line += " (rectangle) with filling";
+      break;
+    case kString:
+      line += " (string)";
+      break;
+    default:
+      break;
+  }
+  return line + kEol;
+}
+
+std::string BoldItalicFontLines() {
+  return std::string("\\font\\FonttenBI=cmbxti10\\relax") + kEol +
+         "\\font\\FonttwlBI=cmbxti10 scaled \\magstep1\\relax" + kEol;
+}
+
+std::string BaselineStringPut(const ExportContext& ctx, int o) {
+  const Store& store = ctx.store;
+  const Settings& s = ctx.settings;
+  const Tables& t = s.tables;
+  const TexString str = ConvertTexString(ctx, o);
+  const int width = store.Head(o, Width);
+  const int style = store.Head(o, Style);
+  const int size = SizeIndex(width);
+  const float factor =
+      str.wide ? t.WideHeight[1] : (style >= 0 && style <= 3 ? t.CapHeight[1][style] : 0.0f);
+  const float h = factor * static_cast<float>(width) * 0.3515f / 0.25f;
+  const float x0 = store.NodeX(o, 0);
+  const float y0 = store.NodeY(o, 0);
+  std::string line = "\\put(" + Round3Text(x0, 1) + "," + Round3Text(store.BoxMaxY - y0 - h, 1) +
+                     "){{" + TableText(t.TeXSizeDecl[s.SizeDeclSet & 1][size], style);
+  if (s.Xpt && str.wide) {
+    const int face = (style == 1 || style == 3) ? 1 : 0;
+    line += TableText(t.JTeXFontDecl[s.JTeXType & 1][size], face);
+  }
+  return line + str.text + "}}" + kEol;
+}
+
+HatchPlan PlanHatch(const Store& store, int o) {
+  const float x0 = store.NodeX(o, 0);
+  const float y0 = store.NodeY(o, 0);
+  const float x1 = store.NodeX(o, 1);
+  const float y1 = store.NodeY(o, 1);
+  auto sign = [](float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); };
+  HatchPlan h;
+  h.s = static_cast<float>(5 - store.Head(o, Fill));
+  if (!(h.s > 0)) return h;  // no density this hatch knows: no lines
+  h.dy = h.s * sign(y1 - y0);
+  h.n = RoundHalfEven(std::floor(std::fabs(y0 - y1) / h.s - 0.4f));
+  h.dx = static_cast<float>(RoundHalfEven(h.s * sign(x1 - x0) / 2.0f));
+  if (h.n <= 1) {
+    h.n = 1;
+    h.dy = static_cast<float>(RoundHalfEven((y1 - y0) / 2.0f));
+  }
+  return h;
+}
+
+}  // namespace vexo

@@ -1,0 +1,28 @@
+// Pieces shared by the three TeX exporters.
+#pragma once
+
+#include <string>
+
+#include "export/export_context.h"
+
+namespace vexo {
+
+// "% object #", the index in the number layout, and the kind's suffix.
+std::string ObjectCommentLine(const Store& store, int o);
+
+// The two bold-italic font definitions every TeX header carries.
+std::string BoldItalicFontLines();
+
+// The string of the eepic and curves.sty pictures, put at its baseline start.
+std::string BaselineStringPut(const ExportContext& ctx, int o);
+
+// The dotted hatch that stands in for a box's shading.
+struct HatchPlan {
+  float s = 0;   // line spacing, 5 - Fill
+  float dx = 0;  // inset from the left and right edge
+  float dy = 0;  // step between lines
+  int n = 0;     // number of lines
+};
+HatchPlan PlanHatch(const Store& store, int o);
+
+}  // namespace vexo

@@ -1,0 +1,74 @@
+#include "export/text_encoding.h"
+
+#include <iconv.h>
+#include <langinfo.h>
+#include <locale.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+
+namespace vexo {
+
+namespace {
+
+std::string EnvValue(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? std::string(v) : std::string();
+}
+
+}  // namespace
+
+std::string LocaleCodeset() {
+  // The locale LC_CTYPE would take: LC_ALL, then LC_CTYPE, then LANG.
+  std::string name = EnvValue("LC_ALL");
+  if (name.empty()) name = EnvValue("LC_CTYPE");
+  if (name.empty()) name = EnvValue("LANG");
+  if (name.empty() || name == "C" || name == "POSIX") return "UTF-8";
+  locale_t loc = newlocale(LC_CTYPE_MASK, name.c_str(), static_cast<locale_t>(nullptr));
+  if (loc == static_cast<locale_t>(nullptr)) return "UTF-8";
+  std::string codeset = nl_langinfo_l(CODESET, loc);
+  freelocale(loc);
+  if (codeset.empty() || codeset == "ANSI_X3.4-1968") return "UTF-8";
+  return codeset;
+}
+
+TextEncoder::TextEncoder(const std::string& codeset) {
+  iconv_t cd = iconv_open(codeset.c_str(), "UTF-32LE");
+  if (cd != reinterpret_cast<iconv_t>(-1)) handle_ = cd;
+}
+
+TextEncoder::~TextEncoder() {
+  if (handle_) iconv_close(static_cast<iconv_t>(handle_));
+}
+
+void TextEncoder::Append(std::string& out, char32_t cp) {
+  if (!handle_ || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) {
+    out += '?';
+    return;
+  }
+  iconv_t cd = static_cast<iconv_t>(handle_);
+  char in[4] = {static_cast<char>(cp & 0xFF), static_cast<char>((cp >> 8) & 0xFF),
+                static_cast<char>((cp >> 16) & 0xFF), static_cast<char>((cp >> 24) & 0xFF)};
+  char buf[32];
+  char* inPtr = in;
+  size_t inLeft = sizeof in;
+  char* outPtr = buf;
+  size_t outLeft = sizeof buf;
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  const size_t r = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+  // Back to the initial shift state, so the character stands on its own.
+  const size_t flush = (r == static_cast<size_t>(-1))
+                           ? 0
+                           : iconv(cd, nullptr, nullptr, &outPtr, &outLeft);
+  // glibc counts characters it had to replace as irreversible conversions;
+  // those are characters the set cannot hold.
+  if (r != 0 || inLeft != 0 || flush == static_cast<size_t>(-1)) {
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    out += '?';
+    return;
+  }
+  out.append(buf, static_cast<size_t>(outPtr - buf));
+}
+
+}  // namespace vexo

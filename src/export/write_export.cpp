@@ -1,0 +1,70 @@
+#include "export/write_export.h"
+
+#include <sstream>
+
+#include "export/curves.h"
+#include "export/eepic.h"
+#include "export/export_context.h"
+#include "export/gra.h"
+#include "export/pictex.h"
+#include "export/text_encoding.h"
+#include "export/xbm.h"
+#include "settings/routines.h"
+
+namespace vexo {
+
+bool WriteExport(std::ostream& out, const Store& store, const Settings& settings, int ExportType,
+                 const std::string& codeset, std::string& error) {
+  TextEncoder encoder(codeset);
+  const ExportContext ctx{store, settings, encoder};
+  switch (ExportType) {
+    case kExportGra:
+      ExportGra(ctx, out);
+      break;
+    case kExportPictex:
+      ExportPictex(ctx, out);
+      break;
+    case kExportEepic:
+      ExportEepic(ctx, false, out);
+      break;
+    case kExportEepicemu:
+      ExportEepic(ctx, true, out);
+      break;
+    case kExportCurves:
+      ExportCurves(ctx, out);
+      break;
+    default:
+      error = "no text export of type " + std::to_string(ExportType);
+      return false;
+  }
+  out.flush();
+  if (!out) {
+    error = "the export could not be written";
+    return false;
+  }
+  return true;
+}
+
+bool WriteExport(const std::string& path, const Store& store, const Settings& settings,
+                 int ExportType, std::string& error, const PixelSource* pixels,
+                 const std::string& codeset) {
+  if (ExportType == kExportXbm) {
+    if (!pixels) {
+      error = "no picture to read the bitmap from";
+      return false;
+    }
+    return ExportXbm(path, store, *pixels, error);
+  }
+  std::ostringstream text;
+  if (!WriteExport(text, store, settings, ExportType, codeset.empty() ? LocaleCodeset() : codeset,
+                   error)) {
+    return false;
+  }
+  if (!WriteFileReplacing(path, text.str())) {
+    error = "cannot write `" + path + "'";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace vexo

@@ -1,0 +1,37 @@
+// The export driver: runs the exporter of the chosen type over the drawing.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "model/store.h"
+#include "settings/settings.h"
+
+namespace vexo {
+
+class PixelSource;
+
+// The export types of the input and output panel.
+enum ExportKind : int {
+  kExportGra = 0,
+  kExportPictex = 1,
+  kExportEepic = 2,
+  kExportEepicemu = 3,
+  kExportCurves = 4,
+  kExportXbm = 5,
+};
+
+// Writes a text export (ExportType 0..4) to out, wide characters in codeset.
+// False, with error set, for another type or when the stream fails.
+bool WriteExport(std::ostream& out, const Store& store, const Settings& settings, int ExportType,
+                 const std::string& codeset, std::string& error);
+
+// Writes the export of ExportType to path through a temporary file renamed
+// into place; a failure leaves an old file untouched, returns false and sets
+// error. The X bitmap reads its pixels from pixels (required for that type).
+// Wide characters go out in the locale's character set unless codeset is given.
+bool WriteExport(const std::string& path, const Store& store, const Settings& settings,
+                 int ExportType, std::string& error, const PixelSource* pixels = nullptr,
+                 const std::string& codeset = std::string());
+
+}  // namespace vexo
