@@ -48,6 +48,12 @@ const char* KindName(int kind) {
   return kind >= 1 && kind <= 11 ? names[kind] : "object";
 }
 
+// "a zigzag", "an arc".
+std::string WithArticle(const std::string& name) {
+  const bool vowel = !name.empty() && std::string_view("aeiou").find(name[0]) != std::string_view::npos;
+  return (vowel ? "an " : "a ") + name;
+}
+
 // ---- reading -------------------------------------------------------------
 
 enum class Parsed { Ok, NotNumber, NotFinite };
@@ -224,7 +230,7 @@ bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 std::string CheckHeader(const std::array<int16_t, 7>& h, const Store& store, int base, int fileIndex) {
   const int kind = h[KindCode];
   if (!InRange(kind, 1, 11)) return "kind " + std::to_string(kind) + " is not 1..11";
-  const std::string name = KindName(kind);
+  const std::string name = WithArticle(KindName(kind));
   const int n = h[LastNode];
   if (!InRange(n, 0, store.MaxNode)) {
     return "LastNode " + std::to_string(n) + " is outside 0.." + std::to_string(store.MaxNode);
@@ -243,7 +249,7 @@ std::string CheckHeader(const std::array<int16_t, 7>& h, const Store& store, int
     case kString: countOk = n >= 1; break;
     case kArrowHead: countOk = n == 2; break;
   }
-  if (!countOk) return "LastNode " + std::to_string(n) + " does not suit a " + name;
+  if (!countOk) return "LastNode " + std::to_string(n) + " does not suit " + name;
 
   int pick = 0, edit = 0;
   switch (kind) {
@@ -260,17 +266,17 @@ std::string CheckHeader(const std::array<int16_t, 7>& h, const Store& store, int
     case kArrowHead: pick = -1; edit = -2; break;
   }
   if (h[LastPickNode] != pick) {
-    return "LastPickNode " + std::to_string(h[LastPickNode]) + " of a " + name + " should be " + std::to_string(pick);
+    return "LastPickNode " + std::to_string(h[LastPickNode]) + " of " + name + " should be " + std::to_string(pick);
   }
   if (h[LastEditNode] != edit) {
-    return "LastEditNode " + std::to_string(h[LastEditNode]) + " of a " + name + " should be " + std::to_string(edit);
+    return "LastEditNode " + std::to_string(h[LastEditNode]) + " of " + name + " should be " + std::to_string(edit);
   }
 
   const int width = h[Width], style = h[Style], fill = h[Fill];
   auto range = [&](const char* slot, int v, int lo, int hi) -> std::string {
     if (InRange(v, lo, hi)) return {};
     const std::string allowed = lo == hi ? std::to_string(lo) : std::to_string(lo) + ".." + std::to_string(hi);
-    return std::string(slot) + " " + std::to_string(v) + " of a " + name + " is not " + allowed;
+    return std::string(slot) + " " + std::to_string(v) + " of " + name + " is not " + allowed;
   };
   std::string bad;
   switch (kind) {
@@ -304,7 +310,7 @@ std::string CheckHeader(const std::array<int16_t, 7>& h, const Store& store, int
       const int owner = base + style;
       const int ownerKind = store.KindOf(owner);
       if (ownerKind != kZigzag && ownerKind != kCurve && ownerKind != kArc) {
-        return "arrow head owner " + std::to_string(style) + " is a " + KindName(ownerKind) +
+        return "arrow head owner " + std::to_string(style) + " is " + WithArticle(KindName(ownerKind)) +
                ", not a zigzag, curve or arc";
       }
       const int ownerEnd = store.Head(owner, LastPickNode);
