@@ -1,0 +1,363 @@
+#include "render/render.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "model/geometry.h"
+#include "settings/settings.h"
+
+namespace vexo {
+
+namespace {
+
+float Sign(float v) {
+  if (v > 0) return 1;
+  if (v < 0) return -1;
+  return 0;
+}
+
+// Pieces per node interval on the screen; at most 5 so a full redraw stays quick.
+int CurveSteps(float d, float interpolLimit) {
+  if (!(interpolLimit > 0)) return 5;
+  const float q = std::floor(d / interpolLimit);
+  if (!(q >= 1)) return 1;
+  if (q > 5) return 5;
+  return static_cast<int>(q);
+}
+
+// Patterned pens show only at width 1, so thick patterned lines get shifted copies.
+struct Offset {
+  float dx = 0, dy = 0;
+};
+Offset CopyOffset(float x0, float y0, float x1, float y1) {
+  if (std::fabs(x1 - x0) > std::fabs(y1 - y0)) return {0, 1};
+  return {1, 0};
+}
+
+class Painter {
+ public:
+  Painter(Store& store, Surface& surface, int width, bool patternedThick)
+      : store_(store), surface_(surface), width_(width), patternedThick_(patternedThick) {}
+
+  float Sx(float x) const { return x - store_.ScrollX; }
+  float Sy(float y) const { return y - store_.ScrollY; }
+
+  // A line between page points, with its copies in the patterned thick case.
+  void Line(float x0, float y0, float x1, float y1, Offset off) {
+    const float a = Sx(x0), b = Sy(y0), c = Sx(x1), d = Sy(y1);
+    surface_.Line(a, b, c, d);
+    if (!patternedThick_) return;
+    surface_.Line(a - off.dx, b - off.dy, c - off.dx, d - off.dy);
+    if (width_ > 1) surface_.Line(a + off.dx, b + off.dy, c + off.dx, d + off.dy);
+  }
+
+  void WidePen() {
+    if (!patternedThick_) surface_.SetPenWidth(width_ + 1);
+  }
+  void ThinPen() {
+    if (!patternedThick_) surface_.SetPenWidth(1);
+  }
+
+ private:
+  Store& store_;
+  Surface& surface_;
+  int width_;
+  bool patternedThick_;
+};
+
+void DrawLines(Store& store, int o, Painter& p) {
+  const int last = store.Head(o, LastNode);
+  p.WidePen();
+  for (int i = 1; i <= last; ++i) {
+    const float x0 = store.NodeX(o, i - 1), y0 = store.NodeY(o, i - 1);
+    const float x1 = store.NodeX(o, i), y1 = store.NodeY(o, i);
+    p.Line(x0, y0, x1, y1, CopyOffset(x0, y0, x1, y1));
+    store.ExtendBounds(x0, y0);
+    store.ExtendBounds(x1, y1);
+  }
+  p.ThinPen();
+}
+
+void DrawCurve(Store& store, const Settings& s, int o, Painter& p) {
+  const int last = store.Head(o, LastNode);
+  p.WidePen();
+  for (int j = 0; j <= last - 2; ++j) {
+    const Parabola par = FitParabolaAt(store, o, j);
+    const float xj = store.NodeX(o, j), yj = store.NodeY(o, j);
+    const float xk = store.NodeX(o, j + 1), yk = store.NodeY(o, j + 1);
+    const float d = Distance(xj, yj, xk, yk);
+    const int m = CurveSteps(d, s.InterpolLimit);
+    const bool lastTriple = j == last - 2;
+    const int segments = lastTriple ? 2 * m : m;
+    const Offset first = CopyOffset(xj, yj, xk, yk);
+    const Offset second =
+        lastTriple ? CopyOffset(xk, yk, store.NodeX(o, j + 2), store.NodeY(o, j + 2)) : first;
+    const float fm = static_cast<float>(m);
+    for (int seg = 0; seg < segments; ++seg) {
+      const float t0 = static_cast<float>(seg) / fm;
+      const float t1 = static_cast<float>(seg + 1) / fm;
+      const float ax = par.X(t0), ay = par.Y(t0);
+      const float bx = par.X(t1), by = par.Y(t1);
+      p.Line(ax, ay, bx, by, seg >= m ? second : first);
+      store.ExtendBounds(ax, ay);
+      store.ExtendBounds(bx, by);
+    }
+  }
+  p.ThinPen();
+}
+
+void DrawArcExtents(Store& store, float cx, float cy, float r, float a0, float a1) {
+  const float q[3] = {pi / 2, pi, 3 * pi / 2};
+  const float qx[3] = {cx, cx - r, cx};
+  const float qy[3] = {cy - r, cy, cy + r};
+  if (a0 < a1) {
+    for (int i = 0; i < 3; ++i)
+      if (a0 < q[i] && q[i] < a1) store.ExtendBounds(qx[i], qy[i]);
+    return;
+  }
+  store.ExtendBounds(cx + r, cy);
+  for (int i = 0; i < 3; ++i)
+    if (q[i] < a1 || (q[i] > a1 && q[i] > a0)) store.ExtendBounds(qx[i], qy[i]);
+}
+
+// Dots of a filled box; only those that can land on the surface are visited,
+// so a huge box from a file costs no more than one that fills the screen.
+void DrawDotFill(Store& store, Surface& surface, int o, float x0, float y0, float x1, float y1) {
+  const float g = static_cast<float>(2 * (4 - store.Head(o, Fill)));
+  if (!(g > 0)) return;
+  const float sx = Sign(x1 - x0), sy = Sign(y1 - y0);
+  const double nx = std::floor(std::fabs(x1 - x0) / g);
+  const double ny = std::floor(std::fabs(y1 - y0) / g);
+  if (!(nx >= 1) || !(ny >= 1)) return;
+  // Index range whose dots fall within a small margin around the surface.
+  auto range = [&](float origin, float sign, float scroll, int extent, double n, long& lo,
+                   long& hi) {
+    lo = 0;
+    hi = static_cast<long>(std::fmin(n, 1e9)) - 1;
+    if (sign == 0) return;
+    // Screen position of dot i: origin + sign * (g * i + g / 2) - scroll.
+    const double a = (static_cast<double>(-2) - (origin - scroll)) / (sign * g) - 0.5;
+    const double b = (static_cast<double>(extent + 2) - (origin - scroll)) / (sign * g) - 0.5;
+    const double first = std::floor(std::fmin(a, b)) - 1;
+    const double last = std::ceil(std::fmax(a, b)) + 1;
+    if (first > lo) lo = first > 1e9 ? 1000000000L : static_cast<long>(first);
+    if (last < hi) hi = last < -1 ? -1 : static_cast<long>(last);
+  };
+  long iLo, iHi, jLo, jHi;
+  range(x0, sx, store.ScrollX, surface.Width(), nx, iLo, iHi);
+  range(y0, sy, store.ScrollY, surface.Height(), ny, jLo, jHi);
+  for (long j = jLo; j <= jHi; ++j) {
+    const float py = y0 + sy * (g * static_cast<float>(j) + g / 2);
+    for (long i = iLo; i <= iHi; ++i) {
+      const float px = x0 + sx * (g * static_cast<float>(i) + g / 2);
+      surface.Pixel(px - store.ScrollX, py - store.ScrollY);
+    }
+  }
+}
+
+}  // namespace
+
+void DrawObject(Store& store, const Settings& s, Surface& surface, int o, int mode) {
+  if (!store.InRange(o)) return;
+  const bool final = mode == kFinal;
+  if (final) surface.SetMode(DrawMode::Copy);
+  const PenStyle savedPen = surface.Pen();
+  const int k = store.KindOf(o);
+  const int width = store.Head(o, Width);
+  const int style = store.Head(o, Style);
+  if (k < 10) {
+    surface.SetPen(style >= 0 && style <= 3 ? static_cast<PenStyle>(style) : PenStyle::Solid);
+  }
+  const bool patternedThick = style != 0 && width != 0;
+  Painter p(store, surface, width, patternedThick);
+  auto sx = [&](float x) { return x - store.ScrollX; };
+  auto sy = [&](float y) { return y - store.ScrollY; };
+
+  switch (k) {
+    case kZigzag:
+    case kPolygon:
+      DrawLines(store, o, p);
+      break;
+    case kCurve:
+    case kClosedCurve:
+      DrawCurve(store, s, o, p);
+      break;
+    case kCircle: {
+      surface.SetPenWidth(width + 1);
+      const float cx = store.NodeX(o, 0), cy = store.NodeY(o, 0), r = store.NodeX(o, 2);
+      surface.Circle(sx(cx), sy(cy), r);
+      store.ExtendBounds(cx + r, cy + r);
+      store.ExtendBounds(cx - r, cy - r);
+      surface.SetPenWidth(1);
+      break;
+    }
+    case kArc: {
+      surface.SetPenWidth(width + 1);
+      const float cx = store.NodeX(o, 1), cy = store.NodeY(o, 1), r = store.NodeX(o, 3);
+      const float a0 = store.NodeY(o, 3), a1 = store.NodeY(o, 4);
+      surface.Arc(sx(cx), sy(cy), r, a0, a1);
+      store.ExtendBounds(store.NodeX(o, 0), store.NodeY(o, 0));
+      store.ExtendBounds(store.NodeX(o, 2), store.NodeY(o, 2));
+      DrawArcExtents(store, cx, cy, r, a0, a1);
+      surface.SetPenWidth(1);
+      break;
+    }
+    case kEllipse: {
+      surface.SetPenWidth(width + 1);
+      const float cx = store.NodeX(o, 0), cy = store.NodeY(o, 0);
+      const float r = store.NodeX(o, 2), a = store.NodeY(o, 2);
+      surface.Ellipse(sx(cx), sy(cy), r, a);
+      float hx, hy;
+      if (a < 1) {
+        hx = r;
+        hy = r * a;
+      } else {
+        hx = r / a;
+        hy = r;
+      }
+      store.ExtendBounds(cx + hx, cy + hy);
+      store.ExtendBounds(cx - hx, cy - hy);
+      surface.SetPenWidth(1);
+      break;
+    }
+    case kBox:
+    case kFilledBox: {
+      const float x0 = store.NodeX(o, 0), y0 = store.NodeY(o, 0);
+      const float x1 = store.NodeX(o, 1), y1 = store.NodeY(o, 1);
+      store.ExtendBounds(x0, y0);
+      store.ExtendBounds(x1, y1);
+      if (!patternedThick) {
+        surface.SetPenWidth(width + 1);
+        surface.Box(sx(x0), sy(y0), sx(x1), sy(y1));
+        surface.SetPenWidth(1);
+      } else {
+        surface.Box(sx(x0), sy(y0), sx(x1), sy(y1));
+        const float dx = Sign(x1 - x0), dy = Sign(y1 - y0);
+        surface.Box(sx(x0) + dx, sy(y0) + dy, sx(x1) + dx, sy(y1) + dy);
+        if (width > 1) surface.Box(sx(x0) - dx, sy(y0) - dy, sx(x1) - dx, sy(y1) - dy);
+      }
+      if (k == kFilledBox && final) DrawDotFill(store, surface, o, x0, y0, x1, y1);
+      break;
+    }
+    case kString:
+      RenderString(store, s, surface, o, sx(store.NodeX(o, 0)), sy(store.NodeY(o, 0)),
+                   final ? 0 : 1);
+      break;
+    case kArrowHead: {
+      for (int i = 0; i <= 2; ++i) store.ExtendBounds(store.NodeX(o, i), store.NodeY(o, i));
+      surface.SetPenWidth(width + 1);
+      const int last = store.Head(o, LastNode);
+      for (int i = 1; i <= last; ++i) {
+        surface.Line(sx(store.NodeX(o, i - 1)), sy(store.NodeY(o, i - 1)), sx(store.NodeX(o, i)),
+                     sy(store.NodeY(o, i)));
+      }
+      surface.SetPenWidth(1);
+      break;
+    }
+    default:
+      break;
+  }
+  surface.SetPen(savedPen);
+}
+
+void RedrawAll(Store& store, const Settings& s, Surface& surface, const GridState& grid) {
+  surface.Clear();
+  for (int o = 0; o < store.ObjCount; ++o) DrawObject(store, s, surface, o, kFinal);
+  if (grid.GridOn) ToggleGrid(surface, grid);
+}
+
+void ToggleGrid(Surface& surface, const GridState& grid) {
+  const int p = 4 * grid.GridPitch;
+  if (p <= 0) return;
+  const PenStyle savedPen = surface.Pen();
+  const DrawMode savedMode = surface.Mode();
+  const Rgb savedFore = surface.ForeColor();
+  surface.SetPen(PenStyle::Solid);
+  surface.SetMode(DrawMode::Invert);
+  surface.SetForeColor(grid.GridPen);
+  const int w = surface.Width();
+  const int h = surface.Height();
+  for (int x = 0; x <= w; x += p) surface.Line(static_cast<float>(x), 0, static_cast<float>(x), h);
+  for (int y = 0; y <= h; y += p) surface.Line(0, static_cast<float>(y), w, static_cast<float>(y));
+  surface.SetPen(savedPen);
+  surface.SetMode(savedMode);
+  surface.SetForeColor(savedFore);
+}
+
+void MarkNode(Surface& surface, float x, float y, bool grouped) {
+  surface.Circle(x, y, 2);
+  if (grouped) surface.Circle(x, y, 4);
+}
+
+void MarkObjectNodes(const Store& store, Surface& surface, int level, int o) {
+  if (level < 0 || level > 2 || !store.InRange(o)) return;
+  const bool grouped = store.Head(o, KindCode) != store.KindOf(o);
+  const int last = store.Head(o, level + 1);
+  for (int i = 0; i <= last; ++i) {
+    MarkNode(surface, store.NodeX(o, i) - store.ScrollX, store.NodeY(o, i) - store.ScrollY,
+             grouped);
+  }
+}
+
+int MarkAllNodes(const Store& store, Surface& surface, int level) {
+  if (level < 0 || level > 2) return 0;
+  int count = 0;
+  for (int o = 0; o < store.ObjCount; ++o) {
+    if (store.Head(o, level + 1) >= 0) {
+      MarkObjectNodes(store, surface, level, o);
+      ++count;
+    }
+  }
+  return count;
+}
+
+namespace {
+
+int TickUnit(int across) {
+  return static_cast<int>(std::nearbyint(static_cast<double>(across) / 3));
+}
+
+int TickLength(int i, int b) {
+  if (i % 10 == 0) return 3 * b;
+  if (i % 5 == 0) return 2 * b;
+  return b;
+}
+
+// The strips keep whatever else their owner set; only the pen is borrowed.
+template <typename Draw>
+void WithBluePen(Surface& surface, Draw draw) {
+  const PenStyle savedPen = surface.Pen();
+  const DrawMode savedMode = surface.Mode();
+  const Rgb savedFore = surface.ForeColor();
+  const int savedWidth = surface.PenWidth();
+  surface.SetPen(PenStyle::Solid);
+  surface.SetMode(DrawMode::Copy);
+  surface.SetForeColor(RgbOf(0, 0, 255));
+  surface.SetPenWidth(1);
+  draw();
+  surface.SetPen(savedPen);
+  surface.SetMode(savedMode);
+  surface.SetForeColor(savedFore);
+  surface.SetPenWidth(savedWidth);
+}
+
+}  // namespace
+
+void DrawRulers(Surface& horizontal, Surface& vertical) {
+  WithBluePen(horizontal, [&] {
+    const int b = TickUnit(horizontal.Height());
+    for (int i = 0; 4 * i + 2 < horizontal.Width(); ++i) {
+      const float x = static_cast<float>(4 * i + 2);
+      horizontal.Line(x, 0, x, static_cast<float>(TickLength(i, b)));
+    }
+  });
+  WithBluePen(vertical, [&] {
+    const int b = TickUnit(vertical.Width());
+    for (int i = 0; 4 * i + 2 < vertical.Height(); ++i) {
+      const float y = static_cast<float>(4 * i + 2);
+      vertical.Line(0, y, static_cast<float>(TickLength(i, b)), y);
+    }
+  });
+}
+
+}  // namespace vexo
