@@ -121,6 +121,8 @@ void frmVver::SetCloseFrame(bool on) {
 bool frmVver::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseMove) {
     SetCloseFrame(watched == closeArea_);
+    // Taken here, so it does not travel on to the panel and switch the frame off.
+    if (watched == closeArea_) return true;
   } else if (event->type() == QEvent::MouseButtonRelease && watched == closeArea_) {
     auto* me = static_cast<QMouseEvent*>(event);
     if (me->button() == Qt::LeftButton && closeArea_->rect().contains(me->position().toPoint())) {

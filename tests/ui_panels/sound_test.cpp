@@ -1,0 +1,166 @@
+#include "platform/sound.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QtEndian>
+#include <cstring>
+#include <set>
+#include <string>
+
+#include "settings/settings.h"
+#include "ui_panels/qt_env.h"
+
+namespace vexo {
+namespace {
+
+struct CueCase {
+  Cue cue;
+  const char* voice;    // Sound and Voice on
+  const char* noVoice;  // Sound on, Voice off
+  CueOutput soundOff;   // Sound off (Voice either way)
+};
+
+// nullptr stands for no file.
+const CueCase kCueTable[] = {
+    {Cue::Warning, "Warn-s.wav", "Warn-s.wav", CueOutput::Beep},
+    {Cue::Access, "Access-v.wav", "Warn-s.wav", CueOutput::Beep},
+    {Cue::Transfer, "Trans-v.wav", "Trans-s.wav", CueOutput::Nothing},
+    {Cue::Unable, "Unable-v.wav", "Unable-s.wav", CueOutput::Beep},
+    {Cue::Alert, "Warn-v.wav", "Warn-s.wav", CueOutput::Beep},
+    {Cue::Close, "Win-c.wav", "Win-c.wav", CueOutput::Nothing},
+    {Cue::Open, "Win-o.wav", "Win-o.wav", CueOutput::Nothing},
+};
+
+void Invoke(SoundCues& cues, Cue cue) {
+  switch (cue) {
+    case Cue::Warning: cues.WarningCue(); break;
+    case Cue::Access: cues.AccessCue(); break;
+    case Cue::Transfer: cues.TransferCue(); break;
+    case Cue::Unable: cues.UnableCue(); break;
+    case Cue::Alert: cues.AlertCue(); break;
+    case Cue::Close: cues.CloseCue(); break;
+    case Cue::Open: cues.OpenCue(); break;
+  }
+}
+
+TEST(SoundCues, EachCueFollowsSoundAndVoiceReadAtTheMomentOfTheCue) {
+  Settings settings;
+  settings.AppDir = "/opt/vexo/";
+  SoundCues cues(settings);
+  test::CueLog log;
+  log.Attach(cues);
+
+  for (const CueCase& c : kCueTable) {
+    SCOPED_TRACE(CueName(c.cue));
+    struct Mode {
+      bool sound, voice;
+    };
+    for (Mode m : {Mode{true, true}, Mode{true, false}, Mode{false, true}, Mode{false, false}}) {
+      settings.Sound = m.sound;  // changed after construction on purpose
+      settings.Voice = m.voice;
+      log.events.clear();
+      Invoke(cues, c.cue);
+      ASSERT_EQ(log.events.size(), 1u);
+      const CueEvent& e = log.events[0];
+      EXPECT_EQ(e.cue, c.cue);
+      if (m.sound) {
+        EXPECT_EQ(e.output, CueOutput::Wave);
+        EXPECT_EQ(e.path, std::string("/opt/vexo/") + (m.voice ? c.voice : c.noVoice));
+      } else {
+        EXPECT_EQ(e.output, c.soundOff);
+        EXPECT_TRUE(e.path.empty());
+      }
+    }
+  }
+}
+
+TEST(SoundCues, NamesAreTheProcedureNames) {
+  EXPECT_STREQ(CueName(Cue::Warning), "WarningCue");
+  EXPECT_STREQ(CueName(Cue::Open), "OpenCue");
+}
+
+// Reads the format block of a RIFF WAVE file; false when it is not one.
+bool ReadWaveFormat(const QString& path, int& channels, int& rate, int& bits, double& seconds) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  const QByteArray d = f.readAll();
+  if (d.size() < 44 || !d.startsWith("RIFF") || d.mid(8, 4) != "WAVE") return false;
+  auto u16 = [&](int at) { return qFromLittleEndian<quint16>(d.constData() + at); };
+  auto u32 = [&](int at) { return qFromLittleEndian<quint32>(d.constData() + at); };
+  int pos = 12;
+  bool haveFormat = false;
+  int byteRate = 0;
+  while (pos + 8 <= d.size()) {
+    const QByteArray id = d.mid(pos, 4);
+    const int size = static_cast<int>(u32(pos + 4));
+    if (id == "fmt ") {
+      if (u16(pos + 8) != 1) return false;  // plain PCM
+      channels = u16(pos + 10);
+      rate = static_cast<int>(u32(pos + 12));
+      byteRate = static_cast<int>(u32(pos + 16));
+      bits = u16(pos + 22);
+      haveFormat = true;
+    } else if (id == "data") {
+      if (!haveFormat || byteRate == 0 || pos + 8 + size > d.size()) return false;
+      seconds = static_cast<double>(size) / byteRate;
+      return true;
+    }
+    pos += 8 + size + (size & 1);
+  }
+  return false;
+}
+
+// Every file a cue can name is in the source tree, is plain PCM the player
+// takes, and stays small.
+TEST(SoundFiles, EveryCueFileExistsAndIsASmallMonoWave) {
+  std::set<std::string> names;
+  for (const CueCase& c : kCueTable) {
+    for (bool voice : {true, false}) names.insert(ChooseCue(c.cue, true, voice).file);
+  }
+  EXPECT_EQ(names.size(), 9u);
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    const QString path = QString(VEXO_SOURCE_DIR "/data/sounds/") + QString::fromStdString(name);
+    int channels = 0, rate = 0, bits = 0;
+    double seconds = 0;
+    ASSERT_TRUE(ReadWaveFormat(path, channels, rate, bits, seconds));
+    EXPECT_EQ(channels, 1);
+    EXPECT_LE(rate, 22050);
+    EXPECT_EQ(bits, 16);
+    EXPECT_GT(seconds, 0.1);
+    EXPECT_LT(seconds, 1.5);
+  }
+}
+
+TEST(PlayWave, MissingFileStaysSilentAndRealFileStarts) {
+  EXPECT_FALSE(PlayWave("/nonexistent/dir/Warn-s.wav"));
+  EXPECT_FALSE(PlayWave(""));
+  EXPECT_FALSE(PlayWave(VEXO_SOURCE_DIR "/data/sounds"));  // a directory
+  // Whether or not an audio device exists, this returns at once.
+  EXPECT_TRUE(PlayWave(VEXO_SOURCE_DIR "/data/sounds/Win-o.wav"));
+  EXPECT_TRUE(PlayWave(VEXO_SOURCE_DIR "/data/sounds/Win-c.wav"));
+  test::Settle();
+  // Only the newest sound is kept; the one it replaced is gone.
+  int playing = 0;
+  for (QObject* child : QCoreApplication::instance()->children()) {
+    if (child->objectName() == "vexoWavePlaying") ++playing;
+  }
+  EXPECT_LE(playing, 1);
+}
+
+TEST(SoundCues, WithoutRecorderCuesPlayOrBeepAndReturn) {
+  Settings settings;
+  settings.AppDir = VEXO_SOURCE_DIR "/data/sounds/";
+  SoundCues cues(settings);
+  settings.Sound = false;
+  cues.WarningCue();  // beep
+  cues.CloseCue();    // nothing
+  settings.Sound = true;
+  settings.AppDir = "/nonexistent/";
+  cues.AlertCue();  // missing file: silent
+  SUCCEED();
+}
+
+}  // namespace
+}  // namespace vexo
