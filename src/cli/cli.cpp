@@ -1,8 +1,216 @@
 #include "cli/cli.h"
 
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QtGlobal>
+
+#include <clocale>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "export/write_export.h"
+#include "files/native_file.h"
+#include "platform/image_surface.h"
+#include "platform/xbm_render.h"
+#include "render/render.h"
+#include "settings/program.h"
 
 namespace vexo {
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: vexo --export TYPE IN.vxg OUT [--settings FILE]\n"
+    "       vexo --save IN.vxg OUT.vxg [--scale PERCENT] [--settings FILE]\n"
+    "       vexo --help\n"
+    "Converts a Vexo drawing without opening a window.\n"
+    "  --export TYPE    write OUT as TYPE: gra, pictex, eepic, eepicemu, curves or xbm\n"
+    "  --save           write OUT as a Vexo drawing again\n"
+    "  --scale PERCENT  scale of the saved drawing, 50 to 200 (default 100)\n"
+    "  --settings FILE  read the settings from FILE instead of Vexo.ini in the\n"
+    "                   program's directory (the settings are never written)\n"
+    "  --help           print this text\n"
+    "Exit status: 0 done, 1 bad input or a failed write (the reason goes to\n"
+    "standard error), 2 bad usage.\n";
+
+constexpr int kExitOk = 0;
+constexpr int kExitBadInput = 1;
+constexpr int kExitUsage = 2;
+
+struct Request {
+  bool help = false;
+  bool save = false;
+  int exportType = -1;
+  int scale = 100;
+  std::string settingsPath;
+  bool settingsGiven = false;
+  std::string in;
+  std::string out;
+};
+
+int ExportTypeOf(const std::string& name) {
+  static const char* const names[] = {"gra", "pictex", "eepic", "eepicemu", "curves", "xbm"};
+  for (int i = 0; i < 6; ++i) {
+    if (name == names[i]) return i;
+  }
+  return -1;
+}
+
+// The scale as the panel takes it: a decimal number rounded down, then 50..200.
+bool ParseScale(const std::string& text, int& scale) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+  if (i == 0 || i > 6) return false;
+  const std::size_t whole = i;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+  }
+  if (i != text.size()) return false;
+  scale = std::stoi(text.substr(0, whole));
+  return scale >= kMinScalePercent && scale <= kMaxScalePercent;
+}
+
+// Returns an empty text when the arguments make a request, else what is wrong.
+std::string Parse(int argc, char** argv, Request& r) {
+  std::vector<std::string> files;
+  bool scaleGiven = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto value = [&](std::string& into) {
+      if (i + 1 >= argc) return false;
+      into = argv[++i];
+      return true;
+    };
+    if (a == "--help") {
+      r.help = true;
+    } else if (a == "--export") {
+      std::string type;
+      if (r.save || r.exportType >= 0) return "give either --export or --save, once";
+      if (!value(type)) return "--export needs a TYPE";
+      r.exportType = ExportTypeOf(type);
+      if (r.exportType < 0) return "unknown export type \"" + type + "\"";
+    } else if (a == "--save") {
+      if (r.save || r.exportType >= 0) return "give either --export or --save, once";
+      r.save = true;
+    } else if (a == "--scale") {
+      std::string text;
+      if (scaleGiven || !value(text)) return "--scale needs a PERCENT, once";
+      if (!ParseScale(text, r.scale)) return "the scale must be between 50 and 200%";
+      scaleGiven = true;
+    } else if (a == "--settings") {
+      if (r.settingsGiven || !value(r.settingsPath)) return "--settings needs a FILE, once";
+      r.settingsGiven = true;
+    } else if (a.size() > 1 && a[0] == '-' && a[1] == '-') {
+      return "unknown option " + a;
+    } else {
+      files.push_back(a);
+    }
+  }
+  if (r.help) return {};
+  if (!r.save && r.exportType < 0) return "give --export or --save";
+  if (scaleGiven && !r.save) return "--scale applies to --save only";
+  if (files.size() != 2) return "give IN and OUT";
+  r.in = files[0];
+  r.out = files[1];
+  return {};
+}
+
+int Fail(const std::string& file, const std::string& what) {
+  std::fprintf(stderr, "vexo: %s: %s\n", file.c_str(), what.c_str());
+  return kExitBadInput;
+}
+
+std::string ExecutableDir() {
+  std::string dir = QCoreApplication::applicationDirPath().toStdString();
+  if (dir.empty()) dir = ".";
+  if (dir.back() != '/') dir += '/';
+  return dir;
+}
+
+// Qt's own notices (missing runtime directories and the like) would break the
+// one-line report on standard error; only fatal ones get through.
+void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtFatalMsg) std::fprintf(stderr, "vexo: %s\n", message.toLocal8Bit().constData());
+}
+
+int Convert(const Request& r) {
+  // Strings are measured with real fonts, so the redraw needs Qt, but never a display.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(QuietQtMessages);
+  static int qtArgc = 1;
+  static char qtName[] = "vexo";
+  static char* qtArgv[] = {qtName, nullptr};
+  QGuiApplication app(qtArgc, qtArgv);
+  // Qt takes the user's locale for everything; numbers in files stay in the C form.
+  std::setlocale(LC_NUMERIC, "C");
+
+  const std::string appDir = ExecutableDir();
+  std::string settingsPath = r.settingsGiven ? r.settingsPath : appDir + "Vexo.ini";
+  std::error_code ec;
+  if (r.settingsGiven) {
+    std::ifstream probe(settingsPath, std::ios::binary);
+    if (!probe || std::filesystem::is_directory(settingsPath, ec)) {
+      return Fail(settingsPath, "cannot read the settings file");
+    }
+  }
+  // An empty settings file means the defaults; the reader would delete it, and
+  // the converter leaves settings files alone.
+  if (std::filesystem::is_regular_file(settingsPath, ec) && std::filesystem::file_size(settingsPath, ec) == 0) {
+    settingsPath.clear();
+  }
+
+  ScreenTwips screen{800L * 15, 600L * 15};
+  if (const QScreen* s = QGuiApplication::primaryScreen()) {
+    screen.width = static_cast<long>(s->geometry().width()) * 15;
+    screen.height = static_cast<long>(s->geometry().height()) * 15;
+  }
+  Program program;
+  program.Start(settingsPath, appDir, screen);
+  Store& store = program.store;
+
+  const ReadResult read = ReadNativeFile(store, r.in, false);
+  switch (read.status) {
+    case ReadResult::CannotOpen: return Fail(r.in, "cannot open: " + read.detail);
+    case ReadResult::NotVexo: return Fail(r.in, "not a Vexo drawing: " + read.detail);
+    case ReadResult::Damaged:
+      return Fail(r.in, "damaged after " + std::to_string(read.objectsRead) + " objects: " + read.detail);
+    case ReadResult::Whole: break;
+  }
+  if (read.stoppedFull) {
+    return Fail(r.in, "more objects than the store holds (MaxObject " + std::to_string(store.MaxObject) +
+                          "); nothing written");
+  }
+  if (store.ObjCount == 0) return Fail(r.in, r.save ? "no objects to save" : "no objects to export");
+
+  // As Save does: the extents are recomputed by drawing every object.
+  store.ResetExtents(screen.width, screen.height);
+  {
+    ImageSurface surface(840, 1188);
+    RedrawAll(store, program.settings, surface, GridState{});
+  }
+
+  std::string error;
+  bool written = false;
+  if (r.save) {
+    written = WriteNativeFile(store, r.out, r.scale, error);
+  } else if (r.exportType == kExportXbm) {
+    written = RenderAndExportXbm(store, program.settings, r.out, error);
+  } else {
+    written = WriteExport(r.out, store, program.settings, r.exportType, error);
+  }
+  if (!written) return Fail(r.out, error.empty() ? "cannot write the file" : error);
+  return kExitOk;
+}
+
+}  // namespace
 
 bool IsCliInvocation(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
@@ -13,6 +221,18 @@ bool IsCliInvocation(int argc, char** argv) {
   return false;
 }
 
-int RunCli(int, char**) { return 2; }
+int RunCli(int argc, char** argv) {
+  Request request;
+  const std::string wrong = Parse(argc, argv, request);
+  if (!wrong.empty()) {
+    std::fprintf(stderr, "vexo: %s\n%s", wrong.c_str(), kUsage);
+    return kExitUsage;
+  }
+  if (request.help) {
+    std::fputs(kUsage, stdout);
+    return kExitOk;
+  }
+  return Convert(request);
+}
 
 }  // namespace vexo
