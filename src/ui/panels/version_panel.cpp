@@ -110,7 +110,10 @@ void frmVver::SlideIn() {
     Pause(busyDelay_, 1);
   }
   if (mainWindow_) {
-    if (auto* area = mainWindow_->findChild<QWidget*>("picVexo")) area->setFocus();
+    if (auto* area = mainWindow_->findChild<QWidget*>("picVexo")) {
+      mainWindow_->activateWindow();
+      area->setFocus();
+    }
   }
 }
 
