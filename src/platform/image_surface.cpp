@@ -1,0 +1,352 @@
+#include "platform/image_surface.h"
+
+#include <QFontMetricsF>
+#include <QPainterPath>
+#include <QPen>
+#include <algorithm>
+#include <cmath>
+
+#include "model/store.h"
+#include "platform/fonts.h"
+
+namespace vexo {
+
+QColor ToQColor(Rgb c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+Rgb FromQRgb(QRgb c) { return RgbOf(qRed(c), qGreen(c), qBlue(c)); }
+
+namespace {
+
+// Beyond this distance from the surface a shape is cut down before Qt sees
+// it: the rasteriser's fixed-point coordinates and its dash loops do not
+// cope with numbers from a hostile drawing file.
+constexpr double kFar = 8192;
+
+bool Finite(float v) { return std::isfinite(v); }
+
+// Lengths of one repeat of the width-1 dash patterns, in pixels.
+double PatternLength(PenStyle s) {
+  switch (s) {
+    case PenStyle::Dotted:
+      return 3;
+    case PenStyle::Dashed:
+      return 6;
+    case PenStyle::DashDot:
+      return 9;
+    default:
+      return 0;
+  }
+}
+
+Qt::PenStyle QtStyle(PenStyle s) {
+  switch (s) {
+    case PenStyle::Dotted:
+      return Qt::DotLine;
+    case PenStyle::Dashed:
+      return Qt::DashLine;
+    case PenStyle::DashDot:
+      return Qt::DashDotLine;
+    default:
+      return Qt::SolidLine;
+  }
+}
+
+// Liang-Barsky clip of the segment to the box; t0, t1 are the kept parameters.
+bool ClipSegment(double x0, double y0, double x1, double y1, double minX, double minY,
+                 double maxX, double maxY, double& t0, double& t1) {
+  t0 = 0;
+  t1 = 1;
+  const double dx = x1 - x0, dy = y1 - y0;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x0 - minX, maxX - x0, y0 - minY, maxY - y0};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) {
+      if (t > t1) return false;
+      t0 = std::max(t0, t);
+    } else {
+      if (t < t0) return false;
+      t1 = std::min(t1, t);
+    }
+  }
+  return t0 <= t1;
+}
+
+}  // namespace
+
+ImageSurface::ImageSurface(int width, int height)
+    : image_(std::max(1, width), std::max(1, height), QImage::Format_RGB32),
+      back_(RgbOf(255, 255, 255)),
+      fore_(RgbOf(0, 0, 0)) {
+  // 96 dots per inch, so that point sizes mean what they mean on the screen.
+  image_.setDotsPerMeterX(3780);
+  image_.setDotsPerMeterY(3780);
+  font_ = MakeScreenFont("MS Sans Serif", 8, false, false);
+  image_.fill(ToQColor(back_));
+}
+
+ImageSurface::~ImageSurface() { EndPainting(); }
+
+const QImage& ImageSurface::Image() const {
+  EndPainting();
+  return image_;
+}
+
+void ImageSurface::Resize(int width, int height) {
+  EndPainting();
+  image_ = QImage(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
+  image_.setDotsPerMeterX(3780);
+  image_.setDotsPerMeterY(3780);
+  image_.fill(ToQColor(back_));
+  printX_ = printY_ = 0;
+}
+
+QPainter& ImageSurface::Painter() {
+  if (!painter_) {
+    painter_ = std::make_unique<QPainter>(&image_);
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->setRenderHint(QPainter::TextAntialiasing, false);
+    painter_->setBrush(Qt::NoBrush);
+    stateDirty_ = true;
+  }
+  if (stateDirty_) ApplyState();
+  return *painter_;
+}
+
+void ImageSurface::EndPainting() const {
+  if (painter_) {
+    painter_->end();
+    painter_.reset();
+  }
+}
+
+void ImageSurface::ApplyState() {
+  QPen pen(ToQColor(fore_));
+  pen.setWidth(penWidth_);
+  // Patterns show only on a 1-pixel pen; wider pens are always solid.
+  pen.setStyle(penWidth_ == 1 ? QtStyle(pen_) : Qt::SolidLine);
+  pen.setCapStyle(penWidth_ == 1 ? Qt::FlatCap : Qt::RoundCap);
+  pen.setJoinStyle(Qt::MiterJoin);
+  painter_->setPen(pen);
+  painter_->setBrush(Qt::NoBrush);
+  painter_->setCompositionMode(mode_ == DrawMode::Invert ? QPainter::RasterOp_NotDestination
+                                                         : QPainter::CompositionMode_Source);
+  painter_->setFont(font_);
+  stateDirty_ = false;
+}
+
+void ImageSurface::Clear() {
+  QPainter& p = Painter();
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.fillRect(image_.rect(), ToQColor(back_));
+  stateDirty_ = true;
+  printX_ = printY_ = 0;
+}
+
+void ImageSurface::Line(float x0, float y0, float x1, float y1) {
+  if (!Finite(x0) || !Finite(y0) || !Finite(x1) || !Finite(y1)) return;
+  const double w = Width(), h = Height();
+  const bool far = std::fabs(x0) > w + kFar || std::fabs(x1) > w + kFar ||
+                   std::fabs(y0) > h + kFar || std::fabs(y1) > h + kFar;
+  if (!far) {
+    Painter().drawLine(QPointF(x0, y0), QPointF(x1, y1));
+    return;
+  }
+  const double margin = 16 + penWidth_;
+  double t0, t1;
+  if (!ClipSegment(x0, y0, x1, y1, -margin, -margin, w + margin, h + margin, t0, t1)) return;
+  const double dx = static_cast<double>(x1) - x0, dy = static_cast<double>(y1) - y0;
+  QPainter& p = Painter();
+  const double period = penWidth_ == 1 ? PatternLength(pen_) : 0;
+  if (period > 0 && t0 > 0) {
+    // Keep the dashes where the whole line would have put them.
+    QPen pen = p.pen();
+    pen.setDashOffset(std::fmod(t0 * std::sqrt(dx * dx + dy * dy), period));
+    p.setPen(pen);
+    stateDirty_ = true;
+  }
+  p.drawLine(QPointF(x0 + t0 * dx, y0 + t0 * dy), QPointF(x0 + t1 * dx, y0 + t1 * dy));
+}
+
+void ImageSurface::Box(float x0, float y0, float x1, float y1) {
+  if (!Finite(x0) || !Finite(y0) || !Finite(x1) || !Finite(y1)) return;
+  const double w = Width(), h = Height();
+  const double margin = 16 + penWidth_;
+  double l = std::min(x0, x1), r = std::max(x0, x1);
+  double t = std::min(y0, y1), b = std::max(y0, y1);
+  if (r < -margin || l > w + margin || b < -margin || t > h + margin) return;
+  if (l < -kFar || r > w + kFar || t < -kFar || b > h + kFar) {
+    // Sides off the surface are pulled in to just beyond its edge, where they stay invisible.
+    l = std::max(l, -margin);
+    t = std::max(t, -margin);
+    r = std::min(r, w + margin);
+    b = std::min(b, h + margin);
+  }
+  Painter().drawRect(QRectF(QPointF(l, t), QPointF(r, b)));
+}
+
+void ImageSurface::Oval(float cx, float cy, float rx, float ry) {
+  if (!Finite(cx) || !Finite(cy) || !Finite(rx) || !Finite(ry)) return;
+  rx = std::fabs(rx);
+  ry = std::fabs(ry);
+  const double w = Width(), h = Height();
+  const double margin = 16 + penWidth_;
+  if (cx + rx < -margin || cx - rx > w + margin || cy + ry < -margin || cy - ry > h + margin)
+    return;
+  if (rx > kFar || ry > kFar || std::fabs(cx) > w + kFar || std::fabs(cy) > h + kFar) {
+    // So large that near the surface it is nearly straight: draw it as a fine polygon
+    // of the part that can be seen.
+    QPainterPath path;
+    const int steps = 20000;
+    bool open = false;
+    for (int i = 0; i <= steps; ++i) {
+      const double a = 2 * M_PI * i / steps;
+      const double px = cx + rx * std::cos(a), py = cy - ry * std::sin(a);
+      const bool near = px > -kFar && px < w + kFar && py > -kFar && py < h + kFar;
+      if (near && !open) {
+        path.moveTo(px, py);
+        open = true;
+      } else if (near) {
+        path.lineTo(px, py);
+      } else {
+        open = false;
+      }
+    }
+    Painter().drawPath(path);
+    return;
+  }
+  Painter().drawEllipse(QPointF(cx, cy), rx, ry);
+}
+
+void ImageSurface::Circle(float cx, float cy, float r) { Oval(cx, cy, r, r); }
+
+void ImageSurface::Ellipse(float cx, float cy, float r, float aspect) {
+  if (aspect < 1) {
+    Oval(cx, cy, r, r * aspect);
+  } else {
+    Oval(cx, cy, r / aspect, r);
+  }
+}
+
+void ImageSurface::Arc(float cx, float cy, float r, float a0, float a1) {
+  if (!Finite(cx) || !Finite(cy) || !Finite(r) || !Finite(a0) || !Finite(a1)) return;
+  r = std::fabs(r);
+  const double w = Width(), h = Height();
+  const double margin = 16 + penWidth_;
+  if (cx + r < -margin || cx - r > w + margin || cy + r < -margin || cy - r > h + margin) return;
+  // Angles in the program's own pi, so that its full turn is Qt's.
+  const double start = static_cast<double>(a0) * 180 / pi;
+  double span = (static_cast<double>(a1) - a0) * 180 / pi;
+  if (span < 0) span += 360;
+  span = std::fmod(span, 360);
+  QPainterPath path;
+  if (r > kFar || std::fabs(cx) > w + kFar || std::fabs(cy) > h + kFar) {
+    const int steps = 20000;
+    bool open = false;
+    for (int i = 0; i <= steps; ++i) {
+      const double a = (start + span * i / steps) * M_PI / 180;
+      const double px = cx + r * std::cos(a), py = cy - r * std::sin(a);
+      const bool near = px > -kFar && px < w + kFar && py > -kFar && py < h + kFar;
+      if (near && !open) {
+        path.moveTo(px, py);
+        open = true;
+      } else if (near) {
+        path.lineTo(px, py);
+      } else {
+        open = false;
+      }
+    }
+  } else {
+    const QRectF rect(cx - r, cy - r, 2.0 * r, 2.0 * r);
+    path.arcMoveTo(rect, start);
+    path.arcTo(rect, start, span);
+  }
+  Painter().drawPath(path);
+}
+
+void ImageSurface::PixelIn(float x, float y, const QColor& color) {
+  if (!Finite(x) || !Finite(y)) return;
+  const double fx = std::floor(static_cast<double>(x) + 0.5);
+  const double fy = std::floor(static_cast<double>(y) + 0.5);
+  if (fx < 0 || fy < 0 || fx >= Width() || fy >= Height()) return;
+  QPainter& p = Painter();
+  QPen pen(color);
+  pen.setWidth(1);
+  p.setPen(pen);
+  p.drawPoint(QPoint(static_cast<int>(fx), static_cast<int>(fy)));
+  stateDirty_ = true;
+}
+
+void ImageSurface::Pixel(float x, float y) { PixelIn(x, y, ToQColor(fore_)); }
+
+void ImageSurface::PixelColor(float x, float y, Rgb color) { PixelIn(x, y, ToQColor(color)); }
+
+void ImageSurface::SetPrintPosition(float x, float y) {
+  printX_ = x;
+  printY_ = y;
+}
+
+void ImageSurface::Print(const std::u16string& text) {
+  const QString s = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+  const QFontMetricsF metrics(font_, &image_);
+  if (Finite(printX_) && Finite(printY_) && std::fabs(printX_) < Width() + kFar &&
+      std::fabs(printY_) < Height() + kFar) {
+    QPainter& p = Painter();
+    // Text ignores the pen width: its look is the font's.
+    p.drawText(QPointF(printX_, printY_ + metrics.ascent()), s);
+  }
+  printX_ += static_cast<float>(metrics.horizontalAdvance(s));
+}
+
+void ImageSurface::NewLine() {
+  const QFontMetricsF metrics(font_, &image_);
+  printX_ = 0;
+  printY_ += static_cast<float>(metrics.lineSpacing());
+}
+
+bool ImageSurface::SetFont(const std::string& name, float points, bool bold, bool italic) {
+  bool ok = false;
+  font_ = MakeScreenFont(name, points, bold, italic, &ok);
+  stateDirty_ = true;
+  return ok;
+}
+
+Rgb ImageSurface::PixelAt(int x, int y) const {
+  if (x < 0 || y < 0 || x >= Width() || y >= Height()) return back_;
+  EndPainting();
+  return FromQRgb(image_.pixel(x, y));
+}
+
+void ImageSurface::SetBackColor(Rgb c) {
+  if (c >= 0) back_ = c & 0xFFFFFF;
+}
+
+void ImageSurface::SetForeColor(Rgb c) {
+  if (c >= 0) fore_ = c & 0xFFFFFF;
+  stateDirty_ = true;
+}
+
+void ImageSurface::SetMode(DrawMode m) {
+  if (m == mode_) return;
+  mode_ = m;
+  stateDirty_ = true;
+}
+
+void ImageSurface::SetPenWidth(int w) {
+  w = std::clamp(w, 1, 1000);
+  if (w == penWidth_) return;
+  penWidth_ = w;
+  stateDirty_ = true;
+}
+
+void ImageSurface::SetPen(PenStyle s) {
+  if (s == pen_) return;
+  pen_ = s;
+  stateDirty_ = true;
+}
+
+}  // namespace vexo

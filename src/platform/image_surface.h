@@ -1,0 +1,85 @@
+// The drawing surface on a QImage, painted without antialiasing so that every
+// pixel is either under the pen or not. Invert mode inverts each pixel under
+// the pen whatever the colour, so a shape drawn twice leaves the image as it was.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <memory>
+
+#include "render/surface.h"
+
+namespace vexo {
+
+class ImageSurface : public Surface {
+ public:
+  ImageSurface(int width, int height);
+  ~ImageSurface() override;
+  ImageSurface(const ImageSurface&) = delete;
+  ImageSurface& operator=(const ImageSurface&) = delete;
+
+  // The pixels drawn so far, for a widget to show or a test to read.
+  const QImage& Image() const;
+  // A new blank image of the given size (at least 1 x 1), cleared to the background.
+  void Resize(int width, int height);
+
+  int Width() const override { return image_.width(); }
+  int Height() const override { return image_.height(); }
+
+  void Clear() override;
+  void Line(float x0, float y0, float x1, float y1) override;
+  void Box(float x0, float y0, float x1, float y1) override;
+  void Circle(float cx, float cy, float r) override;
+  void Arc(float cx, float cy, float r, float a0, float a1) override;
+  void Ellipse(float cx, float cy, float r, float aspect) override;
+  void Pixel(float x, float y) override;
+  void PixelColor(float x, float y, Rgb color) override;
+
+  void SetPrintPosition(float x, float y) override;
+  void Print(const std::u16string& text) override;
+  void NewLine() override;
+  bool SetFont(const std::string& name, float points, bool bold, bool italic) override;
+  float PrintX() const { return printX_; }
+  float PrintY() const { return printY_; }
+  const QFont& Font() const { return font_; }
+
+  Rgb PixelAt(int x, int y) const override;
+  Rgb BackColor() const override { return back_; }
+  Rgb ForeColor() const override { return fore_; }
+  void SetBackColor(Rgb c) override;
+  void SetForeColor(Rgb c) override;
+
+  DrawMode Mode() const override { return mode_; }
+  void SetMode(DrawMode m) override;
+  int PenWidth() const override { return penWidth_; }
+  void SetPenWidth(int w) override;
+  PenStyle Pen() const override { return pen_; }
+  void SetPen(PenStyle s) override;
+
+ private:
+  QPainter& Painter();
+  void EndPainting() const;
+  void ApplyState();
+  void PixelIn(float x, float y, const QColor& color);
+  void Oval(float cx, float cy, float rx, float ry);
+
+  QImage image_;
+  // Kept open between calls: opening a painter per line would dominate a redraw.
+  mutable std::unique_ptr<QPainter> painter_;
+  bool stateDirty_ = true;
+  Rgb back_;
+  Rgb fore_;
+  DrawMode mode_ = DrawMode::Copy;
+  int penWidth_ = 1;
+  PenStyle pen_ = PenStyle::Solid;
+  QFont font_;
+  float printX_ = 0;
+  float printY_ = 0;
+};
+
+// Colour conversions between the program's red + 256 green + 65536 blue and Qt.
+QColor ToQColor(Rgb c);
+Rgb FromQRgb(QRgb c);
+
+}  // namespace vexo

@@ -1,0 +1,315 @@
+#include "platform/image_surface.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../render/render_fixture.h"
+#include "platform/fonts.h"
+#include "render/render.h"
+
+namespace vexo {
+namespace {
+
+using rtest::Add;
+using rtest::Pt;
+
+// A background with every pixel different, so an inversion that misses or
+// doubles a pixel cannot hide.
+void Noise(ImageSurface& s) {
+  for (int y = 0; y < s.Height(); ++y)
+    for (int x = 0; x < s.Width(); ++x)
+      s.PixelColor(static_cast<float>(x), static_cast<float>(y),
+                   RgbOf((x * 7 + y * 3) & 0xFF, (x * 13) & 0xFF, (y * 11 + x) & 0xFF));
+}
+
+std::set<std::pair<int, int>> Ink(const ImageSurface& s, int x0, int y0, int x1, int y1) {
+  std::set<std::pair<int, int>> out;
+  const QImage& img = s.Image();
+  for (int y = std::max(0, y0); y <= std::min(s.Height() - 1, y1); ++y)
+    for (int x = std::max(0, x0); x <= std::min(s.Width() - 1, x1); ++x)
+      if (FromQRgb(img.pixel(x, y)) != s.BackColor()) out.insert({x, y});
+  return out;
+}
+
+const float kNaN = std::numeric_limits<float>::quiet_NaN();
+const float kInf = std::numeric_limits<float>::infinity();
+
+// Every primitive, including ones far off the surface and degenerate ones.
+const std::vector<std::pair<std::string, std::function<void(Surface&)>>>& Shapes() {
+  static const std::vector<std::pair<std::string, std::function<void(Surface&)>>> shapes = {
+      {"line", [](Surface& s) { s.Line(3, 4, 150, 90); }},
+      {"line steep", [](Surface& s) { s.Line(20, 110, 25, 2); }},
+      {"line point", [](Surface& s) { s.Line(40, 40, 40, 40); }},
+      {"line far", [](Surface& s) { s.Line(-1e9f, -1e9f, 1e9f, 1e9f); }},
+      {"line far off", [](Surface& s) { s.Line(-1e30f, 5, -1e29f, 90); }},
+      {"line nan", [](Surface& s) { s.Line(kNaN, 5, 30, kInf); }},
+      {"box", [](Surface& s) { s.Box(10, 10, 90, 60); }},
+      {"box reversed", [](Surface& s) { s.Box(90, 60, 10, 10); }},
+      {"box flat", [](Surface& s) { s.Box(10, 70, 90, 70); }},
+      {"box huge", [](Surface& s) { s.Box(-1e8f, 30, 1e8f, 1e8f); }},
+      {"circle", [](Surface& s) { s.Circle(60, 60, 30); }},
+      {"circle zero", [](Surface& s) { s.Circle(60, 60, 0); }},
+      {"circle huge", [](Surface& s) { s.Circle(80, 1e7f + 50, 1e7f); }},
+      {"circle far", [](Surface& s) { s.Circle(1e20f, 1e20f, 10); }},
+      {"arc", [](Surface& s) { s.Arc(60, 60, 40, 1.0f, 5.5f); }},
+      {"arc through 0", [](Surface& s) { s.Arc(60, 60, 40, 5.5f, 1.0f); }},
+      {"arc huge", [](Surface& s) { s.Arc(60, 2e6f, 2e6f, 1.0f, 2.0f); }},
+      {"ellipse flat", [](Surface& s) { s.Ellipse(70, 50, 50, 0.4f); }},
+      {"ellipse tall", [](Surface& s) { s.Ellipse(70, 50, 45, 2.5f); }},
+      {"ellipse zero aspect", [](Surface& s) { s.Ellipse(70, 50, 45, 0); }},
+      {"pixel", [](Surface& s) { s.Pixel(33, 44); }},
+      {"pixel off", [](Surface& s) { s.Pixel(-3, 1e9f); }},
+      {"markers", [](Surface& s) { MarkNode(s, 50, 50, true); }},
+  };
+  return shapes;
+}
+
+class ImageSurfaceTest : public ::testing::Test {
+ protected:
+  Store store{255, 31};
+  Settings s = rtest::MakeSettings();
+};
+
+TEST_F(ImageSurfaceTest, EveryShapeTwiceInInvertRestoresTheImage) {
+  ImageSurface surface(160, 120);
+  Noise(surface);
+  const QImage before = surface.Image().copy();
+  surface.SetMode(DrawMode::Invert);
+  for (const auto& [name, draw] : Shapes()) {
+    for (int width : {1, 2, 3, 6}) {
+      for (PenStyle pen : {PenStyle::Solid, PenStyle::Dotted, PenStyle::Dashed, PenStyle::DashDot}) {
+        SCOPED_TRACE(testing::Message() << name << " width " << width << " pen "
+                                        << static_cast<int>(pen));
+        surface.SetPenWidth(width);
+        surface.SetPen(pen);
+        draw(surface);
+        draw(surface);
+        ASSERT_TRUE(surface.Image() == before);
+      }
+    }
+  }
+}
+
+TEST_F(ImageSurfaceTest, InvertedShapesShowWhateverThePenColour) {
+  ImageSurface surface(160, 120);
+  surface.SetForeColor(surface.BackColor());  // a copy would be invisible
+  surface.SetMode(DrawMode::Invert);
+  for (const auto& [name, draw] : Shapes()) {
+    if (name.find("far") != std::string::npos || name.find("nan") != std::string::npos ||
+        name.find("off") != std::string::npos || name.find("zero") != std::string::npos)
+      continue;
+    surface.Clear();
+    draw(surface);
+    EXPECT_FALSE(Ink(surface, 0, 0, 159, 119).empty()) << name;
+  }
+}
+
+// Every kind through DrawObject in trace mode, with every width and style.
+TEST_F(ImageSurfaceTest, EveryObjectTracedTwiceRestoresTheImage) {
+  ImageSurface surface(300, 240);
+  Noise(surface);
+  const QImage before = surface.Image().copy();
+  for (int width : {0, 1, 2}) {
+    for (int style : {0, 1, 2, 3}) {
+      store.ObjCount = 0;
+      Add(store, kZigzag, {{10, 10}, {120, 40}, {60, 100}, {-500, 9000}}, width, style);
+      Add(store, kPolygon, {{150, 10}, {280, 30}, {200, 90}, {150, 10}}, width, style);
+      Add(store, kCurve, {{10, 120}, {60, 200}, {110, 130}, {160, 230}, {210, 125}}, width, style);
+      Add(store, kClosedCurve, {{220, 120}, {290, 160}, {230, 230}, {200, 170}, {220, 120}},
+          width, style);
+      rtest::AddCircle(store, {150, 150}, 40, width);
+      rtest::AddArc(store, {150, 150}, 60, 5.5f, 1.0f, width);
+      Add(store, kEllipse, {{100, 100}, {100, 60}, {40, 1.8f}}, width);
+      Add(store, kBox, {{20, 20}, {140, 110}}, width, style);
+      Add(store, kFilledBox, {{30, 150}, {90, 210}}, width, 0, 1 + width);
+      rtest::AddString(store, {160, 100}, u"x^2_i@ \\^ \u3042", 12, style);
+      Add(store, kArrowHead, {{112, 32}, {120, 40}, {110, 38}}, width, 0, 1);
+      surface.SetMode(DrawMode::Invert);
+      for (int o = 0; o < store.ObjCount; ++o) {
+        SCOPED_TRACE(testing::Message() << "kind " << store.KindOf(o) << " width " << width
+                                        << " style " << style);
+        DrawObject(store, s, surface, o, kTrace);
+        DrawObject(store, s, surface, o, kTrace);
+        ASSERT_TRUE(surface.Image() == before);
+      }
+      // Markers and the grid as the editing commands use them.
+      for (int level : {0, 1, 2}) {
+        MarkAllNodes(store, surface, level);
+        MarkAllNodes(store, surface, level);
+      }
+      GridState grid;
+      for (int pitch : {2, 5, 10}) {
+        grid.GridPitch = pitch;
+        ToggleGrid(surface, grid);
+        ToggleGrid(surface, grid);
+      }
+      ASSERT_TRUE(surface.Image() == before);
+    }
+  }
+}
+
+TEST_F(ImageSurfaceTest, DotFillPixels) {
+  ImageSurface surface(300, 300);
+  const int o = Add(store, kFilledBox, {{100, 200}, {120, 213}}, 0, 0, 2);
+  DrawObject(store, s, surface, o, kFinal);
+  std::set<std::pair<int, int>> expected;
+  for (int dx : {2, 6, 10, 14, 18})
+    for (int dy : {2, 6, 10}) expected.insert({100 + dx, 200 + dy});
+  EXPECT_EQ(Ink(surface, 101, 201, 119, 212), expected);
+  // The outline is on both corners.
+  EXPECT_EQ(surface.PixelAt(100, 200), RgbOf(0, 0, 0));
+  EXPECT_EQ(surface.PixelAt(120, 213), RgbOf(0, 0, 0));
+  EXPECT_EQ(surface.PixelAt(121, 213), surface.BackColor());
+}
+
+TEST_F(ImageSurfaceTest, ThickDashedLineIsThreeParallelDashedCopies) {
+  ImageSurface surface(240, 100);
+  const int flat = Add(store, kZigzag, {{10, 50}, {200, 52}}, 2, 2);
+  DrawObject(store, s, surface, flat, kFinal);
+  // Nothing above or below the three copies.
+  EXPECT_TRUE(Ink(surface, 0, 0, 239, 47).empty());
+  EXPECT_TRUE(Ink(surface, 0, 54, 239, 99).empty());
+  // Each column holds a vertical run of three pixels or nothing: the copies
+  // are the same dashed line shifted by one row.
+  int onColumns = 0, offColumns = 0;
+  for (int x = 12; x < 198; ++x) {
+    int n = 0;
+    for (int y = 47; y <= 54; ++y) n += surface.PixelAt(x, y) != surface.BackColor();
+    if (n == 3) ++onColumns;
+    if (n == 0) ++offColumns;
+    EXPECT_TRUE(n == 0 || n == 3) << x;
+  }
+  EXPECT_GT(onColumns, 80);  // dashes 4 on, 2 off
+  EXPECT_GT(offColumns, 40);
+
+  // Width class 1: two copies, the main line and the one above it.
+  ImageSurface one(240, 100);
+  store.ObjCount = 0;
+  DrawObject(store, s, one, Add(store, kZigzag, {{10, 50}, {200, 50}}, 1, 2), kFinal);
+  EXPECT_EQ(Ink(one, 0, 0, 239, 99).size(), 2 * Ink(one, 0, 50, 239, 50).size());
+  EXPECT_TRUE(Ink(one, 0, 51, 239, 51).empty());
+
+  // A solid thick line is one wide pen: a 3-pixel band with no gaps.
+  ImageSurface solid(240, 100);
+  store.ObjCount = 0;
+  DrawObject(store, s, solid, Add(store, kZigzag, {{10, 50}, {200, 50}}, 2, 0), kFinal);
+  for (int x = 12; x < 198; ++x)
+    for (int y = 49; y <= 51; ++y) ASSERT_NE(solid.PixelAt(x, y), solid.BackColor());
+}
+
+TEST_F(ImageSurfaceTest, ArcReachesItsQuarterPointExtents) {
+  ImageSurface surface(200, 200);
+  rtest::ResetBounds(store);
+  const int o = rtest::AddArc(store, {100, 100}, 40, 1.0f, 5.5f);
+  DrawObject(store, s, surface, o, kFinal);
+  // The painted pixels span the extents, give or take the rasteriser's rounding.
+  const auto ink = Ink(surface, 0, 0, 199, 199);
+  int minX = 999, maxX = -1, minY = 999, maxY = -1;
+  for (auto [x, y] : ink) {
+    minX = std::min(minX, x);
+    maxX = std::max(maxX, x);
+    minY = std::min(minY, y);
+    maxY = std::max(maxY, y);
+  }
+  EXPECT_NEAR(minX, store.BoxMinX, 1.5);  // the point at pi
+  EXPECT_NEAR(minY, store.BoxMinY, 1.5);  // pi / 2
+  EXPECT_NEAR(maxY, store.BoxMaxY, 1.5);  // 3 pi / 2
+  EXPECT_NEAR(maxX, store.BoxMaxX, 1.5);  // the end node at 1.0 rad
+  for (auto [qx, qy] : {std::pair{100, 60}, std::pair{60, 100}, std::pair{100, 140}}) {
+    bool near = false;
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) near |= ink.count({qx + dx, qy + dy}) > 0;
+    EXPECT_TRUE(near) << qx << "," << qy;
+  }
+  // Nothing near angle 0, which the arc does not pass.
+  EXPECT_TRUE(Ink(surface, 135, 90, 145, 110).empty());
+}
+
+TEST_F(ImageSurfaceTest, StringInkInsideItsBoxAndOutlineOnIt) {
+  ImageSurface surface(200, 100);
+  rtest::ResetBounds(store);
+  const int o = rtest::AddString(store, {20, 30}, u"Vexo MMM", 12, 0);
+  DrawObject(store, s, surface, o, kFinal);
+  const auto ink = Ink(surface, 0, 0, 199, 99);
+  ASSERT_FALSE(ink.empty());
+  for (auto [x, y] : ink) {
+    EXPECT_GE(x, store.BoxMinX);
+    EXPECT_LE(x, store.BoxMaxX);
+    EXPECT_GE(y, store.BoxMinY);
+  }
+  const int w = static_cast<int>(store.BoxMaxX - store.BoxMinX);
+  const int h = static_cast<int>(store.BoxMaxY - store.BoxMinY);
+  EXPECT_EQ(h, 11);  // Int(0.68333 * 12 * 0.3515 / 0.25)
+
+  ImageSurface outline(200, 100);
+  outline.SetMode(DrawMode::Invert);
+  DrawObject(store, s, outline, o, kTrace);
+  const auto box = Ink(outline, 0, 0, 199, 99);
+  std::set<std::pair<int, int>> expected;
+  for (int x = 20; x <= 20 + w; ++x) expected.insert({x, 30}), expected.insert({x, 30 + h});
+  for (int y = 30; y <= 30 + h; ++y) expected.insert({20, y}), expected.insert({20 + w, y});
+  EXPECT_EQ(box, expected);
+}
+
+TEST_F(ImageSurfaceTest, JapaneseTextIsDrawn) {
+  ImageSurface surface(200, 60);
+  s.JapaneseFontsOK = ProbeJapaneseFont();
+  const int o = rtest::AddString(store, {10, 10}, u"\u65e5\u672c\u8a9e", 12, 0);
+  DrawObject(store, s, surface, o, kFinal);
+  EXPECT_GT(Ink(surface, 0, 0, 199, 59).size(), 60u);
+  if (s.JapaneseFontsOK) EXPECT_EQ(surface.Font().family(), FontFamilyFor("ＭＳ 明朝"));
+}
+
+TEST_F(ImageSurfaceTest, StateAndTextPosition) {
+  ImageSurface surface(100, 50);
+  surface.SetPenWidth(0);
+  EXPECT_EQ(surface.PenWidth(), 1);
+  surface.SetBackColor(RgbOf(0, 0, 40));
+  surface.Clear();
+  EXPECT_EQ(surface.PixelAt(99, 49), RgbOf(0, 0, 40));
+  EXPECT_EQ(surface.PixelAt(-1, 500), RgbOf(0, 0, 40));
+  surface.SetPrintPosition(5, 6);
+  surface.Print(u"ab");
+  EXPECT_GT(surface.PrintX(), 5);
+  EXPECT_EQ(surface.PrintY(), 6);
+  surface.NewLine();
+  EXPECT_EQ(surface.PrintX(), 0);
+  EXPECT_GT(surface.PrintY(), 6);
+  surface.Clear();
+  EXPECT_EQ(surface.PrintY(), 0);
+  surface.SetForeColor(RgbOf(10, 200, 30));
+  surface.Pixel(3, 4);
+  EXPECT_EQ(surface.PixelAt(3, 4), RgbOf(10, 200, 30));
+  surface.PixelColor(5, 4, RgbOf(1, 2, 3));
+  EXPECT_EQ(surface.PixelAt(5, 4), RgbOf(1, 2, 3));
+}
+
+TEST(Fonts, LogicalNamesMapToInstalledFonts) {
+  EXPECT_EQ(FontFamilyFor("MS Sans Serif"), "DejaVu Sans");
+  EXPECT_EQ(FontFamilyFor("Arial"), "DejaVu Sans");
+  EXPECT_TRUE(FontFamilyFor("Comic Sans").isEmpty());
+  const QString mincho = FontFamilyFor("ＭＳ 明朝");
+  EXPECT_EQ(ProbeJapaneseFont(), !mincho.isEmpty());
+  if (!mincho.isEmpty()) {
+    EXPECT_TRUE(mincho == "IPAMincho" || mincho == "Noto Serif CJK JP") << mincho.toStdString();
+    const QString gothic = FontFamilyFor("ＭＳ ゴシック");
+    EXPECT_TRUE(gothic == "IPAGothic" || gothic == "Noto Sans CJK JP") << gothic.toStdString();
+  }
+  bool ok = true;
+  const QFont f = MakeScreenFont("Nope", 10, true, true, &ok);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(f.family(), "DejaVu Sans");
+  EXPECT_TRUE(f.bold());
+  EXPECT_TRUE(f.italic());
+  EXPECT_EQ(MakeScreenFont("MS Sans Serif", 9, false, false).pixelSize(), 12);  // 96 dpi
+}
+
+}  // namespace
+}  // namespace vexo
