@@ -17,6 +17,7 @@
 
 #include "export/write_export.h"
 #include "files/native_file.h"
+#include "platform/fonts.h"
 #include "platform/image_surface.h"
 #include "platform/xbm_render.h"
 #include "render/render.h"
@@ -174,6 +175,9 @@ int Convert(const Request& r) {
   }
   Program program;
   program.Start(settingsPath, appDir, screen);
+  // As at start-up: Japanese strings are measured with the Japanese font only when it is there.
+  program.settings.JapaneseFontsOK = ProbeJapaneseFont();
+  if (!program.settings.JapaneseFontsOK) program.settings.Japanese = false;
   Store& store = program.store;
 
   const ReadResult read = ReadNativeFile(store, r.in, false);
