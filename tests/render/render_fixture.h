@@ -19,6 +19,8 @@ inline Settings MakeSettings() {
   Settings s;
   FillTables(s.tables);
   s.SyncDerived();
+  s.ArrowAngle = pi / static_cast<float>(s.narrowdirect);
+  s.ArcArrowCorrection = pi / static_cast<float>(s.narcarrowd);
   return s;
 }
 
