@@ -34,12 +34,12 @@ bool WriteExport(std::ostream& out, const Store& store, const Settings& settings
       ExportCurves(ctx, out);
       break;
     default:
-      error = "no text export of type " + std::to_string(ExportType);
+      error = "There is no text export of type " + std::to_string(ExportType) + ".";
       return false;
   }
   out.flush();
   if (!out) {
-    error = "the export could not be written";
+    error = "The export could not be written.";
     return false;
   }
   return true;
@@ -50,7 +50,7 @@ bool WriteExport(const std::string& path, const Store& store, const Settings& se
                  const std::string& codeset) {
   if (ExportType == kExportXbm) {
     if (!pixels) {
-      error = "no picture to read the bitmap from";
+      error = "There is no picture to read the bitmap from.";
       return false;
     }
     return ExportXbm(path, store, *pixels, error);
@@ -61,7 +61,7 @@ bool WriteExport(const std::string& path, const Store& store, const Settings& se
     return false;
   }
   if (!WriteFileReplacing(path, text.str())) {
-    error = "cannot write `" + path + "'";
+    error = "Cannot write `" + path + "'.";
     return false;
   }
   return true;
