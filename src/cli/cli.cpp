@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QtGlobal>
-
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -164,7 +163,8 @@ int Convert(const Request& r) {
   }
   // An empty settings file means the defaults; the reader would delete it, and
   // the converter leaves settings files alone.
-  if (std::filesystem::is_regular_file(settingsPath, ec) && std::filesystem::file_size(settingsPath, ec) == 0) {
+  if (std::filesystem::is_regular_file(settingsPath, ec) &&
+      std::filesystem::file_size(settingsPath, ec) == 0) {
     settingsPath.clear();
   }
 
@@ -185,14 +185,16 @@ int Convert(const Request& r) {
     case ReadResult::CannotOpen: return Fail(r.in, "cannot open: " + read.detail);
     case ReadResult::NotVexo: return Fail(r.in, "not a Vexo drawing: " + read.detail);
     case ReadResult::Damaged:
-      return Fail(r.in, "damaged after " + std::to_string(read.objectsRead) + " objects: " + read.detail);
+      return Fail(r.in,
+                  "damaged after " + std::to_string(read.objectsRead) + " objects: " + read.detail);
     case ReadResult::Whole: break;
   }
   if (read.stoppedFull) {
-    return Fail(r.in, "more objects than the store holds (MaxObject " + std::to_string(store.MaxObject) +
-                          "); nothing written");
+    return Fail(r.in, "more objects than the store holds (MaxObject " +
+                          std::to_string(store.MaxObject) + "); nothing written");
   }
-  if (store.ObjCount == 0) return Fail(r.in, r.save ? "no objects to save" : "no objects to export");
+  if (store.ObjCount == 0)
+    return Fail(r.in, r.save ? "no objects to save" : "no objects to export");
 
   // As Save does: the extents are recomputed by drawing every object.
   store.ResetExtents(screen.width, screen.height);

@@ -37,20 +37,24 @@ bool ScalesY(int kind, int node) {
 long long FlooredExtent(float v, int scalePercent) {
   const float scaled = std::floor(ScaledValue(v, scalePercent));
   if (!std::isfinite(scaled)) return 0;
-  // Far outside any page; only keeps the conversion defined.
-  if (scaled >= 9.0e18f || scaled <= -9.0e18f) return scaled > 0 ? 9000000000000000000LL : -9000000000000000000LL;
+  // Far beyond any page; only keeps the conversion defined.
+  constexpr float kLimit = 9.0e18f;
+  if (scaled >= kLimit || scaled <= -kLimit)
+    return static_cast<long long>(scaled > 0 ? kLimit : -kLimit);
   return static_cast<long long>(scaled);
 }
 
 const char* KindName(int kind) {
-  static const char* const names[] = {"",       "zigzag",  "polygon", "curve",      "closed curve", "circle",
-                                      "arc",    "ellipse", "box",     "filled box", "string",       "arrow head"};
+  static const char* const names[] = {"",       "zigzag",    "polygon", "curve", "closed curve",
+                                      "circle", "arc",       "ellipse", "box",   "filled box",
+                                      "string", "arrow head"};
   return kind >= 1 && kind <= 11 ? names[kind] : "object";
 }
 
 // "a zigzag", "an arc".
 std::string WithArticle(const std::string& name) {
-  const bool vowel = !name.empty() && std::string_view("aeiou").find(name[0]) != std::string_view::npos;
+  const bool vowel =
+      !name.empty() && std::string_view("aeiou").find(name[0]) != std::string_view::npos;
   return (vowel ? "an " : "a ") + name;
 }
 
@@ -149,7 +153,8 @@ class TokenReader {
     tokenLine_ = line_;
     for (;;) {
       const int c = buf_.sgetc();
-      if (c == std::char_traits<char>::eof() || c == ' ' || c == ',' || c == '\r' || c == '\n') break;
+      if (c == std::char_traits<char>::eof() || c == ' ' || c == ',' || c == '\r' || c == '\n')
+        break;
       token += static_cast<char>(c);
       buf_.sbumpc();
     }
@@ -227,7 +232,8 @@ bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 // The model rules for a header record; owners are looked up in the store.
 // Returns an empty text when the header is sound.
-std::string CheckHeader(const std::array<int16_t, 7>& h, const Store& store, int base, int fileIndex) {
+std::string CheckHeader(const std::array<int16_t, 7>& h, const Store& store, int base,
+                        int fileIndex) {
   const int kind = h[KindCode];
   if (!InRange(kind, 1, 11)) return "kind " + std::to_string(kind) + " is not 1..11";
   const std::string name = WithArticle(KindName(kind));
@@ -260,22 +266,37 @@ std::string CheckHeader(const std::array<int16_t, 7>& h, const Store& store, int
     case kCircle:
     case kEllipse:
     case kBox:
-    case kFilledBox: pick = 1; edit = -1; break;
-    case kArc: pick = 2; edit = -1; break;
-    case kString: pick = 0; edit = -1; break;
-    case kArrowHead: pick = -1; edit = -2; break;
+    case kFilledBox:
+      pick = 1;
+      edit = -1;
+      break;
+    case kArc:
+      pick = 2;
+      edit = -1;
+      break;
+    case kString:
+      pick = 0;
+      edit = -1;
+      break;
+    case kArrowHead:
+      pick = -1;
+      edit = -2;
+      break;
   }
   if (h[LastPickNode] != pick) {
-    return "LastPickNode " + std::to_string(h[LastPickNode]) + " of " + name + " should be " + std::to_string(pick);
+    return "LastPickNode " + std::to_string(h[LastPickNode]) + " of " + name + " should be " +
+           std::to_string(pick);
   }
   if (h[LastEditNode] != edit) {
-    return "LastEditNode " + std::to_string(h[LastEditNode]) + " of " + name + " should be " + std::to_string(edit);
+    return "LastEditNode " + std::to_string(h[LastEditNode]) + " of " + name + " should be " +
+           std::to_string(edit);
   }
 
   const int width = h[Width], style = h[Style], fill = h[Fill];
   auto range = [&](const char* slot, int v, int lo, int hi) -> std::string {
     if (InRange(v, lo, hi)) return {};
-    const std::string allowed = lo == hi ? std::to_string(lo) : std::to_string(lo) + ".." + std::to_string(hi);
+    const std::string allowed =
+        lo == hi ? std::to_string(lo) : std::to_string(lo) + ".." + std::to_string(hi);
     return std::string(slot) + " " + std::to_string(v) + " of " + name + " is not " + allowed;
   };
   std::string bad;
@@ -299,7 +320,8 @@ std::string CheckHeader(const std::array<int16_t, 7>& h, const Store& store, int
       if (!(bad = range("Style", style, 0, 0)).empty()) return bad;
       return range("Fill", fill, 1, 3);
     case kString:
-      if (width != 10 && width != 12) return "size " + std::to_string(width) + " of a string is not 10 or 12";
+      if (width != 10 && width != 12)
+        return "size " + std::to_string(width) + " of a string is not 10 or 12";
       if (!(bad = range("Style", style, 0, 3)).empty()) return bad;
       return range("Fill", fill, 0, 0);
     case kArrowHead: {
@@ -310,12 +332,13 @@ std::string CheckHeader(const std::array<int16_t, 7>& h, const Store& store, int
       const int owner = base + style;
       const int ownerKind = store.KindOf(owner);
       if (ownerKind != kZigzag && ownerKind != kCurve && ownerKind != kArc) {
-        return "arrow head owner " + std::to_string(style) + " is " + WithArticle(KindName(ownerKind)) +
-               ", not a zigzag, curve or arc";
+        return "arrow head owner " + std::to_string(style) + " is " +
+               WithArticle(KindName(ownerKind)) + ", not a zigzag, curve or arc";
       }
       const int ownerEnd = store.Head(owner, LastPickNode);
       if (fill != 0 && fill != ownerEnd) {
-        return "arrow head owner node " + std::to_string(fill) + " is not 0 or " + std::to_string(ownerEnd);
+        return "arrow head owner node " + std::to_string(fill) + " is not 0 or " +
+               std::to_string(ownerEnd);
       }
       return {};
     }
@@ -360,7 +383,8 @@ std::string NativeFileText(const Store& store, int scalePercent) {
   for (int o = 0; o < store.ObjCount && store.InRange(o); ++o) {
     const int kind = store.KindOf(o);
     text += NumberLayout(kind);
-    for (int slot = LastNode; slot <= Fill; ++slot) text += NumberLayout(static_cast<int>(store.Head(o, slot)));
+    for (int slot = LastNode; slot <= Fill; ++slot)
+      text += NumberLayout(static_cast<int>(store.Head(o, slot)));
     text += kLineEnd;
     const int last = store.Head(o, LastNode);
     for (int n = 0; n <= last && store.NodeInRange(n); ++n) {
@@ -378,7 +402,8 @@ void WriteNativeFile(const Store& store, std::ostream& out, int scalePercent) {
   out << NativeFileText(store, scalePercent);
 }
 
-bool WriteNativeFile(const Store& store, const std::string& path, int scalePercent, std::string& error) {
+bool WriteNativeFile(const Store& store, const std::string& path, int scalePercent,
+                     std::string& error) {
   if (scalePercent < kMinScalePercent || scalePercent > kMaxScalePercent) {
     error = "the scale " + std::to_string(scalePercent) + " is not between 50 and 200%";
     return false;
@@ -442,13 +467,15 @@ ReadResult ReadNativeFile(Store& store, std::istream& in, bool append) {
     }
     const int headLine = reader.TokenLine();
     const std::string wrong = CheckHeader(head, store, base, k);
-    if (!wrong.empty()) return damaged("line " + std::to_string(headLine) + ": " + what + ": " + wrong);
+    if (!wrong.empty())
+      return damaged("line " + std::to_string(headLine) + ": " + what + ": " + wrong);
 
     const int kind = head[KindCode];
     const int last = head[LastNode];
     for (int n = 0; n <= last; ++n) {
       const std::size_t i = static_cast<std::size_t>(n);
-      if (!reader.FloatValue(xs[i], what) || !reader.FloatValue(ys[i], what)) return damaged(reader.Error());
+      if (!reader.FloatValue(xs[i], what) || !reader.FloatValue(ys[i], what))
+        return damaged(reader.Error());
       if (kind == kString && n >= 1) {
         for (float byte : {xs[i], ys[i]}) {
           if (byte != std::trunc(byte) || byte < 0.0f || byte > 255.0f) {

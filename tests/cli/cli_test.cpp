@@ -1,7 +1,6 @@
 // The converter as a user runs it: the real executable, its exit status, what
 // it prints and the files it leaves.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -65,7 +64,8 @@ class Converter : public ::testing::Test {
     in_ = dir_.File("in.vxg");
     TempDir::Write(in_, kDrawing);
     settings_ = dir_.File("settings.ini");
-    TempDir::Write(settings_, "[Vexo.Ini for Vexo.Exe: very first line cannot be removed.]\r\nEND\r\n");
+    TempDir::Write(settings_,
+                   "[Vexo.Ini for Vexo.Exe: very first line cannot be removed.]\r\nEND\r\n");
   }
   Store Load(const std::string& path) {
     Store s(255, 31);
@@ -123,13 +123,17 @@ TEST_F(Converter, BadInputIsOneLineAndLeavesOutAlone) {
     const char* says;
     std::vector<std::string> extra;
   };
-  const std::string tooMany = std::string(kDrawing) + " 8  1  1 -1  0  0  0 \r\n 1  1 \r\n 2  2 \r\n";
+  const std::string tooMany =
+      std::string(kDrawing) + " 8  1  1 -1  0  0  0 \r\n 1  1 \r\n 2  2 \r\n";
   const Case cases[] = {
       {"absent.vxg", false, "", "cannot open", {}},
       {"zero.vxg", true, "", "not a Vexo drawing: the file is empty", {}},
       {"letter.vxg", true, "Dear Sir,\r\n", "not a Vexo drawing", {}},
-      {"damaged.vxg", true, std::string(kDrawing) + " 1  1  1  1  9  0  0 \r\n 1  1 \r\n 2  2 \r\n",
-       "damaged after 5 objects", {}},
+      {"damaged.vxg",
+       true,
+       std::string(kDrawing) + " 1  1  1  1  9  0  0 \r\n 1  1 \r\n 2  2 \r\n",
+       "damaged after 5 objects",
+       {}},
       {"empty.vxg", true, "% Output of vexo\r\n 0  0  0  0 \r\n", "no objects", {}},
       {"many.vxg", true, tooMany, "more objects than the store holds", {"--settings", "small.ini"}},
   };
@@ -215,7 +219,8 @@ TEST_F(Converter, SettingsFileIsReadAndNeverWritten) {
   ASSERT_EQ(Vexo(dir_, {"--export", "pictex", in_, out, "--settings", settings_}).code, 0);
   EXPECT_NE(TempDir::Read(out).find("\\xpt\\rm "), std::string::npos);
 
-  const std::string latex = "[Vexo.Ini for Vexo.Exe: very first line cannot be removed.]\r\nXpt=False\r\n";
+  const std::string latex =
+      "[Vexo.Ini for Vexo.Exe: very first line cannot be removed.]\r\nXpt=False\r\n";
   TempDir::Write(settings_, latex);
   ASSERT_EQ(Vexo(dir_, {"--settings", settings_, "--export", "pictex", in_, out}).code, 0);
   EXPECT_NE(TempDir::Read(out).find("\\normalsize\\rm "), std::string::npos);
@@ -224,7 +229,8 @@ TEST_F(Converter, SettingsFileIsReadAndNeverWritten) {
   TempDir::Write(settings_, "MaxNode=4\r\n");
   TempDir::Write(dir_.File("long.vxg"),
                  "% Output of vexo\r\n0 0 0 0\r\n1 5 5 5 0 0 0\r\n0 0 1 1 2 2 3 3 4 4 5 5\r\n");
-  const Outcome r = Vexo(dir_, {"--export", "gra", dir_.File("long.vxg"), out, "--settings", settings_});
+  const Outcome r =
+      Vexo(dir_, {"--export", "gra", dir_.File("long.vxg"), out, "--settings", settings_});
   EXPECT_EQ(r.code, 1);
   EXPECT_NE(r.err.find("LastNode 5 is outside 0..4"), std::string::npos) << r.err;
   EXPECT_EQ(TempDir::Read(settings_), "MaxNode=4\r\n");
@@ -237,8 +243,9 @@ TEST_F(Converter, SettingsFileIsReadAndNeverWritten) {
 
 TEST_F(Converter, EveryExportTypeWritesItsFormat) {
   const std::pair<const char*, const char*> types[] = {
-      {"gra", " Ngraph GRA file\r\n"}, {"pictex", "\\beginpicture"}, {"eepic", "\\begin{picture}"},
-      {"eepicemu", "\\begin{picture}"}, {"curves", "curves.sty"},  {"xbm", "#define vexo_width "},
+      {"gra", " Ngraph GRA file\r\n"}, {"pictex", "\\beginpicture"},
+      {"eepic", "\\begin{picture}"},   {"eepicemu", "\\begin{picture}"},
+      {"curves", "curves.sty"},        {"xbm", "#define vexo_width "},
   };
   std::vector<std::string> outputs;
   for (const auto& [type, marker] : types) {

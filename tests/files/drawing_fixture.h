@@ -33,7 +33,8 @@ inline void AddEveryKind(Store& s) {
   AddObject(s, {3, 2, 2, 2, 2, 3, 0}, {{10, 10}, {20, 30}, {40, 10}});
   AddObject(s, {4, 4, 3, 3, 0, 0, 0}, {{5, 5}, {25, 5}, {25, 25}, {5, 25}, {5, 5}});
   AddObject(s, {305, 2, 1, -1, 1, 0, 0}, {{100, 100}, {120, 100}, {20, 0}});
-  AddObject(s, {6, 4, 2, -1, 0, 0, 0}, {{120, 100}, {100, 100}, {100, 80}, {20, 0}, {0, 1.570795f}});
+  AddObject(s, {6, 4, 2, -1, 0, 0, 0},
+            {{120, 100}, {100, 100}, {100, 80}, {20, 0}, {0, 1.570795f}});
   AddObject(s, {7, 2, 1, -1, 2, 0, 0}, {{200, 200}, {220, 200}, {20, 0.5f}});
   AddObject(s, {8, 1, 1, -1, 1, 2, 0}, {{10, 10}, {50, 40}});
   AddObject(s, {9, 1, 1, -1, 0, 0, 2}, {{60, 10}, {90, 40.75f}});
@@ -51,11 +52,13 @@ inline std::string ModelFault(const Store& s) {
     if (kind < 1 || kind > 11) return at + "kind";
     const int last = s.Head(o, LastNode);
     if (last < 0 || last > s.MaxNode) return at + "LastNode";
-    if (s.Head(o, LastPickNode) > last || s.Head(o, LastEditNode) > s.Head(o, LastPickNode)) return at + "pick";
+    if (s.Head(o, LastPickNode) > last || s.Head(o, LastEditNode) > s.Head(o, LastPickNode))
+      return at + "pick";
     for (int n = 0; n <= last; ++n) {
       if (!std::isfinite(s.NodeX(o, n)) || !std::isfinite(s.NodeY(o, n))) return at + "node";
     }
-    if ((kind == kCircle || kind == kArc || kind == kEllipse || kind == kFilledBox) && s.Head(o, Style) != 0) {
+    if ((kind == kCircle || kind == kArc || kind == kEllipse || kind == kFilledBox) &&
+        s.Head(o, Style) != 0) {
       return at + "style";
     }
     if (kind == kArrowHead) {

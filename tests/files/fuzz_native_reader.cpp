@@ -23,7 +23,8 @@ namespace {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace vexo;
   const unsigned control = size > 0 ? data[0] : 0;
-  const std::string file(reinterpret_cast<const char*>(data) + (size > 0 ? 1 : 0), size > 0 ? size - 1 : 0);
+  const std::string file(reinterpret_cast<const char*>(data) + (size > 0 ? 1 : 0),
+                         size > 0 ? size - 1 : 0);
   const bool append = (control & 1) != 0;
   const int maxObject = 4 + static_cast<int>((control >> 1) & 15);
   const int maxNode = 3 + static_cast<int>((control >> 5) & 7);
@@ -38,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const ReadResult r = ReadNativeFile(store, in, append);
 
   if (const std::string fault = testing::ModelFault(store); !fault.empty()) Fail(fault);
-  if (r.status == ReadResult::NotVexo && store.ObjCount != before) Fail("not-Vexo input changed the store");
+  if (r.status == ReadResult::NotVexo && store.ObjCount != before)
+    Fail("not-Vexo input changed the store");
   if (r.status != ReadResult::NotVexo && store.ObjCount != (append ? before : 0) + r.objectsRead) {
     Fail("objectsRead does not match ObjCount");
   }
@@ -61,7 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 namespace vexo {
 namespace {
 
-std::string Feed(unsigned control, const std::string& file) { return std::string(1, static_cast<char>(control)) + file; }
+std::string Feed(unsigned control, const std::string& file) {
+  return std::string(1, static_cast<char>(control)) + file;
+}
 
 void FeedReader(const std::string& input) {
   LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(input.data()), input.size());

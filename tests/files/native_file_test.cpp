@@ -84,7 +84,8 @@ TEST(NativeRoundTrip, HundredPercentKeepsEveryObject) {
   EXPECT_EQ(loaded.BoxMaxY, 400);
   for (int o = 0; o < saved.ObjCount; ++o) {
     EXPECT_EQ(loaded.Head(o, KindCode), saved.KindOf(o)) << "loaded objects are never grouped";
-    for (int slot = 1; slot < 7; ++slot) EXPECT_EQ(loaded.Head(o, slot), saved.Head(o, slot)) << o << " " << slot;
+    for (int slot = 1; slot < 7; ++slot)
+      EXPECT_EQ(loaded.Head(o, slot), saved.Head(o, slot)) << o << " " << slot;
     for (int n = 0; n <= saved.Head(o, LastNode); ++n) {
       EXPECT_FLOAT_EQ(loaded.NodeX(o, n), saved.NodeX(o, n)) << o << " " << n;
       EXPECT_FLOAT_EQ(loaded.NodeY(o, n), saved.NodeY(o, n)) << o << " " << n;
@@ -107,7 +108,8 @@ TEST(NativeRoundTrip, ScaledValuesReadBackAsWritten) {
         ASSERT_EQ(back.NodeX(0, 0), ScaledValue(v, scale)) << v << " at " << scale;
         ASSERT_EQ(back.NodeY(0, 0), ScaledValue(-v, scale)) << v << " at " << scale;
       }
-      const float values[] = {ScaledValue(v, scale), ScaledValue(v / 7.0f, scale), ScaledValue(0.001f * v, scale)};
+      const float values[] = {ScaledValue(v, scale), ScaledValue(v / 7.0f, scale),
+                              ScaledValue(0.001f * v, scale)};
       const float read[] = {back.NodeX(0, 0), back.NodeX(0, 1), back.NodeY(0, 1)};
       for (int i = 0; i < 3; ++i) {
         ASSERT_NEAR(read[i], values[i], std::fabs(values[i]) * 6e-7f) << v << " at " << scale;
@@ -216,8 +218,14 @@ TEST(NativeRead, MemoryFullStopsAfterTheObjectThatFilledTheStore) {
 
 TEST(NativeRead, NotVexoLeavesTheStoreUntouched) {
   const char* const firstLines[] = {
-      "% Output of vexo \r\n",   "% output of vexo\r\n", "% Output of vexo\r\r\n", "\xEF\xBB\xBF% Output of vexo\r\n",
-      " % Output of vexo\r\n",   "% Output of\r\n",      "",                       "\r\n",
+      "% Output of vexo \r\n",
+      "% output of vexo\r\n",
+      "% Output of vexo\r\r\n",
+      "\xEF\xBB\xBF% Output of vexo\r\n",
+      " % Output of vexo\r\n",
+      "% Output of\r\n",
+      "",
+      "\r\n",
       "1 2 3 4\r\n% Output of vexo\r\n",
   };
   for (const char* first : firstLines) {
@@ -225,7 +233,8 @@ TEST(NativeRead, NotVexoLeavesTheStoreUntouched) {
     AddEveryKind(s);
     s.BoxMinX = 5;
     const std::string before = NativeFileText(s, 100);
-    const ReadResult r = ReadText(s, std::string(first) + " 0  0  0  0 \r\n 8  1  1 -1  0  0  0 \r\n 1  1 \r\n 2  2 \r\n");
+    const ReadResult r = ReadText(
+        s, std::string(first) + " 0  0  0  0 \r\n 8  1  1 -1  0  0  0 \r\n 1  1 \r\n 2  2 \r\n");
     EXPECT_EQ(r.status, ReadResult::NotVexo) << first;
     EXPECT_EQ(r.objectsRead, 0);
     EXPECT_FALSE(r.detail.empty());
@@ -259,8 +268,9 @@ TEST(NativeRead, LineEndsSeparatorsAndNumberForms) {
 TEST(NativeRead, NodesReadAsDoubleThenStoredAsFloat) {
   Store s(255, 31);
   // 0.1 as a double rounds to the float 0.1f; a tiny value reads as a small float or zero.
-  ASSERT_EQ(ReadText(s, "% Output of vexo\n0 0 0 0\n1 1 1 1 0 0 0\n0.1 1e-400\n16777217 -1e-50\n").status,
-            ReadResult::Whole);
+  ASSERT_EQ(
+      ReadText(s, "% Output of vexo\n0 0 0 0\n1 1 1 1 0 0 0\n0.1 1e-400\n16777217 -1e-50\n").status,
+      ReadResult::Whole);
   EXPECT_EQ(s.NodeX(0, 0), 0.1f);
   EXPECT_EQ(s.NodeY(0, 0), 0.0f);
   EXPECT_EQ(s.NodeX(0, 1), 16777216.0f);
@@ -269,8 +279,9 @@ TEST(NativeRead, NodesReadAsDoubleThenStoredAsFloat) {
 
 TEST(NativeRead, OpenPolygonIsTakenAsItIs) {
   Store s(255, 31);
-  const ReadResult r = ReadText(s, "% Output of vexo\n0 0 0 0\n2 3 2 2 0 0 0\n0 0\n10 0\n10 10\n3 4\n"
-                                   "4 4 3 3 0 0 0\n0 0\n1 0\n1 1\n0 1\n7 7\n");
+  const ReadResult r = ReadText(s,
+                                "% Output of vexo\n0 0 0 0\n2 3 2 2 0 0 0\n0 0\n10 0\n10 10\n3 4\n"
+                                "4 4 3 3 0 0 0\n0 0\n1 0\n1 1\n0 1\n7 7\n");
   ASSERT_EQ(r.status, ReadResult::Whole) << r.detail;
   EXPECT_EQ(s.NodeX(0, 3), 3);
   EXPECT_EQ(s.NodeY(1, 4), 7);
