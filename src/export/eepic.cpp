@@ -178,8 +178,7 @@ class EepicWriter {
     if (!emulated_) return;
     out_ += "\\path";
     if (a0 > a1) a0 = a0 - 2 * pi;
-    const float sweep = std::floor((a1 - a0) / (pi / static_cast<float>(ctx_.settings.InterpolAng)));
-    const int steps = !(sweep >= 0) ? 0 : (sweep > 1e6f ? 1000000 : static_cast<int>(sweep));
+    const int steps = ArcStepCount(a1 - a0, ctx_.settings.InterpolAng);
     if (steps == 0) {
       // Too short to divide: the chord between its two edges.
       Line(Node(o, 0) + Node(o, 2));

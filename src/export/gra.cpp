@@ -118,7 +118,7 @@ class GraWriter {
     Line("M,2," + Node(o, 0));
     const float cx = s_.NodeX(o, 1);
     const float cy = s_.NodeY(o, 1);
-    const int steps = ArcSteps(a1 - a0, ctx_.settings.InterpolAng);
+    const int steps = ArcStepCount(a1 - a0, ctx_.settings.InterpolAng);
     for (int i = 1; i <= steps; ++i) {
       const float a = a0 + static_cast<float>(i) * (a1 - a0) / static_cast<float>(steps);
       Line("T,2," + Pt(cx + r * std::cos(a), cy - r * std::sin(a)));
@@ -203,12 +203,6 @@ class GraWriter {
   }
 
  public:
-  static int ArcSteps(float sweep, int interpolAng) {
-    const float steps = std::floor(sweep / (pi / static_cast<float>(interpolAng)));
-    if (!(steps >= 0)) return 0;
-    if (steps > 1e6f) return 1000000;
-    return static_cast<int>(steps);
-  }
   static std::string GraNormalFont(const Store& s, int o) {
     const std::string w = IntText(static_cast<float>(s.Head(o, Width)), 1);
     return "F,8,0," + IntText(static_cast<float>(s.Head(o, Style)), 1) + "," + w + ",0,0,0," + w +

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "model/store.h"
 #include "settings/settings.h"
 
 namespace vexo {
@@ -72,6 +73,13 @@ int PictexStepCount(float d, const Settings& s) {
   if (!(m >= 2.0f)) return 1;
   if (m <= 4.0f) return 3;
   return 5;
+}
+
+int ArcStepCount(float sweep, int interpolAng) {
+  const float steps = std::floor(sweep / (pi / static_cast<float>(interpolAng)));
+  if (!(steps >= 0)) return 0;
+  if (steps > static_cast<float>(kMaxPolylineSteps)) return kMaxPolylineSteps;
+  return static_cast<int>(steps);
 }
 
 }  // namespace vexo

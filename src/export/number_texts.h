@@ -23,4 +23,13 @@ int StepCount(float d, const Settings& s);
 // The coarser step rule of the PiCTeX curves: 1, 3 or 5 points per parabola.
 int PictexStepCount(float d, const Settings& s);
 
+// Steps of an arc's polyline: floor(sweep / (pi / interpolAng)), 0 when that
+// is not a positive number. Never more than kMaxPolylineSteps.
+int ArcStepCount(float sweep, int interpolAng);
+
+// A full circle at the finest InterpolAng has 65534 steps; a file can hold
+// figures far larger than the page, and their polylines and hatches stop here
+// rather than filling the disk.
+inline constexpr int kMaxPolylineSteps = 65536;
+
 }  // namespace vexo

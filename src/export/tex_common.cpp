@@ -86,6 +86,7 @@ HatchPlan PlanHatch(const Store& store, int o) {
   h.dy = h.s * sign(y1 - y0);
   h.n = RoundHalfEven(std::floor(std::fabs(y0 - y1) / h.s - 0.4f));
   h.dx = static_cast<float>(RoundHalfEven(h.s * sign(x1 - x0) / 2.0f));
+  if (h.n > kMaxPolylineSteps) h.n = kMaxPolylineSteps;
   if (h.n <= 1) {
     h.n = 1;
     h.dy = static_cast<float>(RoundHalfEven((y1 - y0) / 2.0f));
