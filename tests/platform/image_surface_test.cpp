@@ -67,6 +67,13 @@ const std::vector<std::pair<std::string, std::function<void(Surface&)>>>& Shapes
       {"pixel", [](Surface& s) { s.Pixel(33, 44); }},
       {"pixel off", [](Surface& s) { s.Pixel(-3, 1e9f); }},
       {"markers", [](Surface& s) { MarkNode(s, 50, 50, true); }},
+      {"text", [](Surface& s) {
+         s.SetFont("ＭＳ 明朝", 11, true, false);
+         s.SetPrintPosition(5, 70);
+         s.Print(u"Ag\u65e5\u672c");
+         s.NewLine();
+         s.Print(u"x");
+       }},
   };
   return shapes;
 }
@@ -196,12 +203,18 @@ TEST_F(ImageSurfaceTest, ThickDashedLineIsThreeParallelDashedCopies) {
   EXPECT_EQ(Ink(one, 0, 0, 239, 99).size(), 2 * Ink(one, 0, 50, 239, 50).size());
   EXPECT_TRUE(Ink(one, 0, 51, 239, 51).empty());
 
-  // A solid thick line is one wide pen: a 3-pixel band with no gaps.
+  // A solid thick line is one wide pen: a 3-pixel band with no gaps. A
+  // patterned pen wider than 1 pixel draws solid.
   ImageSurface solid(240, 100);
   store.ObjCount = 0;
   DrawObject(store, s, solid, Add(store, kZigzag, {{10, 50}, {200, 50}}, 2, 0), kFinal);
-  for (int x = 12; x < 198; ++x)
+  solid.SetPenWidth(3);
+  solid.SetPen(PenStyle::Dashed);
+  solid.Line(10, 80, 200, 80);
+  for (int x = 12; x < 198; ++x) {
     for (int y = 49; y <= 51; ++y) ASSERT_NE(solid.PixelAt(x, y), solid.BackColor());
+    for (int y = 79; y <= 81; ++y) ASSERT_NE(solid.PixelAt(x, y), solid.BackColor());
+  }
 }
 
 TEST_F(ImageSurfaceTest, ArcReachesItsQuarterPointExtents) {
@@ -301,6 +314,9 @@ TEST(Fonts, LogicalNamesMapToInstalledFonts) {
     EXPECT_TRUE(mincho == "IPAMincho" || mincho == "Noto Serif CJK JP") << mincho.toStdString();
     const QString gothic = FontFamilyFor("ＭＳ ゴシック");
     EXPECT_TRUE(gothic == "IPAGothic" || gothic == "Noto Sans CJK JP") << gothic.toStdString();
+    const QString pgothic = FontFamilyFor("ＭＳ Ｐゴシック");
+    EXPECT_TRUE(pgothic == "IPAPGothic" || pgothic == "Noto Sans CJK JP")
+        << pgothic.toStdString();
   }
   bool ok = true;
   const QFont f = MakeScreenFont("Nope", 10, true, true, &ok);
