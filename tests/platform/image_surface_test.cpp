@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -325,6 +326,43 @@ TEST(Fonts, LogicalNamesMapToInstalledFonts) {
   EXPECT_TRUE(f.bold());
   EXPECT_TRUE(f.italic());
   EXPECT_EQ(MakeScreenFont("MS Sans Serif", 9, false, false).pixelSize(), 12);  // 96 dpi
+}
+
+}  // namespace
+}  // namespace vexo
+
+namespace vexo {
+namespace {
+
+// Hostile numbers reach the real painter without crashing it.
+TEST(ImageSurfaceGarbage, RandomFiguresPaintSafely) {
+  std::mt19937 rng(777);
+  const float specials[] = {0, -1, 1e30f, -1e30f, 1e7f, -1e9f, std::numeric_limits<float>::quiet_NaN(),
+                            std::numeric_limits<float>::infinity(), 65535, 0.5f};
+  Store store(15, 31);
+  Settings s = rtest::MakeSettings();
+  ImageSurface surface(300, 300);
+  for (int round = 0; round < 40; ++round) {
+    for (int o = 0; o <= store.MaxObject; ++o) {
+      for (int slot = 0; slot < 7; ++slot) store.Head(o, slot) = static_cast<int16_t>(rng() % 12);
+      store.Head(o, LastNode) = static_cast<int16_t>(rng() % 32);
+      for (int i = 0; i <= store.MaxNode; ++i) {
+        store.NodeX(o, i) = rng() % 3 ? static_cast<float>(rng() % 500) - 100.0f
+                                      : specials[rng() % std::size(specials)];
+        store.NodeY(o, i) = rng() % 3 ? static_cast<float>(rng() % 500) - 100.0f
+                                      : specials[rng() % std::size(specials)];
+      }
+    }
+    store.ObjCount = static_cast<int16_t>(store.MaxObject + 1);
+    RedrawAll(store, s, surface, GridState{true, 2});
+    surface.SetMode(DrawMode::Invert);
+    const QImage before = surface.Image().copy();
+    for (int o = 0; o <= store.MaxObject; ++o) {
+      DrawObject(store, s, surface, o, kTrace);
+      DrawObject(store, s, surface, o, kTrace);
+    }
+    EXPECT_TRUE(surface.Image() == before);
+  }
 }
 
 }  // namespace
