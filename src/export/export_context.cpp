@@ -23,14 +23,6 @@ int CodeUnitAt(const Store& store, int o, int n) {
 
 bool IsWideAt(const Store& store, int o, int n) { return ByteOf(store.NodeY(o, n)) != 0; }
 
-bool HoldsWide(const Store& store, int o) {
-  const int last = store.Head(o, LastNode);
-  for (int n = 1; n <= last; ++n) {
-    if (IsWideAt(store, o, n)) return true;
-  }
-  return false;
-}
-
 void AppendWideChar(const ExportContext& ctx, int o, int n, std::string& out) {
   const Store& store = ctx.store;
   const int last = store.Head(o, LastNode);

@@ -21,8 +21,6 @@ inline constexpr const char* kEol = "\r\n";
 // and whether it is wide (second byte not 0). Bytes outside 0..255 are clamped.
 int CodeUnitAt(const Store& store, int o, int n);
 bool IsWideAt(const Store& store, int o, int n);
-// Whether any of characters 1..LastNode is wide.
-bool HoldsWide(const Store& store, int o);
 
 // Appends wide character n of string o in the encoder's set. A high surrogate
 // followed by a low surrogate is one character, written at the high one; the
