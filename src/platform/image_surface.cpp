@@ -105,6 +105,13 @@ void ImageSurface::Resize(int width, int height) {
   printX_ = printY_ = 0;
 }
 
+void ImageSurface::SetUserScale(double sx, double sy) {
+  if (!(sx > 0) || !(sy > 0) || !std::isfinite(sx) || !std::isfinite(sy)) return;
+  scaleX_ = sx;
+  scaleY_ = sy;
+  stateDirty_ = true;
+}
+
 QPainter& ImageSurface::Painter() {
   if (!painter_) {
     painter_ = std::make_unique<QPainter>(&image_);
@@ -131,7 +138,9 @@ void ImageSurface::ApplyState() {
   pen.setStyle(penWidth_ == 1 ? QtStyle(pen_) : Qt::SolidLine);
   pen.setCapStyle(penWidth_ == 1 ? Qt::FlatCap : Qt::RoundCap);
   pen.setJoinStyle(Qt::MiterJoin);
+  pen.setCosmetic(true);
   painter_->setPen(pen);
+  painter_->setTransform(QTransform::fromScale(scaleX_, scaleY_));
   painter_->setBrush(Qt::NoBrush);
   painter_->setCompositionMode(mode_ == DrawMode::Invert ? QPainter::RasterOp_NotDestination
                                                          : QPainter::CompositionMode_Source);
@@ -142,6 +151,7 @@ void ImageSurface::ApplyState() {
 void ImageSurface::Clear() {
   QPainter& p = Painter();
   p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.resetTransform();
   p.fillRect(image_.rect(), ToQColor(back_));
   stateDirty_ = true;
   printX_ = printY_ = 0;
@@ -149,14 +159,14 @@ void ImageSurface::Clear() {
 
 void ImageSurface::Line(float x0, float y0, float x1, float y1) {
   if (!Finite(x0) || !Finite(y0) || !Finite(x1) || !Finite(y1)) return;
-  const double w = Width(), h = Height();
+  const double w = UnitsWide(), h = UnitsHigh();
   const bool far = std::fabs(x0) > w + kFar || std::fabs(x1) > w + kFar ||
                    std::fabs(y0) > h + kFar || std::fabs(y1) > h + kFar;
   if (!far) {
     Painter().drawLine(QPointF(x0, y0), QPointF(x1, y1));
     return;
   }
-  const double margin = 16 + penWidth_;
+  const double margin = (16 + penWidth_) / std::min(scaleX_, scaleY_);
   double t0, t1;
   if (!ClipSegment(x0, y0, x1, y1, -margin, -margin, w + margin, h + margin, t0, t1)) return;
   const double dx = static_cast<double>(x1) - x0, dy = static_cast<double>(y1) - y0;
@@ -174,8 +184,8 @@ void ImageSurface::Line(float x0, float y0, float x1, float y1) {
 
 void ImageSurface::Box(float x0, float y0, float x1, float y1) {
   if (!Finite(x0) || !Finite(y0) || !Finite(x1) || !Finite(y1)) return;
-  const double w = Width(), h = Height();
-  const double margin = 16 + penWidth_;
+  const double w = UnitsWide(), h = UnitsHigh();
+  const double margin = (16 + penWidth_) / std::min(scaleX_, scaleY_);
   double l = std::min(x0, x1), r = std::max(x0, x1);
   double t = std::min(y0, y1), b = std::max(y0, y1);
   if (r < -margin || l > w + margin || b < -margin || t > h + margin) return;
@@ -193,8 +203,8 @@ void ImageSurface::Oval(float cx, float cy, float rx, float ry) {
   if (!Finite(cx) || !Finite(cy) || !Finite(rx) || !Finite(ry)) return;
   rx = std::fabs(rx);
   ry = std::fabs(ry);
-  const double w = Width(), h = Height();
-  const double margin = 16 + penWidth_;
+  const double w = UnitsWide(), h = UnitsHigh();
+  const double margin = (16 + penWidth_) / std::min(scaleX_, scaleY_);
   if (cx + rx < -margin || cx - rx > w + margin || cy + ry < -margin || cy - ry > h + margin)
     return;
   if (rx > kFar || ry > kFar || std::fabs(cx) > w + kFar || std::fabs(cy) > h + kFar) {
@@ -235,8 +245,8 @@ void ImageSurface::Ellipse(float cx, float cy, float r, float aspect) {
 void ImageSurface::Arc(float cx, float cy, float r, float a0, float a1) {
   if (!Finite(cx) || !Finite(cy) || !Finite(r) || !Finite(a0) || !Finite(a1)) return;
   r = std::fabs(r);
-  const double w = Width(), h = Height();
-  const double margin = 16 + penWidth_;
+  const double w = UnitsWide(), h = UnitsHigh();
+  const double margin = (16 + penWidth_) / std::min(scaleX_, scaleY_);
   if (cx + r < -margin || cx - r > w + margin || cy + r < -margin || cy - r > h + margin) return;
   // Angles in the program's own pi, so that its full turn is Qt's.
   const double start = static_cast<double>(a0) * 180 / pi;
@@ -270,13 +280,14 @@ void ImageSurface::Arc(float cx, float cy, float r, float a0, float a1) {
 
 void ImageSurface::PixelIn(float x, float y, const QColor& color) {
   if (!Finite(x) || !Finite(y)) return;
-  const double fx = std::floor(static_cast<double>(x) + 0.5);
-  const double fy = std::floor(static_cast<double>(y) + 0.5);
+  const double fx = std::floor(static_cast<double>(x) * scaleX_ + 0.5);
+  const double fy = std::floor(static_cast<double>(y) * scaleY_ + 0.5);
   if (fx < 0 || fy < 0 || fx >= Width() || fy >= Height()) return;
   QPainter& p = Painter();
   QPen pen(color);
   pen.setWidth(1);
   p.setPen(pen);
+  if (scaleX_ != 1 || scaleY_ != 1) p.resetTransform();
   p.drawPoint(QPoint(static_cast<int>(fx), static_cast<int>(fy)));
   stateDirty_ = true;
 }
@@ -293,8 +304,8 @@ void ImageSurface::SetPrintPosition(float x, float y) {
 void ImageSurface::Print(const std::u16string& text) {
   const QString s = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
   const QFontMetricsF metrics(font_, &image_);
-  if (Finite(printX_) && Finite(printY_) && std::fabs(printX_) < Width() + kFar &&
-      std::fabs(printY_) < Height() + kFar) {
+  if (Finite(printX_) && Finite(printY_) && std::fabs(printX_) < UnitsWide() + kFar &&
+      std::fabs(printY_) < UnitsHigh() + kFar) {
     QPainter& p = Painter();
     // Text ignores the pen width: its look is the font's.
     p.drawText(QPointF(printX_, printY_ + metrics.ascent()), s);

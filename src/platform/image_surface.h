@@ -23,6 +23,9 @@ class ImageSurface : public Surface {
   const QImage& Image() const;
   // A new blank image of the given size (at least 1 x 1), cleared to the background.
   void Resize(int width, int height);
+  // Pixels per surface unit (1 on the drawing area; the preview shows the page
+  // reduced). Pen widths stay in pixels whatever the scale.
+  void SetUserScale(double sx, double sy);
 
   int Width() const override { return image_.width(); }
   int Height() const override { return image_.height(); }
@@ -64,7 +67,12 @@ class ImageSurface : public Surface {
   void PixelIn(float x, float y, const QColor& color);
   void Oval(float cx, float cy, float rx, float ry);
 
+  double UnitsWide() const { return image_.width() / scaleX_; }
+  double UnitsHigh() const { return image_.height() / scaleY_; }
+
   QImage image_;
+  double scaleX_ = 1;
+  double scaleY_ = 1;
   // Kept open between calls: opening a painter per line would dominate a redraw.
   mutable std::unique_ptr<QPainter> painter_;
   bool stateDirty_ = true;

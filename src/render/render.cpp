@@ -266,6 +266,22 @@ void RedrawAll(Store& store, const Settings& s, Surface& surface, const GridStat
   if (grid.GridOn) ToggleGrid(surface, grid);
 }
 
+void DrawPreview(Store& store, const Settings& s, Surface& surface) {
+  const float scrollX = store.ScrollX, scrollY = store.ScrollY;
+  const float minX = store.BoxMinX, maxX = store.BoxMaxX;
+  const float minY = store.BoxMinY, maxY = store.BoxMaxY;
+  store.ScrollX = store.ScrollY = 0;
+  surface.Clear();
+  surface.SetMode(DrawMode::Copy);
+  for (int o = 0; o < store.ObjCount; ++o) DrawObject(store, s, surface, o, kTrace);
+  store.ScrollX = scrollX;
+  store.ScrollY = scrollY;
+  store.BoxMinX = minX;
+  store.BoxMaxX = maxX;
+  store.BoxMinY = minY;
+  store.BoxMaxY = maxY;
+}
+
 void ToggleGrid(Surface& surface, const GridState& grid) {
   const int p = 4 * grid.GridPitch;
   if (p <= 0) return;

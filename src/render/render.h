@@ -32,6 +32,12 @@ void MarkNode(Surface& surface, float x, float y, bool grouped);
 // Millimetre ticks on the horizontal and the vertical strip, in blue.
 void DrawRulers(Surface& horizontal, Surface& vertical);
 
+// The page preview's picture: clears the surface and draws every object in
+// its trace form (strings as outline boxes, boxes without fill dots) at page
+// coordinates, in copy mode, leaving the scroll offsets and the extents as
+// they were.
+void DrawPreview(Store& store, const Settings& s, Surface& surface);
+
 // Draws string object obj with its anchor at surface point (x, y): mode 1 the
 // outline of its box, any other value the text (and then widens the extents).
 void RenderString(Store& store, const Settings& s, Surface& surface, int obj, float x, float y,

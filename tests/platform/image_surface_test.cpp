@@ -367,3 +367,44 @@ TEST(ImageSurfaceGarbage, RandomFiguresPaintSafely) {
 
 }  // namespace
 }  // namespace vexo
+
+namespace vexo {
+namespace {
+
+TEST(ImageSurfaceScale, ReducedPageKeepsPixelPens) {
+  ImageSurface surface(200, 200);
+  surface.SetUserScale(0.5, 0.25);
+  surface.Line(0, 40, 200, 40);  // row 10, columns 0..99
+  std::set<std::pair<int, int>> row;
+  for (int x = 0; x < 100; ++x) row.insert({x, 10});
+  EXPECT_EQ(Ink(surface, 0, 0, 199, 199), row);
+  surface.Clear();
+  surface.SetPenWidth(3);
+  surface.Line(0, 400, 300, 400);  // a 3-pixel band at row 100, whatever the scale
+  EXPECT_EQ(Ink(surface, 20, 95, 20, 105).size(), 3u);
+  surface.SetPenWidth(1);
+  surface.Clear();
+  surface.Pixel(100, 100);
+  EXPECT_EQ(Ink(surface, 0, 0, 199, 199), (std::set<std::pair<int, int>>{{50, 25}}));
+
+  // Tracing twice still restores, and the preview draws page coordinates.
+  Store store(255, 31);
+  Settings s = rtest::MakeSettings();
+  rtest::Add(store, kZigzag, {{10, 10}, {390, 790}}, 2, 2);
+  rtest::AddCircle(store, {200, 400}, 120, 1);
+  rtest::AddString(store, {40, 600}, u"text^2");
+  store.ScrollX = 200;
+  surface.Clear();
+  DrawPreview(store, s, surface);
+  EXPECT_FALSE(Ink(surface, 4, 1, 7, 4).empty());  // page (10, 10), no scroll
+  const QImage before = surface.Image().copy();
+  surface.SetMode(DrawMode::Invert);
+  for (int o = 0; o < store.ObjCount; ++o) {
+    DrawObject(store, s, surface, o, kTrace);
+    DrawObject(store, s, surface, o, kTrace);
+  }
+  EXPECT_TRUE(surface.Image() == before);
+}
+
+}  // namespace
+}  // namespace vexo

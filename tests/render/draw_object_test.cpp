@@ -382,3 +382,39 @@ TEST(Rulers, TickLengths) {
 
 }  // namespace
 }  // namespace vexo
+
+namespace vexo {
+namespace {
+
+TEST(Preview, OutlinesAtPageCoordinatesWithoutTouchingTheStore) {
+  Store store{255, 31};
+  Settings s = rtest::MakeSettings();
+  rtest::Add(store, kFilledBox, {{100, 100}, {140, 130}}, 0, 0, 3);
+  rtest::AddString(store, {300, 700}, u"ab^2");
+  store.ScrollX = 200;
+  store.ScrollY = 400;
+  store.BoxMinX = 5;
+  store.BoxMaxX = 6;
+  store.BoxMinY = 7;
+  store.BoxMaxY = 8;
+  RecordingSurface surface;
+  surface.SetMode(DrawMode::Invert);
+  DrawPreview(store, s, surface);
+  using Op = RecordingSurface::Op;
+  EXPECT_EQ(surface.calls.front().op, Op::Clear);
+  EXPECT_TRUE(surface.Only(Op::Pixel).empty());
+  EXPECT_TRUE(surface.Only(Op::Print).empty());
+  const auto boxes = surface.Only(Op::Box);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].a, 100);
+  EXPECT_EQ(boxes[1].a, 300);
+  EXPECT_EQ(boxes[1].b, 700);
+  for (const auto& b : boxes) EXPECT_EQ(b.mode, DrawMode::Copy);
+  EXPECT_EQ(store.ScrollX, 200);
+  EXPECT_EQ(store.ScrollY, 400);
+  EXPECT_EQ(std::vector<float>({store.BoxMinX, store.BoxMaxX, store.BoxMinY, store.BoxMaxY}),
+            std::vector<float>({5, 6, 7, 8}));
+}
+
+}  // namespace
+}  // namespace vexo
