@@ -145,6 +145,17 @@ TEST(ExportEepic, EepicsupCommands) {
       << text;
 }
 
+TEST(ExportEepic, ArrowHeadsBlackenedOnlyWithEepicarrow) {
+  Drawing d;
+  d.Extents(0, 100, 0, 40);
+  d.Line(1, {{10, 10}, {20, 10}});
+  d.Arrow(0, 1, {{18, 8}, {20, 10}, {18, 12}});
+  EXPECT_NE(Eepic(d, false).find("\r\n\\blacken\r\n"), std::string::npos);
+  d.settings.Eepicarrow = false;
+  EXPECT_EQ(Section(Eepic(d, false), "% object # 1"),
+            Lines({"% object # 1  (arrow of # 0 at 1)", "\\path (18,32)(20,30)(18,28)"}));
+}
+
 TEST(ExportEepic, DashRunsBreakAfterFiveSegments) {
   Drawing d;
   d.settings.Eepicsup = false;
