@@ -1,14 +1,21 @@
 #include <QApplication>
-#include <QWidget>
+#include <QCoreApplication>
 
 #include "cli/cli.h"
+#include "settings/program.h"
+#include "ui/main/main_window.h"
 
 int main(int argc, char** argv) {
   if (vexo::IsCliInvocation(argc, argv)) return vexo::RunCli(argc, argv);
   QApplication app(argc, argv);
-  QWidget w;
-  w.setWindowTitle("Vexo: Main Viewer");
-  w.resize(533, 373);
-  w.show();
+  // The program ends through the unload path of the main window, which
+  // writes the settings first; hiding windows on the way must not end it.
+  app.setQuitOnLastWindowClosed(false);
+  vexo::Program program;
+  vexo::frmVexo window(program, QCoreApplication::applicationDirPath().toStdString() + "/");
+  QObject::connect(&window, &vexo::frmVexo::ended, &app, &QCoreApplication::quit,
+                   Qt::QueuedConnection);
+  window.Start();
+  if (window.Unloaded()) return 0;
   return app.exec();
 }

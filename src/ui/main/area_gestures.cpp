@@ -1,0 +1,182 @@
+#include "ui/main/area_gestures.h"
+
+#include "platform/sound.h"
+#include "render/render.h"
+#include "settings/program.h"
+#include "ui/main/main_host.h"
+
+namespace vexo {
+
+AreaGestures::AreaGestures(Program& program, MainState& state, AreaState& area, SoundCues& cues,
+                           MainHost& host)
+    : program_(program), state_(state), area_(area), cues_(cues), host_(host) {}
+
+void AreaGestures::AreaMouseDown(int /*button*/, int /*shift*/, float /*x*/, float /*y*/) {
+  // Figures and edits are entered here; the draw and edit gestures build on it.
+}
+
+void AreaGestures::AreaMouseMove(int /*button*/, int shift, float x, float y) {
+  ConstrainMove(area_, state_.CurCommand, shift, x, y);
+  const Store& store = program_.store;
+  host_.ShowReadout(FormatMillimetres((x + store.ScrollX) / 4.0f),
+                    FormatMillimetres((y + store.ScrollY) / 4.0f));
+  host_.MoveStripMarkers(x, y);
+  area_.CursorX = x;
+  area_.CursorY = y;
+}
+
+void AreaGestures::AreaMouseUp(int /*button*/, int /*shift*/, float /*x*/, float /*y*/) {
+  // Only the selection rectangle of Copy, Move and Kill uses the release.
+}
+
+void AreaGestures::ResetCommand() {
+  state_.CommandBusy = false;
+  area_.RegionDrag = false;
+  area_.EditReplace = false;
+  host_.SetStatus("");
+  state_.CurCommand = 0;
+  state_.MarkLevel = 0;
+}
+
+void AreaGestures::AreaDoubleClick() {
+  Store& store = program_.store;
+  Surface& surface = host_.Area();
+  const Settings& s = program_.settings;
+  switch (state_.CurCommand) {
+    case cmd::kZigzag:
+    case cmd::kPolygon:
+    case cmd::kCurve:
+    case cmd::kClosedCurve:
+    case cmd::kCircle:
+    case cmd::kArc:
+    case cmd::kEllipse:
+      surface.SetMode(DrawMode::Copy);
+      RedrawAll(store, s, surface, state_.grid);
+      area_.Tracking = false;
+      store.CurNode = 0;
+      ResetCommand();
+      break;
+    case cmd::kBox:
+      surface.SetMode(DrawMode::Copy);
+      surface.SetPenWidth(area_.SavedDrawWidth);
+      RedrawAll(store, s, surface, state_.grid);
+      area_.Tracking = false;
+      store.CurNode = 0;
+      ResetCommand();
+      break;
+    case cmd::kString:
+      host_.CloseStringPanel();
+      surface.SetMode(DrawMode::Copy);
+      RedrawAll(store, s, surface, state_.grid);
+      ResetCommand();
+      break;
+    case cmd::kArrow: {
+      int count = 0;
+      MarkArrowEnds(count);
+      surface.SetMode(DrawMode::Copy);
+      ResetCommand();
+      break;
+    }
+    case cmd::kCopy:
+    case cmd::kMove:
+      if (area_.SelLast < 0) {
+        MarkAllNodes(store, surface, state_.MarkLevel);
+        surface.SetMode(DrawMode::Copy);
+      } else {
+        surface.SetMode(DrawMode::Copy);
+        RedrawAll(store, s, surface, state_.grid);
+        area_.SelLast = -1;
+      }
+      ResetCommand();
+      break;
+    case cmd::kRotate:
+      surface.SetMode(DrawMode::Copy);
+      RedrawAll(store, s, surface, state_.grid);
+      host_.ShowAngleBox(false);
+      store.CurNode = 0;
+      ResetCommand();
+      break;
+    case cmd::kSymmetric:
+    case cmd::kKill:
+    case cmd::kEdit:
+      MarkAllNodes(store, surface, state_.MarkLevel);
+      surface.SetMode(DrawMode::Copy);
+      ResetCommand();
+      break;
+    case cmd::kNode:
+      MarkAllNodes(store, surface, state_.MarkLevel);
+      surface.SetMode(DrawMode::Copy);
+      RedrawAll(store, s, surface, state_.grid);
+      store.CurNode = 0;
+      ResetCommand();
+      break;
+    case cmd::kGroup:
+      MarkAllNodes(store, surface, state_.MarkLevel);
+      surface.SetMode(DrawMode::Copy);
+      if (area_.GroupAdded > 0) {
+        store.TakeGroupNumber();
+        area_.GroupAdded = 0;
+      }
+      ResetCommand();
+      break;
+    default:  // no command, Number
+      return;
+  }
+  host_.AreaChanged();
+}
+
+void AreaGestures::CancelCommand() {
+  Store& store = program_.store;
+  Surface& surface = host_.Area();
+  host_.BusyPointer(true);
+  if (area_.GroupAdded > 0) {
+    store.TakeGroupNumber();
+    area_.GroupAdded = 0;
+  }
+  if (state_.CurCommand == cmd::kBox) surface.SetPenWidth(area_.SavedDrawWidth);
+  if (state_.CurCommand == cmd::kString) host_.CloseStringPanel();
+  surface.SetMode(DrawMode::Copy);
+  host_.ShowAngleBox(false);
+  state_.CommandBusy = false;
+  area_.EditReplace = false;
+  area_.Tracking = false;
+  area_.RegionDrag = false;
+  area_.StringReady = false;
+  area_.StringPreviewShown = false;
+  state_.MarkLevel = 0;
+  area_.SelLast = -1;
+  store.CurNode = 0;
+  RedrawAll(store, program_.settings, surface, state_.grid);
+  host_.AreaChanged();
+  host_.BusyPointer(false);
+}
+
+void AreaGestures::MarkArrowEnds(int& count) {
+  const Store& store = program_.store;
+  Surface& surface = host_.Area();
+  count = 0;
+  for (int o = 0; o < store.ObjCount; ++o) {
+    const int kind = store.KindOf(o);
+    if (kind != kZigzag && kind != kCurve && kind != kArc) continue;
+    ++count;
+    const int last = store.Head(o, LastPickNode);
+    MarkNode(surface, store.NodeX(o, 0) - store.ScrollX, store.NodeY(o, 0) - store.ScrollY, false);
+    MarkNode(surface, store.NodeX(o, last) - store.ScrollX, store.NodeY(o, last) - store.ScrollY,
+             false);
+  }
+}
+
+void AreaGestures::RestoreMarks() {
+  if (state_.MarkLevel == 0) return;
+  Surface& surface = host_.Area();
+  surface.SetMode(DrawMode::Invert);
+  if (state_.MarkLevel > 0) {
+    MarkAllNodes(program_.store, surface, state_.MarkLevel);
+  } else {
+    int count = 0;
+    MarkArrowEnds(count);
+  }
+  host_.AreaChanged();
+}
+
+}  // namespace vexo

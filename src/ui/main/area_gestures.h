@@ -1,0 +1,48 @@
+// The handlers of the drawing area picVexo: mouse down, move, up and double
+// click, the ending of a command, and the arrow-end marks.
+#pragma once
+
+#include "ui/main/main_state.h"
+
+namespace vexo {
+
+struct Program;
+class SoundCues;
+class MainHost;
+
+class AreaGestures {
+ public:
+  AreaGestures(Program& program, MainState& state, AreaState& area, SoundCues& cues,
+               MainHost& host);
+
+  // button 1 left, 2 right (0 none); shift mask 1 Shift, 2 Ctrl, 4 Alt; x, y
+  // in drawing-area units.
+  void AreaMouseDown(int button, int shift, float x, float y);
+  void AreaMouseMove(int button, int shift, float x, float y);
+  void AreaMouseUp(int button, int shift, float x, float y);
+  // The stop gesture (also the Delete key).
+  void AreaDoubleClick();
+
+  // Ends whatever command is active.
+  void CancelCommand();
+
+  // Marks node 0 and node LastPickNode of every object that can carry an
+  // arrow head, in invert mode (a second call removes them); count = how many.
+  void MarkArrowEnds(int& count);
+
+  // The marks of MarkLevel drawn again after a full redraw.
+  void RestoreMarks();
+
+ private:
+  // Turns the command off: not busy, no region drag or edit, status empty,
+  // CurCommand and MarkLevel 0.
+  void ResetCommand();
+
+  Program& program_;
+  MainState& state_;
+  AreaState& area_;
+  SoundCues& cues_;
+  MainHost& host_;
+};
+
+}  // namespace vexo

@@ -1,0 +1,460 @@
+#include "ui/main/main_commands.h"
+
+#include <array>
+#include <string>
+
+#include "platform/sound.h"
+#include "render/render.h"
+#include "settings/program.h"
+#include "ui/main/main_host.h"
+
+namespace vexo {
+namespace {
+
+constexpr std::array<const char*, 7> kDrawStatus = {
+    "Zigzag Lines", "Polygons", "Curves", "Closed Curves", "Circles", "Arcs", "Ellipses"};
+
+// Virtual-key codes of the keys KeyCommand knows.
+constexpr int kVkReturn = 13;
+constexpr int kVkEscape = 27;
+constexpr int kVkSpace = 32;
+constexpr int kVkLeft = 37;
+constexpr int kVkUp = 38;
+constexpr int kVkRight = 39;
+constexpr int kVkDown = 40;
+constexpr int kVkDelete = 46;
+
+}  // namespace
+
+MainCommands::MainCommands(Program& program, MainState& state, AreaState& area, SoundCues& cues,
+                           MainHost& host)
+    : program_(program),
+      state_(state),
+      area_(area),
+      cues_(cues),
+      host_(host),
+      gestures_(program, state, area, cues, host) {}
+
+bool MainCommands::UsageFirst(int code) {
+  if (state_.UsageMode) host_.ShowUsage(code);
+  return true;
+}
+
+void MainCommands::Refuse() { cues_.WarningCue(); }
+
+int MainCommands::ShowMarks(int level) {
+  Surface& surface = host_.Area();
+  surface.SetMode(DrawMode::Invert);
+  const int count = MarkAllNodes(program_.store, surface, level);
+  host_.AreaChanged();
+  return count;
+}
+
+void MainCommands::RedrawWithMarks() {
+  RedrawAll(program_.store, program_.settings, host_.Area(), state_.grid);
+  host_.AreaChanged();
+  gestures_.RestoreMarks();
+}
+
+void MainCommands::DrawButton(int i) {
+  if (i < 0 || i > 9) return;
+  const int c = i + 1;
+  if (state_.CurCommand != 0) gestures_.CancelCommand();
+  UsageFirst(c);
+  state_.CurCommand = static_cast<int16_t>(c);
+  Store& store = program_.store;
+  Surface& surface = host_.Area();
+  if (c <= cmd::kEllipse) {
+    host_.SetStatus(kDrawStatus[static_cast<size_t>(i)]);
+    if (c == cmd::kZigzag || c == cmd::kPolygon) store.CurNode = 0;
+  } else if (c == cmd::kBox) {
+    host_.SetStatus("Boxes");
+    area_.SavedDrawWidth = static_cast<int16_t>(surface.PenWidth());
+    surface.SetPenWidth(2 * state_.CurFill + 1);
+  } else if (c == cmd::kString) {
+    host_.SetStatus("Strings");
+    host_.OpenStringPanel();
+    state_.CommandBusy = true;
+  } else {  // Arrow
+    if (store.ObjCount == 0) {
+      state_.CurCommand = 0;
+      Refuse();
+      host_.SetStatus("Cannot Apply!");
+    } else {
+      surface.SetMode(DrawMode::Invert);
+      int count = 0;
+      gestures_.MarkArrowEnds(count);
+      if (count == 0) {
+        gestures_.MarkArrowEnds(count);
+        state_.CurCommand = 0;
+        Refuse();
+        host_.SetStatus("Cannot Apply!");
+        surface.SetMode(DrawMode::Copy);
+      } else {
+        state_.CommandBusy = true;
+        state_.MarkLevel = -1;
+        host_.SetStatus("Arrow Heads");
+      }
+      host_.AreaChanged();
+    }
+  }
+  host_.FocusArea();
+}
+
+void MainCommands::EditButton(int i) {
+  if (i < 0 || i > 8) return;
+  const int c = i + 21;
+  if (c == cmd::kFlush && state_.CommandBusy) {
+    Refuse();
+    return;
+  }
+  if (state_.CurCommand != 0) gestures_.CancelCommand();
+  UsageFirst(c);
+  state_.CurCommand = static_cast<int16_t>(c);
+  Store& store = program_.store;
+  Surface& surface = host_.Area();
+
+  const auto fail = [&](const char* status) {
+    state_.CurCommand = 0;
+    Refuse();
+    host_.SetStatus(status);
+  };
+  // Rotate, Symmetric copy and Node need a node of level 2; the marks drawn to
+  // count them are drawn once more to remove them when there is none.
+  const auto level2 = [&](const char* noneStatus) {
+    if (ShowMarks(2) == 0) {
+      MarkAllNodes(store, surface, 2);
+      state_.MarkLevel = 0;
+      surface.SetMode(DrawMode::Copy);
+      host_.AreaChanged();
+      fail(noneStatus);
+      return false;
+    }
+    state_.MarkLevel = 2;
+    state_.CommandBusy = true;
+    return true;
+  };
+
+  switch (c) {
+    case cmd::kCopy:
+    case cmd::kMove:
+      if (store.ObjCount <= 0) {
+        fail("No Object!");
+        break;
+      }
+      area_.Tracking = false;
+      state_.MarkLevel = 1;
+      ShowMarks(1);
+      area_.CopyMode = (c == cmd::kCopy);
+      state_.CommandBusy = true;
+      host_.SetStatus(c == cmd::kCopy ? "Copying" : "Moving");
+      break;
+    case cmd::kRotate:
+      if (store.ObjCount <= 0) {
+        fail("No Object!");
+        break;
+      }
+      if (!level2("Cannot Apply!")) break;
+      host_.SetStatus("Rotating");
+      host_.ShowAngleBox(true);
+      break;
+    case cmd::kSymmetric:
+      if (store.ObjCount <= 0) {
+        fail("No Object!");
+        break;
+      }
+      if (!level2("Cannot Apply!")) break;
+      host_.SetStatus("Symm. Copying");
+      break;
+    case cmd::kEdit:
+      if (store.ObjCount <= 0) {
+        fail("No Object!");
+        break;
+      }
+      area_.Tracking = false;
+      state_.MarkLevel = 1;
+      ShowMarks(1);
+      area_.EditReplace = true;
+      state_.CommandBusy = true;
+      host_.SetStatus("Editing");
+      break;
+    case cmd::kNode:
+      if (store.ObjCount <= 0) {
+        fail("No Object!");
+        break;
+      }
+      if (!level2("No Node!")) break;
+      host_.SetStatus("Handling Nodes");
+      break;
+    case cmd::kNumber:
+      if (store.ObjCount < 1) {
+        fail("No Object!");
+        break;
+      }
+      host_.SetStatus("Number Check");
+      break;
+    case cmd::kGroup: {
+      if (store.ObjCount < 2) {
+        fail("No Object!");
+        break;
+      }
+      area_.Tracking = false;
+      area_.GroupAdded = 0;
+      state_.MarkLevel = 1;
+      ShowMarks(1);
+      state_.CommandBusy = true;
+      const int16_t next = store.PeekGroupNumber();
+      host_.SetStatus("Grouping #" + std::to_string(next >= 0 ? next : store.NextGroup));
+      break;
+    }
+    case cmd::kFlush:
+      host_.BusyPointer(true);
+      host_.SetStatus("Re-Drawn!");
+      state_.CurCommand = 0;
+      RedrawAll(store, program_.settings, surface, state_.grid);
+      host_.AreaChanged();
+      host_.DrawRulers();
+      host_.BusyPointer(false);
+      break;
+    default:
+      break;
+  }
+  host_.FocusArea();
+}
+
+void MainCommands::KillButton(int i) {
+  if (i < 0 || i > 1) return;
+  if (state_.CommandBusy) {
+    Refuse();
+    return;
+  }
+  if (state_.CurCommand != 0) gestures_.CancelCommand();
+  UsageFirst(cmd::kKill + i);
+  Store& store = program_.store;
+  if (store.ObjCount == 0) {
+    host_.SetStatus("No Object!");
+    host_.FocusArea();
+    return;
+  }
+  state_.CurCommand = static_cast<int16_t>(cmd::kKill + i);
+  if (i == 0) {
+    state_.MarkLevel = 1;
+    ShowMarks(1);
+    host_.SetStatus("Removing Objects");
+    state_.CommandBusy = true;
+    host_.FocusArea();
+    return;
+  }
+  // The clear-memory question; the answer comes back through AlertAnswered.
+  state_.CurCommand = 0;
+  state_.MarkLevel = 0;
+  area_.Tracking = false;
+  state_.AlertCode = 0;
+  host_.AskAlert(0);
+}
+
+void MainCommands::PatternButton(int i) {
+  if (i < 0 || i > 1) return;
+  UsageFirst(cmd::kWidth + i);
+  if (i == 0) {
+    state_.CurWidth = static_cast<int16_t>(state_.CurWidth >= 2 ? 0 : state_.CurWidth + 1);
+  } else {
+    state_.CurStyle = static_cast<int16_t>(state_.CurStyle >= 3 ? 0 : state_.CurStyle + 1);
+  }
+  host_.SamplesChanged();
+  host_.FocusArea();
+}
+
+void MainCommands::GridButton() {
+  Surface& surface = host_.Area();
+  GridState& grid = state_.grid;
+  if (!grid.GridOn) {
+    grid.GridOn = true;
+    grid.GridPitch = 2;
+    ToggleGrid(surface, grid);
+  } else {
+    ToggleGrid(surface, grid);
+    if (grid.GridPitch == 2) {
+      grid.GridPitch = 5;
+    } else if (grid.GridPitch == 5) {
+      grid.GridPitch = 10;
+    } else {
+      grid.GridOn = false;
+      grid.GridPitch = 2;
+    }
+    if (grid.GridOn) ToggleGrid(surface, grid);
+  }
+  host_.AreaChanged();
+  host_.FocusArea();
+}
+
+void MainCommands::ViewButton() {
+  UsageFirst(cmd::kView);
+  if (program_.store.ObjCount == 0 || state_.CommandBusy) {
+    Refuse();
+    return;
+  }
+  host_.OpenPreview();
+}
+
+void MainCommands::HelpButton(int i) {
+  if (i < 0 || i > 2) return;
+  if (i < 2 && state_.CommandBusy) {
+    Refuse();
+    return;
+  }
+  UsageFirst(cmd::kWho + i);
+  if (i == 0) {
+    host_.OpenVersionPanel();
+  } else if (i == 1) {
+    host_.OpenOptionPanel();
+  } else {
+    host_.OpenUsageArea();
+  }
+}
+
+void MainCommands::LoadButton() {
+  if (state_.CommandBusy) {
+    Refuse();
+    return;
+  }
+  UsageFirst(cmd::kLoad);
+  host_.OpenIoPanel(false);
+}
+
+void MainCommands::SaveButton() {
+  if (state_.CommandBusy) {
+    Refuse();
+    return;
+  }
+  UsageFirst(cmd::kSave);
+  Store& store = program_.store;
+  if (store.ObjCount == 0) return;
+  host_.OpenIoPanel(true);
+}
+
+void MainCommands::ExitButton() {
+  if (state_.CommandBusy) {
+    Refuse();
+    return;
+  }
+  state_.CurCommand = 0;
+  area_.Tracking = false;
+  host_.SetWindowEnabled(false);
+  const Store& store = program_.store;
+  if (store.ObjCount != 0 && store.Dirty) {
+    state_.AlertCode = 99;
+    host_.AskAlert(99);
+    return;
+  }
+  host_.Unload();
+}
+
+void MainCommands::AlertAnswered(int alertCode, bool yes) {
+  if (alertCode == 0) {
+    if (!yes) {
+      host_.SetStatus("Data Secured!");
+      return;
+    }
+    host_.BusyPointer(true);
+    Store& store = program_.store;
+    Surface& surface = host_.Area();
+    surface.SetMode(DrawMode::Copy);
+    surface.Clear();
+    store.Clear();
+    store.ObjCount = 0;
+    store.CurNode = 0;
+    store.Dirty = false;
+    store.MemoryFull = false;
+    host_.ShowObjectCount();
+    host_.DrawRulers();
+    if (state_.grid.GridOn) ToggleGrid(surface, state_.grid);
+    host_.AreaChanged();
+    host_.SetWindowEnabled(true);
+    host_.SetStatus("All Cleared!");
+    host_.BusyPointer(false);
+    host_.FocusArea();
+  } else if (alertCode == 99) {
+    if (yes) {
+      host_.Unload();
+    } else {
+      host_.SetStatus("Mission Continues");
+      host_.SetWindowEnabled(true);
+    }
+  }
+}
+
+void MainCommands::MovePointCursor(float dx, float dy, int shift) {
+  Surface& surface = host_.Area();
+  const DrawMode saved = surface.Mode();
+  surface.SetMode(DrawMode::Invert);
+  surface.Circle(area_.CursorX, area_.CursorY, 1);
+  const float x = area_.CursorX + dx;
+  const float y = area_.CursorY + dy;
+  surface.Circle(x, y, 1);
+  surface.SetMode(saved);
+  host_.AreaChanged();
+  gestures_.AreaMouseMove(0, shift, x, y);
+}
+
+void MainCommands::KeyCommand(int keyCode, int shift) {
+  if (shift == kShiftBit + kCtrlBit + kAltBit) {
+    switch (keyCode) {
+      case 'L': LoadButton(); return;
+      case 'S': SaveButton(); return;
+      case 'X': ExitButton(); return;
+      case 'Z': KillButton(1); return;
+      case 'G': GridButton(); return;
+      case 'V': ViewButton(); return;
+      default: break;
+    }
+  }
+  const float step = shift == kCtrlBit ? 4.0f : 1.0f;
+  Surface& surface = host_.Area();
+  switch (keyCode) {
+    case kVkUp:
+      if (area_.CursorY - step > 0) MovePointCursor(0, -step, shift);
+      break;
+    case kVkDown:
+      if (area_.CursorY + step < static_cast<float>(surface.Height())) {
+        MovePointCursor(0, step, shift);
+      }
+      break;
+    case kVkLeft:
+      if (area_.CursorX - step > 0) MovePointCursor(-step, 0, shift);
+      break;
+    case kVkRight:
+      if (area_.CursorX + step < static_cast<float>(surface.Width())) {
+        MovePointCursor(step, 0, shift);
+      }
+      break;
+    case kVkSpace:
+      gestures_.AreaMouseDown(kLeftButton, shift, area_.CursorX, area_.CursorY);
+      break;
+    case kVkReturn:
+      gestures_.AreaMouseDown(kRightButton, shift, area_.CursorX, area_.CursorY);
+      break;
+    case kVkDelete:
+      gestures_.AreaDoubleClick();
+      break;
+    case kVkEscape:
+      if (state_.DemoRunning) state_.DemoRunning = false;
+      break;
+    default:
+      break;
+  }
+}
+
+void MainCommands::ScrollSide(int i) {
+  if (i < 0 || i > 1) return;
+  program_.store.ScrollX = 200.0f * static_cast<float>(i);
+  RedrawWithMarks();
+}
+
+void MainCommands::ScrollDeck(int i) {
+  if (i < 0 || i > 3) return;
+  program_.store.ScrollY = 200.0f * static_cast<float>(i);
+  RedrawWithMarks();
+}
+
+}  // namespace vexo

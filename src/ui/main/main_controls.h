@@ -1,0 +1,160 @@
+// The small controls of the main window: shapes and lines of the themed
+// frame, clickable labels, the pictures, and the widget that shows a drawing
+// surface one unit to one pixel.
+#pragma once
+
+#include <QColor>
+#include <QCursor>
+#include <QLabel>
+#include <QWidget>
+#include <memory>
+
+#include "platform/image_surface.h"
+
+namespace vexo {
+
+// Geometry in twips, turned into pixels (15 twips each) only here.
+int Px(int twips);
+void PlaceTwips(QWidget* w, int left, int top, int width, int height);
+
+// shp...: a filled shape with a border.
+class ShapeControl : public QWidget {
+  Q_OBJECT
+ public:
+  enum class Kind { Rect, Rounded, Oval };
+  ShapeControl(QWidget* parent, const QString& name, Kind kind, QColor fill, QColor border);
+  void SetFill(QColor c);
+  QColor Fill() const { return fill_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  Kind kind_;
+  QColor fill_;
+  QColor border_;
+};
+
+// lin...: a line across the control, horizontal when it is wider than high.
+class LineControl : public QWidget {
+  Q_OBJECT
+ public:
+  LineControl(QWidget* parent, const QString& name, QColor color, int width = 1,
+              Qt::PenStyle style = Qt::SolidLine);
+  void SetPenWidth(int w);
+  int PenWidth() const { return width_; }
+  void SetColor(QColor c);
+  QColor Color() const { return color_; }
+  Qt::PenStyle Style() const { return style_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  QColor color_;
+  int width_;
+  Qt::PenStyle style_;
+};
+
+// A label that reports clicks and mouse moves.
+class ClickLabel : public QLabel {
+  Q_OBJECT
+ public:
+  ClickLabel(QWidget* parent, const QString& name, const QString& text);
+ signals:
+  void clicked();
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+};
+
+// A plain panel that reports mouse moves (the command column, the screen area).
+class MovePanel : public QWidget {
+  Q_OBJECT
+ public:
+  MovePanel(QWidget* parent, const QString& name, QColor background);
+ signals:
+  void mouseMoved();
+
+ protected:
+  void mouseMoveEvent(QMouseEvent* e) override;
+};
+
+// A picture box that shows an ImageSurface one unit to one pixel; the part of
+// the box beyond the image shows the surface's background colour.
+class SurfaceView : public QWidget {
+  Q_OBJECT
+ public:
+  SurfaceView(QWidget* parent, const QString& name, int width, int height);
+  ImageSurface& Surface() { return surface_; }
+  const ImageSurface& Surface() const { return surface_; }
+  // Makes the image the size of the box (blank, background colour).
+  void FitSurface();
+
+ signals:
+  // button 1 left, 2 right, 4 middle; shift mask 1 Shift, 2 Ctrl, 4 Alt.
+  void mouseDown(int button, int shift, float x, float y);
+  void mouseMove(int button, int shift, float x, float y);
+  void mouseUp(int button, int shift, float x, float y);
+  void doubleClicked();
+  void keyDown(int keyCode, int shift);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  bool focusNextPrevChild(bool) override { return false; }
+
+ private:
+  ImageSurface surface_;
+};
+
+// imgVjunk(i): decorative pictures of the command column.
+class JunkPicture : public QWidget {
+  Q_OBJECT
+ public:
+  JunkPicture(QWidget* parent, const QString& name, int variant);
+ signals:
+  void doubleClicked();
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mouseDoubleClickEvent(QMouseEvent*) override { emit doubleClicked(); }
+
+ private:
+  int variant_;
+};
+
+// picVhlpquit: the picture button reading CLOSE, with a frame while the
+// mouse is over it.
+class CloseButtonPicture : public QWidget {
+  Q_OBJECT
+ public:
+  CloseButtonPicture(QWidget* parent, const QString& name);
+  void SetFramed(bool on);
+  bool Framed() const { return framed_; }
+ signals:
+  void clicked();
+  void mouseMoved();
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent*) override { emit clicked(); }
+  void mouseMoveEvent(QMouseEvent*) override { emit mouseMoved(); }
+
+ private:
+  bool framed_ = false;
+};
+
+// The drawing area's 32 x 32 cross-hair with its hot spot at (15, 15).
+QCursor CrossHairCursor();
+
+// Shift mask (1 Shift, 2 Ctrl, 4 Alt) of Qt modifiers.
+int ShiftMask(Qt::KeyboardModifiers m);
+// Windows virtual-key code of a Qt key; 0 for keys the program does not use.
+int VirtualKey(int qtKey);
+
+}  // namespace vexo

@@ -1,0 +1,55 @@
+// What the command dispatch and the drawing-area gestures need from the main
+// window. The window implements it; tests may fake it.
+#pragma once
+
+#include <string>
+
+namespace vexo {
+
+class Surface;
+
+class MainHost {
+ public:
+  virtual ~MainHost() = default;
+
+  // The drawing area picVexo.
+  virtual Surface& Area() = 0;
+  // The picture of the drawing area changed and must be shown again.
+  virtual void AreaChanged() = 0;
+
+  // The status label lblVexo.
+  virtual void SetStatus(const std::string& text) = 0;
+  virtual std::string Status() const = 0;
+
+  virtual void ShowUsage(int code) = 0;
+  virtual void ShowObjectCount() = 0;
+  virtual void DrawRulers() = 0;
+  // The hourglass pointer on (true) or the normal pointer again.
+  virtual void BusyPointer(bool on) = 0;
+  virtual void FocusArea() = 0;
+
+  // The coordinate read-out lblVexoloc(3) and (4), and the strip markers.
+  virtual void ShowReadout(const std::string& x, const std::string& y) = 0;
+  virtual void MoveStripMarkers(float x, float y) = 0;
+
+  // The width and style samples follow CurWidth and CurStyle.
+  virtual void SamplesChanged() = 0;
+  // picVangle with txtVangle showing the Rotate divisor, or hidden.
+  virtual void ShowAngleBox(bool shown) = 0;
+
+  // Windows opened by the commands.
+  virtual void OpenStringPanel() = 0;
+  virtual void CloseStringPanel() = 0;
+  virtual void OpenPreview() = 0;
+  virtual void OpenVersionPanel() = 0;
+  virtual void OpenOptionPanel() = 0;
+  virtual void OpenUsageArea() = 0;
+  virtual void OpenIoPanel(bool save) = 0;
+  // The confirmation panel; the caller has set AlertCode and the status.
+  virtual void AskAlert(int alertCode) = 0;
+  // The unload path: settings written, then the end.
+  virtual void Unload() = 0;
+  virtual void SetWindowEnabled(bool enabled) = 0;
+};
+
+}  // namespace vexo

@@ -1,0 +1,103 @@
+// State of the main window and of its drawing area, kept in plain structs so
+// the dispatch and the gestures can be driven without widgets.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "render/render.h"
+
+namespace vexo {
+
+// Command codes: CurCommand and the usage-text index.
+namespace cmd {
+inline constexpr int kZigzag = 1;
+inline constexpr int kPolygon = 2;
+inline constexpr int kCurve = 3;
+inline constexpr int kClosedCurve = 4;
+inline constexpr int kCircle = 5;
+inline constexpr int kArc = 6;
+inline constexpr int kEllipse = 7;
+inline constexpr int kBox = 8;
+inline constexpr int kString = 9;
+inline constexpr int kArrow = 10;
+inline constexpr int kView = 20;
+inline constexpr int kCopy = 21;
+inline constexpr int kMove = 22;
+inline constexpr int kRotate = 23;
+inline constexpr int kSymmetric = 24;
+inline constexpr int kEdit = 25;
+inline constexpr int kNode = 26;
+inline constexpr int kNumber = 27;
+inline constexpr int kGroup = 28;
+inline constexpr int kFlush = 29;
+inline constexpr int kWidth = 30;
+inline constexpr int kStyle = 31;
+inline constexpr int kKill = 32;
+inline constexpr int kZap = 33;
+inline constexpr int kWho = 41;
+inline constexpr int kOption = 42;
+inline constexpr int kQuery = 43;
+inline constexpr int kLoad = 44;
+inline constexpr int kSave = 45;
+}  // namespace cmd
+
+// Shift mask of mouse and key events.
+inline constexpr int kShiftBit = 1;
+inline constexpr int kCtrlBit = 2;
+inline constexpr int kAltBit = 4;
+
+// Mouse buttons.
+inline constexpr int kLeftButton = 1;
+inline constexpr int kRightButton = 2;
+
+// The main window's own state.
+struct MainState {
+  int16_t CurCommand = 0;
+  bool CommandBusy = false;
+  bool UsageMode = false;
+  bool DemoRunning = false;
+  int16_t CurWidth = 0;  // 0..2
+  int16_t CurStyle = 0;  // 0..3
+  int16_t CurFill = 0;   // 0..3
+  GridState grid;        // GridOn, GridPitch, GridPen
+  int16_t MarkLevel = 0;  // 0 none, 1 or 2 MarkAllNodes level, -1 arrow-end marks
+  int AlertCode = 0;
+};
+
+// State of the gestures on the drawing area, in screen units.
+struct AreaState {
+  bool Tracking = false;
+  float AnchorX = 0, AnchorY = 0;
+  float CursorX = 0, CursorY = 0;
+  bool LockX = false, LockY = false;
+  bool SnapOn = false;
+  bool RegionDrag = false;
+  float DragX = 0, DragY = 0;
+  int16_t SelLast = -1;
+  float MoveDX = 0, MoveDY = 0;
+  int16_t SavedDrawWidth = 1;
+  bool StringReady = false;
+  bool StringPreviewShown = false;
+
+  // Shared with the editing commands.
+  bool CopyMode = false;
+  bool EditReplace = false;
+  int16_t GroupAdded = 0;
+  int16_t PickObj = -1, PickNode = -1;
+  int16_t SavedFill = 0;
+};
+
+// A millimetre value in the read-out pattern "####.00": two decimals, no
+// leading zero below 1 mm (0.5 shows as ".50").
+std::string FormatMillimetres(float mm);
+
+// Snapping to whole millimetres: 4 * floor(v / 4) units.
+float SnapToMillimetre(float v);
+
+// Steps 1 to 3 of every mouse move: the Shift constraint (only for the first
+// five draw commands), the Ctrl snap, and the flags. x and y are changed in
+// place.
+void ConstrainMove(AreaState& area, int curCommand, int shift, float& x, float& y);
+
+}  // namespace vexo

@@ -1,0 +1,894 @@
+#include "ui/main/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <chrono>
+#include <ctime>
+
+#include "platform/fonts.h"
+#include "platform/image_surface.h"
+#include "render/render.h"
+#include "settings/program.h"
+#include "settings/routines.h"
+#include "settings/settings.h"
+#include "ui/main/main_controls.h"
+#include "ui/main/usage_text.h"
+#include "ui/panels/alert_panel.h"
+#include "ui/panels/closing_panel.h"
+#include "ui/panels/opening_panel.h"
+#include "ui/panels/panel_support.h"
+#include "ui/panels/version_panel.h"
+
+namespace vexo {
+namespace {
+
+const QColor kPanelBack(36, 36, 52);
+const QColor kOrange(255, 153, 0);
+const QColor kLilac(204, 153, 204);
+const QColor kBlueGrey(153, 153, 255);
+const QColor kRust(204, 102, 102);
+const QColor kSandy(255, 204, 102);
+const QColor kSelected(192, 192, 255);
+const QColor kUnselected(0, 0, 255);
+
+constexpr Rgb kAreaBack = RgbOf(0, 192, 192);
+constexpr Rgb kAreaFore = RgbOf(0, 0, 0);
+constexpr Rgb kRulerBack = RgbOf(200, 200, 208);
+
+// A text box that hands every key down to the window's key handler first and
+// keeps it from travelling on to the parents.
+class ForwardingTextEdit : public QPlainTextEdit {
+ public:
+  ForwardingTextEdit(QWidget* parent, std::function<void(QKeyEvent*)> forward)
+      : QPlainTextEdit(parent), forward_(std::move(forward)) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    forward_(e);
+    QPlainTextEdit::keyPressEvent(e);
+    e->accept();
+  }
+
+ private:
+  std::function<void(QKeyEvent*)> forward_;
+};
+
+class ForwardingLineEdit : public QLineEdit {
+ public:
+  ForwardingLineEdit(QWidget* parent, std::function<void(QKeyEvent*)> forward)
+      : QLineEdit(parent), forward_(std::move(forward)) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    forward_(e);
+    QLineEdit::keyPressEvent(e);
+    e->accept();
+  }
+
+ private:
+  std::function<void(QKeyEvent*)> forward_;
+};
+
+QString Css(const QColor& c) { return c.name(QColor::HexRgb); }
+
+QFont PixelFont(const char* logical, int pixels, bool bold = false) {
+  QString family = FontFamilyFor(logical);
+  QFont f(family.isEmpty() ? QString("Sans Serif") : family);
+  f.setPixelSize(pixels);
+  f.setBold(bold);
+  return f;
+}
+
+QString ToDisplay(const std::u16string& text) {
+  QString s = QString::fromStdU16String(text);
+  s.replace("\r\n", "\n");
+  return s;
+}
+
+}  // namespace
+
+frmVexo::frmVexo(Program& program, std::string appDir)
+    : QWidget(nullptr),
+      program_(program),
+      appDir_(std::move(appDir)),
+      cues_(program.settings),
+      commands_(program, state_, area_, cues_, *this) {
+  if (appDir_.empty() || (appDir_.back() != '/' && appDir_.back() != '\\')) appDir_ += '/';
+  setObjectName("frmVexo");
+  setWindowTitle("Vexo: Main Viewer");
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, kPanelBack);
+  setPalette(pal);
+  setMouseTracking(true);
+  BuildControls();
+  program_.store.observer = this;
+}
+
+frmVexo::~frmVexo() {
+  if (program_.store.observer == this) program_.store.observer = nullptr;
+}
+
+// ------------------------------------------------------------------ controls
+
+QPushButton* frmVexo::MakeButton(QWidget* parent, const QString& name, const QString& caption,
+                                 int left, int top, int width, int height) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(name);
+  b->setFocusPolicy(Qt::NoFocus);
+  PlaceTwips(b, left, top, width, height);
+  return b;
+}
+
+void frmVexo::BuildControls() {
+  BuildCommandColumn();
+  BuildScreen();
+  ApplySizes();
+}
+
+void frmVexo::BuildCommandColumn() {
+  picVcmds_ = new MovePanel(this, "picVcmds", kPanelBack);
+  PlaceTwips(picVcmds_, 30, 0, 1500, sizes_.cmdsHeight);
+  connect(picVcmds_, &MovePanel::mouseMoved, this, &frmVexo::FrameOff);
+  picVcmds_->setStyleSheet(
+      "QPushButton { font-family: 'Arial'; font-size: 11px; padding: 0px; color: #ffcc99;"
+      " background-color: #3c3c64; border: 1px solid #8080b0; border-radius: 3px; }"
+      "QPushButton:hover { background-color: #50508a; }"
+      "QPushButton:pressed { background-color: #ff9900; color: black; }"
+      "QPushButton:disabled { color: #707080; background-color: #2c2c40; }");
+
+  static const char* const kDraw[10] = {"&Zigzag", "&Polygon", "cur&Ve", "cls c&Urv", "&Circle",
+                                        "&Arc",    "&Ellipse", "bo&X",   "&String",   "a&Rrow"};
+  static const char* const kEdit[9] = {"c&Opy", "&Move",  "ro&Tate", "s&Ym cp", "e&Dit",
+                                       "&Node", "num&Ber", "&Group", "&Flush!"};
+  for (int k = 0; k < 10; ++k) {
+    const int left = k == 9 ? 0 : 740;
+    const int top = k == 9 ? 2040 : 255 * k;
+    cmdVdraw_[static_cast<size_t>(k)] =
+        MakeButton(picVcmds_, QString("cmdVdraw_%1").arg(k), kDraw[k], left, top, 735, 255);
+    connect(cmdVdraw_[static_cast<size_t>(k)], &QPushButton::clicked, this,
+            [this, k] { commands_.DrawButton(k); });
+  }
+  for (int k = 0; k < 9; ++k) {
+    const int top = k == 8 ? 3140 : 255 * k;
+    cmdVedit_[static_cast<size_t>(k)] =
+        MakeButton(picVcmds_, QString("cmdVedit_%1").arg(k), kEdit[k], 0, top, 735, 255);
+    connect(cmdVedit_[static_cast<size_t>(k)], &QPushButton::clicked, this,
+            [this, k] { commands_.EditButton(k); });
+  }
+  for (QPushButton* b : cmdVdraw_) {
+    b->setMouseTracking(true);
+    b->installEventFilter(this);
+  }
+  for (QPushButton* b : cmdVedit_) {
+    b->setMouseTracking(true);
+    b->installEventFilter(this);
+  }
+
+  // Width and style with their samples.
+  cmdVlpatten_[0] = MakeButton(picVcmds_, "cmdVlpatten_0", "&Width", 0, 2310, 615, 255);
+  cmdVlpatten_[1] = MakeButton(picVcmds_, "cmdVlpatten_1", "sty&Le", 0, 2565, 615, 255);
+  for (int i = 0; i < 2; ++i) {
+    connect(cmdVlpatten_[static_cast<size_t>(i)], &QPushButton::clicked, this,
+            [this, i] { commands_.PatternButton(i); });
+  }
+  picVlwidth_ = new QWidget(picVcmds_);
+  picVlwidth_->setObjectName("picVlwidth");
+  picVlwidth_->setAutoFillBackground(true);
+  PlaceTwips(picVlwidth_, 600, 2310, 875, 255);
+  linVlwidth_ = new LineControl(picVlwidth_, "linVlwidth", ToQColor(kAreaFore), 1);
+  linVlwidth_->setGeometry(4, 0, picVlwidth_->width() - 8, picVlwidth_->height());
+  static const Qt::PenStyle kStyles[4] = {Qt::SolidLine, Qt::DotLine, Qt::DashLine,
+                                          Qt::DashDotLine};
+  for (int i = 0; i < 4; ++i) {
+    auto* box = new QWidget(picVcmds_);
+    box->setObjectName(QString("picVlstyle_%1").arg(i));
+    box->setAutoFillBackground(true);
+    PlaceTwips(box, 600, 2565, 875, 255);
+    auto* line = new LineControl(box, QString("linVlstyle_%1").arg(i), ToQColor(kAreaFore), 1,
+                                 kStyles[i]);
+    line->setGeometry(4, 0, box->width() - 8, box->height());
+    picVlstyle_[static_cast<size_t>(i)] = box;
+    linVlstyle_[static_cast<size_t>(i)] = line;
+  }
+
+  // The read-out "(x,y)" in millimetres.
+  const int locLeft[5] = {0, 670, 1340, 120, 790};
+  const int locWidth[5] = {120, 120, 135, 560, 560};
+  const char* locText[5] = {"(", ",", ")", "000.00", "000.00"};
+  for (int i = 0; i < 5; ++i) {
+    auto* l = new QLabel(locText[i], picVcmds_);
+    l->setObjectName(QString("lblVexoloc_%1").arg(i));
+    PlaceTwips(l, locLeft[i], 2860, locWidth[i], 240);
+    l->setAlignment(i >= 3 ? (Qt::AlignRight | Qt::AlignVCenter) : Qt::AlignCenter);
+    l->setStyleSheet("color: #99ccff; font-family: 'Arial'; font-size: 11px;");
+    lblVexoloc_[static_cast<size_t>(i)] = l;
+  }
+
+  cmdVgrid_ = MakeButton(picVcmds_, "cmdVgrid", "[G]rid", 735, 3140, 735, 255);
+  connect(cmdVgrid_, &QPushButton::clicked, this, [this] { commands_.GridButton(); });
+  cmdVkill_[0] = MakeButton(picVcmds_, "cmdVkill_0", "&Kill", 0, 3475, 735, 255);
+  cmdVkill_[1] = MakeButton(picVcmds_, "cmdVkill_1", "[Z]ap!", 735, 3475, 735, 255);
+  for (int i = 0; i < 2; ++i) {
+    connect(cmdVkill_[static_cast<size_t>(i)], &QPushButton::clicked, this,
+            [this, i] { commands_.KillButton(i); });
+  }
+  cmdVhelp_[2] = MakeButton(picVcmds_, "cmdVhelp_2", "&Query", 0, 3830, 735, 255);
+  cmdVpre_ = MakeButton(picVcmds_, "cmdVpre", "[V]iew", 735, 3830, 735, 255);
+  connect(cmdVpre_, &QPushButton::clicked, this, [this] { commands_.ViewButton(); });
+  cmdVhelp_[0] = MakeButton(picVcmds_, "cmdVhelp_0", "w&Ho", 0, 4085, 735, 255);
+  cmdVhelp_[1] = MakeButton(picVcmds_, "cmdVhelp_1", "opt&Ion", 735, 4085, 735, 255);
+  for (int i = 0; i < 3; ++i) {
+    connect(cmdVhelp_[static_cast<size_t>(i)], &QPushButton::clicked, this,
+            [this, i] { commands_.HelpButton(i); });
+  }
+  cmdVfileload_ = MakeButton(picVcmds_, "cmdVfileload", "[L]oad", 0, 4430, 735, 255);
+  cmdVfilesave_ = MakeButton(picVcmds_, "cmdVfilesave", "[S]ave", 735, 4430, 735, 255);
+  connect(cmdVfileload_, &QPushButton::clicked, this, [this] { commands_.LoadButton(); });
+  connect(cmdVfilesave_, &QPushButton::clicked, this, [this] { commands_.SaveButton(); });
+  cmdVexoend_ = MakeButton(picVcmds_, "cmdVexoend", "e[X]it", 0, 4685, 1475, 255);
+  connect(cmdVexoend_, &QPushButton::clicked, this, [this] { commands_.ExitButton(); });
+
+  // Separators between the groups of buttons.
+  auto* junk0 = new LineControl(picVcmds_, "linVjunk_0", kOrange, 2);
+  PlaceTwips(junk0, 0, 3400, 1475, 60);
+  auto* junk1 = new LineControl(picVcmds_, "linVjunk_1", kOrange, 2);
+  PlaceTwips(junk1, 0, 4355, 1475, 60);
+
+  const int junkTop[3] = {6240, 5040, 7440};
+  for (int i = 0; i < 3; ++i) {
+    auto* pic = new JunkPicture(picVcmds_, QString("imgVjunk_%1").arg(i), i);
+    PlaceTwips(pic, 0, junkTop[i], 1500, 1200);
+    connect(pic, &JunkPicture::doubleClicked, this, [this] {
+      if (openers_.demo) openers_.demo();
+    });
+  }
+}
+
+void frmVexo::BuildScreen() {
+  picVscreen_ = new MovePanel(this, "picVscreen", Qt::black);
+  connect(picVscreen_, &MovePanel::mouseMoved, this, [this] {
+    FrameOff();
+    lblVexoloc_[3]->clear();
+    lblVexoloc_[4]->clear();
+  });
+
+  const auto forward = [this](QKeyEvent* e) {
+    commands_.KeyCommand(VirtualKey(e->key()), ShiftMask(e->modifiers()));
+  };
+
+  // Decorative frame, behind everything else of the screen area.
+  using K = ShapeControl::Kind;
+  struct Piece {
+    K kind;
+    QColor fill;
+    int l, t, w, h;
+  };
+  const Piece pieces[10] = {
+      {K::Rounded, kOrange, 0, 1500, 420, 230},     // 0 top-left block
+      {K::Rect, kLilac, 0, 1770, 420, 140},          // 1 beside the strips
+      {K::Rect, kOrange, 0, 1755, 6320, 15},         // 2 line under the status row
+      {K::Rounded, kLilac, 600, 1500, 300, 200},     // 3 left of the status label
+      {K::Rounded, kBlueGrey, 2370, 1500, 700, 200},  // 4 right of the status label
+      {K::Rect, kOrange, 0, 1380, 6320, 60},         // 5 bar under the usage box
+      {K::Rounded, kRust, 4500, 1605, 860, 150},     // 6 before the side selectors
+      {K::Rect, kBlueGrey, 0, 2150, 420, 300},       // 7 above the object labels
+      {K::Rect, kOrange, 430, 0, 15, 6675},          // 8 the left rule
+      {K::Rect, kSandy, 0, 3400, 420, 200},          // 9 below the indicators
+  };
+  for (int i = 0; i < 10; ++i) {
+    const Piece& p = pieces[i];
+    auto* s = new ShapeControl(picVscreen_, QString("shpVexo_%1").arg(i), p.kind, p.fill, QColor());
+    PlaceTwips(s, p.l, p.t, p.w, p.h);
+    shpVexo_[static_cast<size_t>(i)] = s;
+  }
+  shpVindicator_[0] =
+      new ShapeControl(picVscreen_, "shpVindicator_0", K::Rounded, QColor(), kOrange);
+  PlaceTwips(shpVindicator_[0], 0, 2480, 425, 880);
+  shpVindicator_[1] =
+      new ShapeControl(picVscreen_, "shpVindicator_1", K::Oval, kBlueGrey, QColor(20, 20, 20));
+  PlaceTwips(shpVindicator_[1], 75, 2760, 270, 150);
+  shpVindicator_[2] =
+      new ShapeControl(picVscreen_, "shpVindicator_2", K::Oval, kBlueGrey, QColor(20, 20, 20));
+  PlaceTwips(shpVindicator_[2], 75, 3160, 270, 150);
+  for (int i = 0; i < 13; ++i) {
+    const int len = 120 + 45 * ((i * 7) % 6);
+    auto* l = new LineControl(picVscreen_, QString("linVindicator_%1").arg(i),
+                              i % 4 == 0 ? kOrange : kBlueGrey, 1);
+    PlaceTwips(l, 0, 3700 + 195 * i, len, 30);
+  }
+
+  // The usage area.
+  auto* text = new ForwardingTextEdit(picVscreen_, forward);
+  text->setObjectName("txtVexo");
+  text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  text->setStyleSheet("QPlainTextEdit { background-color: rgb(255,224,192); color: black; }");
+  text->setFont(PixelFont("Arial", 12));
+  text->setPlainText("Help messages");
+  text->viewport()->setMouseTracking(true);
+  text->viewport()->installEventFilter(this);
+  txtVexo_ = text;
+  picVhlpquit_ = new CloseButtonPicture(picVscreen_, "picVhlpquit");
+  PlaceTwips(picVhlpquit_, 0, 600, 495, 270);
+  connect(picVhlpquit_, &CloseButtonPicture::clicked, this, &frmVexo::CloseUsageArea);
+  connect(picVhlpquit_, &CloseButtonPicture::mouseMoved, this,
+          [this] { picVhlpquit_->SetFramed(true); });
+
+  // Status label and its frame.
+  shpVhlp_[0] = new ShapeControl(picVscreen_, "shpVhlp_0", K::Rect, QColor(), kOrange);
+  PlaceTwips(shpVhlp_[0], 930, 1485, 1395, 230);
+  shpVhlp_[1] = new ShapeControl(picVscreen_, "shpVhlp_1", K::Rect, kOrange, QColor());
+  PlaceTwips(shpVhlp_[1], 915, 1545, 30, 110);
+  shpVhlp_[2] = new ShapeControl(picVscreen_, "shpVhlp_2", K::Rect, kOrange, QColor());
+  PlaceTwips(shpVhlp_[2], 2310, 1545, 30, 110);
+  lblVexo_ = new QLabel("CURRENT JOB", picVscreen_);
+  lblVexo_->setObjectName("lblVexo");
+  lblVexo_->setAlignment(Qt::AlignCenter);
+  lblVexo_->setAutoFillBackground(true);
+  {
+    QPalette p = lblVexo_->palette();
+    p.setColor(QPalette::Window, QColor(255, 128, 0));
+    p.setColor(QPalette::WindowText, Qt::black);
+    lblVexo_->setPalette(p);
+    QString family = FontFamilyFor("Arial");
+    QFont f(family.isEmpty() ? QString("Sans Serif") : family);
+    f.setPointSizeF(8.25);
+    lblVexo_->setFont(f);
+  }
+  PlaceTwips(lblVexo_, 960, 1500, 1335, 200);
+
+  // Rotation angle box, hidden except during Rotate.
+  picVangle_ = new QWidget(picVscreen_);
+  picVangle_->setObjectName("picVangle");
+  picVangle_->setAutoFillBackground(true);
+  {
+    QPalette p = picVangle_->palette();
+    p.setColor(QPalette::Window, kBlueGrey);
+    picVangle_->setPalette(p);
+  }
+  PlaceTwips(picVangle_, 3150, 1470, 1340, 280);
+  auto* angleLabel = new QLabel("ANGLE=Pi /", picVangle_);
+  angleLabel->setObjectName("lblVangle");
+  angleLabel->setFont(PixelFont("Arial", 10, true));
+  PlaceTwips(angleLabel, 30, 15, 690, 250);
+  txtVangle_ = new ForwardingLineEdit(picVangle_, forward);
+  txtVangle_->setObjectName("txtVangle");
+  txtVangle_->setText("-1.234");
+  txtVangle_->setFont(PixelFont("Arial", 10));
+  PlaceTwips(txtVangle_, 720, 15, 600, 250);
+
+  // Strips: markers (0, 1) and ticks (2, 3).
+  for (int i = 0; i < 2; ++i) {
+    auto* strip = new QWidget(picVscreen_);
+    strip->setObjectName(QString("picVexoScale_%1").arg(i));
+    strip->setAutoFillBackground(true);
+    QPalette p = strip->palette();
+    p.setColor(QPalette::Window, QColor(24, 24, 40));
+    strip->setPalette(p);
+    picVexoScale_[static_cast<size_t>(i)] = strip;
+    auto* marker = new ShapeControl(strip, QString("shpVscale_%1").arg(i), K::Rect, kOrange,
+                                    QColor());
+    marker->setGeometry(0, 0, i == 0 ? 7 : 5, i == 0 ? 5 : 7);
+    shpVscale_[static_cast<size_t>(i)] = marker;
+  }
+  rulerH_ = new SurfaceView(picVscreen_, "picVexoScale_2", 373, 5);
+  rulerV_ = new SurfaceView(picVscreen_, "picVexoScale_3", 5, 309);
+  for (SurfaceView* r : {rulerH_, rulerV_}) {
+    r->Surface().SetBackColor(kRulerBack);
+    r->Surface().Clear();
+  }
+  picVexoScale_[2] = rulerH_;
+  picVexoScale_[3] = rulerV_;
+
+  // The drawing area.
+  picVexo_ = new SurfaceView(picVscreen_, "picVexo", 373, 309);
+  picVexo_->Surface().SetBackColor(kAreaBack);
+  picVexo_->Surface().SetForeColor(kAreaFore);
+  picVexo_->Surface().Clear();
+  picVexo_->setFocusPolicy(Qt::StrongFocus);
+  picVexo_->setCursor(CrossHairCursor());
+  connect(picVexo_, &SurfaceView::mouseDown, this, [this](int b, int s, float x, float y) {
+    commands_.Gestures().AreaMouseDown(b, s, x, y);
+  });
+  connect(picVexo_, &SurfaceView::mouseMove, this, [this](int b, int s, float x, float y) {
+    commands_.Gestures().AreaMouseMove(b, s, x, y);
+  });
+  connect(picVexo_, &SurfaceView::mouseUp, this, [this](int b, int s, float x, float y) {
+    commands_.Gestures().AreaMouseUp(b, s, x, y);
+  });
+  connect(picVexo_, &SurfaceView::doubleClicked, this,
+          [this] { commands_.Gestures().AreaDoubleClick(); });
+  connect(picVexo_, &SurfaceView::keyDown, this,
+          [this](int key, int shift) { commands_.KeyCommand(key, shift); });
+
+  // Object labels.
+  for (int i = 0; i < 2; ++i) {
+    auto* l = new QLabel("A000", picVscreen_);
+    l->setObjectName(QString("lblVobj_%1").arg(i));
+    l->setAlignment(Qt::AlignCenter);
+    l->setStyleSheet("color: white; background-color: #0000ff; font-family: 'Arial';"
+                     " font-size: 10px; font-weight: bold;");
+    PlaceTwips(l, 0, i == 0 ? 2545 : 2945, 420, 200);
+    lblVobj_[static_cast<size_t>(i)] = l;
+  }
+
+  // Scroll selectors.
+  const char* side[2] = {"PORT", "STARBOARD"};
+  const int sideLeft[2] = {5420, 5780};
+  const int sideWidth[2] = {345, 540};
+  for (int i = 0; i < 2; ++i) {
+    auto* l = new ClickLabel(picVscreen_, QString("lblVside_%1").arg(i), side[i]);
+    l->setAlignment(Qt::AlignCenter);
+    PlaceTwips(l, sideLeft[i], 1605, sideWidth[i], 150);
+    connect(l, &ClickLabel::clicked, this, [this, i] {
+      commands_.ScrollSide(i);
+      ScrollLabelColours();
+    });
+    lblVside_[static_cast<size_t>(i)] = l;
+  }
+  for (int i = 0; i < 4; ++i) {
+    auto* l = new ClickLabel(picVscreen_, QString("lblVdeck_%1").arg(i), QString("DECK%1").arg(i + 1));
+    l->setAlignment(Qt::AlignCenter);
+    PlaceTwips(l, 0, 6600 + 150 * i, 420, 150);
+    connect(l, &ClickLabel::clicked, this, [this, i] {
+      commands_.ScrollDeck(i);
+      ScrollLabelColours();
+    });
+    lblVdeck_[static_cast<size_t>(i)] = l;
+  }
+  ScrollLabelColours();
+  picVhlpquit_->raise();
+  picVangle_->raise();
+}
+
+void frmVexo::ScrollLabelColours() {
+  const auto paint = [](QLabel* l, bool selected) {
+    l->setStyleSheet(QString("color: %1; background-color: black; font-family: 'Arial';"
+                             " font-size: 9px; font-weight: bold;")
+                         .arg(Css(selected ? kSelected : kUnselected)));
+  };
+  const Store& store = program_.store;
+  for (int i = 0; i < 2; ++i) {
+    paint(lblVside_[static_cast<size_t>(i)], store.ScrollX == 200.0f * static_cast<float>(i));
+  }
+  for (int i = 0; i < 4; ++i) {
+    paint(lblVdeck_[static_cast<size_t>(i)], store.ScrollY == 200.0f * static_cast<float>(i));
+  }
+}
+
+// ------------------------------------------------------------------ layout
+
+void frmVexo::ApplySizes() {
+  const LayoutSizes& s = sizes_;
+  PlaceTwips(picVscreen_, 1560, s.screenTop, s.screenWidth, s.screenHeight);
+  PlaceTwips(picVcmds_, 30, 0, 1500, s.cmdsHeight);
+  PlaceTwips(txtVexo_, 600, 0, s.textWidth, 1350);
+  const int areaW = Px(s.areaWidth);
+  const int areaH = Px(s.areaHeight);
+  picVexo_->setGeometry(Px(600), Px(1920), std::max(0, areaW), std::max(0, areaH));
+  picVexoScale_[0]->setGeometry(Px(600), Px(1845), std::max(0, areaW), Px(75));
+  picVexoScale_[2]->setGeometry(Px(600), Px(1770), std::max(0, areaW), Px(75));
+  picVexoScale_[1]->setGeometry(Px(525), Px(1920), Px(75), std::max(0, areaH));
+  picVexoScale_[3]->setGeometry(Px(450), Px(1920), Px(75), std::max(0, areaH));
+  for (int i : {2, 5}) {
+    ShapeControl* shp = shpVexo_[static_cast<size_t>(i)];
+    shp->setGeometry(shp->x(), shp->y(), Px(s.screenWidth), shp->height());
+  }
+  shpVexo_[8]->setGeometry(shpVexo_[8]->x(), shpVexo_[8]->y(), shpVexo_[8]->width(),
+                           Px(s.screenHeight));
+}
+
+void frmVexo::LayoutWindow() {
+  const Twips t = GeometryTwips();
+  LayoutWindowSizes(sizes_, static_cast<int>(t.width), static_cast<int>(t.height),
+                    state_.UsageMode);
+  ApplySizes();
+  picVexo_->FitSurface();
+  rulerH_->FitSurface();
+  rulerV_->FitSurface();
+  RedrawAll(program_.store, program_.settings, picVexo_->Surface(), state_.grid);
+  AreaChanged();
+  DrawRulers();
+  commands_.Gestures().RestoreMarks();
+}
+
+void frmVexo::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  if (started_ && !sliding_) LayoutWindow();
+}
+
+frmVexo::Twips frmVexo::GeometryTwips() const {
+  const QRect f = frameGeometry();
+  const auto pick = [](int now, int placed, long placedTwips) {
+    return now == placed ? placedTwips : static_cast<long>(now) * kTwipsPerPixel;
+  };
+  if (placedFrame_.isNull()) {
+    return {static_cast<long>(f.top()) * kTwipsPerPixel, static_cast<long>(f.left()) * kTwipsPerPixel,
+            static_cast<long>(f.height()) * kTwipsPerPixel,
+            static_cast<long>(f.width()) * kTwipsPerPixel};
+  }
+  return {pick(f.top(), placedFrame_.top(), placedTwips_.top),
+          pick(f.left(), placedFrame_.left(), placedTwips_.left),
+          pick(f.height(), placedFrame_.height(), placedTwips_.height),
+          pick(f.width(), placedFrame_.width(), placedTwips_.width)};
+}
+
+int frmVexo::OuterWidthTwips() const { return static_cast<int>(GeometryTwips().width); }
+int frmVexo::OuterHeightTwips() const { return static_cast<int>(GeometryTwips().height); }
+
+void frmVexo::PlaceWindow() {
+  const Settings& s = program_.settings;
+  placedTwips_ = {s.MainTop, s.MainLeft, s.MainHeight, s.MainWidth};
+  // Outer geometry: the frame the window manager adds comes off the client size.
+  const QRect frame = frameGeometry();
+  const QRect client = geometry();
+  const int extraW = frame.width() - client.width();
+  const int extraH = frame.height() - client.height();
+  const int w = std::max(1, Px(s.MainWidth) - extraW);
+  const int h = std::max(1, Px(s.MainHeight) - extraH);
+  sliding_ = true;  // one layout after placing, not one per call
+  move(Px(s.MainLeft), Px(s.MainTop));
+  resize(w, h);
+  sliding_ = false;
+  placedFrame_ = frameGeometry();
+}
+
+// ------------------------------------------------------------------ start-up
+
+float frmVexo::Random() {
+  std::uniform_real_distribution<float> dist(0.0f, 1.0f);
+  const float r = dist(random_);
+  return r < 1.0f ? r : 0.0f;
+}
+
+void frmVexo::Start() {
+  BusyDelayFn busy = [this] { program_.BusyDelay(); };
+  QPointer<frmVopen> opening = new frmVopen(busy);
+  opening->show();
+  LetEventsRun();
+
+  QScreen* screen = QGuiApplication::primaryScreen();
+  const QSize screenPx = screen != nullptr ? screen->size() : QSize(800, 600);
+  program_.Start(appDir_ + "Vexo.ini", appDir_,
+                 ScreenTwips{static_cast<long>(screenPx.width()) * kTwipsPerPixel,
+                             static_cast<long>(screenPx.height()) * kTwipsPerPixel});
+  cues_.OpenCue();
+
+  const std::time_t now = std::time(nullptr);
+  const std::tm* local = std::localtime(&now);
+  random_.seed(static_cast<unsigned>(local != nullptr ? local->tm_sec : 0));
+
+  Store& store = program_.store;
+  store.Reset();
+  store.MemoryFull = false;
+  store.NextGroup = 1;
+  store.ObjCount = 0;
+  ShowObjectCount();
+  store.ScrollX = 0;
+  store.ScrollY = 0;
+  ScrollLabelColours();
+
+  state_.UsageMode = false;
+  PlaceWindow();
+  started_ = true;
+  LayoutWindow();
+
+  ApplyColours();
+  Surface& area = picVexo_->Surface();
+  state_.grid.GridPen = (area.BackColor() | area.ForeColor()) ^ 0xFFFFFF;
+  state_.grid.GridPitch = 2;
+  state_.grid.GridOn = false;
+  state_.MarkLevel = 0;
+
+  Settings& s = program_.settings;
+  s.JapaneseFontsOK = ProbeJapaneseFont();
+  if (!s.JapaneseFontsOK) s.Japanese = false;
+  store.Dirty = false;
+  area_.RegionDrag = false;
+  area_.SelLast = -1;
+  state_.CurWidth = state_.CurStyle = state_.CurFill = 0;
+  state_.UsageMode = false;
+
+  if (opening) opening->RunAnimation();
+
+  picVangle_->hide();
+  show();
+  LetEventsRun();
+  // Now that the window manager has framed the window, make the outer size
+  // the one asked for.
+  if (frameGeometry().size() != QSize(Px(s.MainWidth), Px(s.MainHeight)) ||
+      frameGeometry().topLeft() != QPoint(Px(s.MainLeft), Px(s.MainTop))) {
+    PlaceWindow();
+    LayoutWindow();
+  }
+  picVexo_->setFocus();
+  if (opening) opening->close();
+
+  SamplesChanged();
+  DrawRulers();
+  if (s.FirstRun) OpenOptionPanel();
+}
+
+void frmVexo::ApplyColours() {
+  const Settings& s = program_.settings;
+  Surface& area = picVexo_->Surface();
+  if (s.ColorGiven) {
+    if (s.MainBackColor >= 0) area.SetBackColor(s.MainBackColor);
+    if (s.MainForeColor >= 0) area.SetForeColor(s.MainForeColor);
+  }
+  const QColor back = ToQColor(area.BackColor());
+  const QColor fore = ToQColor(area.ForeColor());
+  for (QWidget* box : {picVlwidth_, picVlstyle_[0], picVlstyle_[1], picVlstyle_[2],
+                       picVlstyle_[3]}) {
+    QPalette p = box->palette();
+    p.setColor(QPalette::Window, back);
+    box->setPalette(p);
+  }
+  linVlwidth_->SetColor(fore);
+  for (LineControl* l : linVlstyle_) l->SetColor(fore);
+  RedrawAll(program_.store, program_.settings, area, state_.grid);
+  AreaChanged();
+}
+
+// ------------------------------------------------------------------ exit
+
+void frmVexo::Unload() {
+  if (unloaded_) return;
+  unloaded_ = true;
+  Settings& s = program_.settings;
+  const Twips t = GeometryTwips();
+  s.MainTop = static_cast<int32_t>(t.top);
+  s.MainLeft = static_cast<int32_t>(t.left);
+  s.MainHeight = static_cast<int32_t>(t.height);
+  s.MainWidth = static_cast<int32_t>(t.width);
+
+  QPointer<frmVclosing> closing = new frmVclosing([this] { program_.BusyDelay(); });
+  closing->show();
+  LetEventsRun();
+  hide();
+  if (closing) closing->RunAnimation();
+  if (closing) closing->close();
+  WriteSettings(s, appDir_ + "Vexo.ini");
+  emit ended();
+}
+
+void frmVexo::closeEvent(QCloseEvent* e) {
+  // The close box ends the program without asking.
+  Unload();
+  e->accept();
+}
+
+// ------------------------------------------------------------------ events
+
+void frmVexo::keyPressEvent(QKeyEvent* e) {
+  commands_.KeyCommand(VirtualKey(e->key()), ShiftMask(e->modifiers()));
+  e->accept();
+}
+
+void frmVexo::mouseMoveEvent(QMouseEvent* e) {
+  FrameOff();
+  QWidget::mouseMoveEvent(e);
+}
+
+bool frmVexo::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseMove && watched != picVhlpquit_) FrameOff();
+  return QWidget::eventFilter(watched, event);
+}
+
+void frmVexo::FrameOff() { picVhlpquit_->SetFramed(false); }
+
+// ------------------------------------------------------------------ usage area
+
+void frmVexo::OpenUsageArea() {
+  ShowUsage(state_.CurCommand == 0 ? cmd::kQuery : state_.CurCommand);
+  const int H = OuterHeightTwips();
+  sliding_ = true;
+  for (int k = 1; k <= kSlideSteps; ++k) {
+    const SlideFrame f = OpeningSlideFrame(H, k);
+    picVscreen_->move(picVscreen_->x(), Px(f.screenTop));
+    picVexo_->resize(picVexo_->width(), std::max(0, Px(f.areaHeight)));
+    picVexoScale_[1]->resize(picVexoScale_[1]->width(), picVexo_->height());
+    program_.BusyDelay();
+    LetEventsRun();
+  }
+  picVexoScale_[3]->resize(picVexoScale_[3]->width(), picVexoScale_[1]->height());
+  sliding_ = false;
+  sizes_.screenTop = 0;
+  sizes_.areaHeight = OpeningSlideFrame(H, kSlideSteps).areaHeight;
+  state_.UsageMode = true;
+  cmdVhelp_[2]->setEnabled(false);
+  FocusArea();
+}
+
+void frmVexo::CloseUsageArea() {
+  const int H = OuterHeightTwips();
+  sliding_ = true;
+  for (int k = 1; k <= kSlideSteps; ++k) {
+    const SlideFrame f = ClosingSlideFrame(H, k);
+    picVscreen_->move(picVscreen_->x(), Px(f.screenTop));
+    picVexo_->resize(picVexo_->width(), std::max(0, Px(f.areaHeight)));
+    picVexoScale_[1]->resize(picVexoScale_[1]->width(), picVexo_->height());
+    program_.BusyDelay();
+    LetEventsRun();
+  }
+  sliding_ = false;
+  QString family = FontFamilyFor("Arial");
+  QFont f = txtVexo_->font();
+  f.setFamily(family.isEmpty() ? QString("Sans Serif") : family);
+  txtVexo_->setFont(f);
+  txtVexo_->clear();
+  state_.UsageMode = false;
+  cmdVhelp_[2]->setEnabled(true);
+  sizes_.screenTop = -kUsageAreaHeight;
+  LayoutClosedHeights(sizes_, H);
+  ApplySizes();
+  cues_.CloseCue();
+  picVexo_->FitSurface();
+  rulerV_->FitSurface();
+  RedrawAll(program_.store, program_.settings, picVexo_->Surface(), state_.grid);
+  AreaChanged();
+  DrawRulers();
+  commands_.Gestures().RestoreMarks();
+}
+
+void frmVexo::ShowUsage(int code) {
+  const UsageChoice choice = ChooseUsage(code, program_.settings.Japanese);
+  const QString family = FontFamilyFor(
+      QString::fromStdU16String(std::u16string(choice.font)).toStdString());
+  QFont f = txtVexo_->font();
+  f.setFamily(family.isEmpty() ? QString("Sans Serif") : family);
+  txtVexo_->setFont(f);
+  txtVexo_->setPlainText(ToDisplay(choice.text));
+  txtVexo_->verticalScrollBar()->setValue(0);
+}
+
+// ------------------------------------------------------------------ host
+
+Surface& frmVexo::Area() { return picVexo_->Surface(); }
+
+void frmVexo::AreaChanged() { picVexo_->update(); }
+
+void frmVexo::SetStatus(const std::string& text) {
+  lblVexo_->setText(QString::fromStdString(text));
+}
+
+std::string frmVexo::Status() const { return lblVexo_->text().toStdString(); }
+
+void frmVexo::ShowObjectCount() {
+  const Store& store = program_.store;
+  const ObjectCountLabels labels =
+      ComputeObjectCountLabels(store.ObjCount, store.CurNode, [this] { return Random(); });
+  const auto show = [](QLabel* l, ShapeControl* indicator, const std::string& text, Rgb colour) {
+    l->setText(QString::fromStdString(text));
+    const QColor c = ToQColor(colour);
+    l->setStyleSheet(QString("color: white; background-color: %1; font-family: 'Arial';"
+                             " font-size: 10px; font-weight: bold;")
+                         .arg(Css(c)));
+    indicator->SetFill(c);
+  };
+  show(lblVobj_[0], shpVindicator_[1], labels.text0, labels.color0);
+  show(lblVobj_[1], shpVindicator_[2], labels.text1, labels.color1);
+}
+
+void frmVexo::DrawRulers() {
+  vexo::DrawRulers(rulerH_->Surface(), rulerV_->Surface());
+  rulerH_->update();
+  rulerV_->update();
+}
+
+void frmVexo::BusyPointer(bool on) {
+  if (on) {
+    picVexo_->setCursor(Qt::WaitCursor);
+  } else {
+    picVexo_->setCursor(CrossHairCursor());
+  }
+}
+
+void frmVexo::FocusArea() {
+  if (picVexo_->isVisible()) picVexo_->setFocus();
+}
+
+void frmVexo::ShowReadout(const std::string& x, const std::string& y) {
+  lblVexoloc_[3]->setText(QString::fromStdString(x));
+  lblVexoloc_[4]->setText(QString::fromStdString(y));
+}
+
+void frmVexo::MoveStripMarkers(float x, float y) {
+  ShapeControl* m0 = shpVscale_[0];
+  ShapeControl* m1 = shpVscale_[1];
+  m0->move(static_cast<int>(x - m0->width() / 2.0f + 2), m0->y());
+  m1->move(m1->x(), static_cast<int>(y - m1->height() / 2.0f + 2));
+}
+
+void frmVexo::SamplesChanged() {
+  linVlwidth_->SetPenWidth(state_.CurWidth + 1);
+  picVlstyle_[static_cast<size_t>(state_.CurStyle)]->raise();
+}
+
+void frmVexo::ShowAngleBox(bool shown) {
+  if (shown) {
+    txtVangle_->setText(QString::number(program_.AngleDivisor));
+    picVangle_->show();
+    picVangle_->raise();
+  } else {
+    picVangle_->hide();
+  }
+}
+
+void frmVexo::OpenStringPanel() {
+  if (openers_.stringPanel) openers_.stringPanel();
+}
+
+void frmVexo::CloseStringPanel() {
+  if (openers_.closeStringPanel) openers_.closeStringPanel();
+}
+
+void frmVexo::OpenPreview() {
+  if (!openers_.preview) return;
+  cmdVpre_->setEnabled(false);
+  openers_.preview();
+}
+
+void frmVexo::OpenVersionPanel() {
+  cmdVhelp_[0]->setEnabled(false);
+  QPointer<frmVver> panel = new frmVver(cues_, [this] { program_.BusyDelay(); }, this);
+  panel->show();
+  panel->SlideIn();
+}
+
+void frmVexo::OpenOptionPanel() {
+  if (!openers_.optionPanel) return;
+  cmdVhelp_[1]->setEnabled(false);
+  openers_.optionPanel();
+}
+
+void frmVexo::OpenIoPanel(bool save) {
+  if (save) {
+    // The extents are gathered anew by drawing every object once more.
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize px = screen != nullptr ? screen->size() : QSize(800, 600);
+    program_.store.ResetExtents(static_cast<long>(px.width()) * kTwipsPerPixel,
+                                static_cast<long>(px.height()) * kTwipsPerPixel);
+    RedrawAll(program_.store, program_.settings, picVexo_->Surface(), state_.grid);
+    AreaChanged();
+    commands_.Gestures().RestoreMarks();
+  }
+  if (!openers_.ioPanel) return;
+  cmdVfileload_->setEnabled(false);
+  cmdVfilesave_->setEnabled(false);
+  picVcmds_->setEnabled(false);
+  openers_.ioPanel(save);
+}
+
+void frmVexo::AskAlert(int alertCode) {
+  frmVok* panel = frmVok::Ask(cues_, alertCode, this, lblVexo_, [this] { return Random(); });
+  connect(panel, &frmVok::answered, this,
+          [this](int code, bool yes) { commands_.AlertAnswered(code, yes); });
+}
+
+void frmVexo::SetWindowEnabled(bool enabled) { setEnabled(enabled); }
+
+// ------------------------------------------------------------------ store observer
+
+void frmVexo::NearlyFull() {
+  state_.AlertCode = kAlertMemoryFull;
+  AskAlert(kAlertMemoryFull);
+}
+
+void frmVexo::CountChanged() { ShowObjectCount(); }
+
+void frmVexo::RedrawNeeded() {
+  RedrawAll(program_.store, program_.settings, picVexo_->Surface(), state_.grid);
+  AreaChanged();
+}
+
+}  // namespace vexo

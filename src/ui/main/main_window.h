@@ -1,0 +1,197 @@
+// frmVexo, "Vexo: Main Viewer": the drawing area, the command column, the
+// status label, the read-out, the scroll selectors and the usage area. The
+// window lays the controls out and forwards events; MainCommands and
+// AreaGestures decide.
+#pragma once
+
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <random>
+#include <string>
+
+#include "model/store.h"
+#include "platform/sound.h"
+#include "ui/main/main_commands.h"
+#include "ui/main/main_host.h"
+#include "ui/main/main_layout.h"
+#include "ui/main/main_state.h"
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace vexo {
+
+struct Program;
+class SurfaceView;
+class ShapeControl;
+class LineControl;
+class ClickLabel;
+class CloseButtonPicture;
+class MovePanel;
+
+class frmVexo : public QWidget, public MainHost, public StoreObserver {
+  Q_OBJECT
+
+ public:
+  // appDir is the program's directory and ends in a separator.
+  frmVexo(Program& program, std::string appDir);
+  ~frmVexo() override;
+
+  // The start-up sequence: opening panel, settings from appDir + "Vexo.ini",
+  // store, placement, colours, font probe, animation; ends with the window
+  // shown and the drawing area focused.
+  void Start();
+
+  // Windows that later parts of the program open from here. An unset opener
+  // means the window does not exist yet and the command stops where it would
+  // open.
+  struct Openers {
+    std::function<void()> stringPanel;
+    std::function<void()> closeStringPanel;
+    std::function<void()> preview;
+    std::function<void()> optionPanel;
+    std::function<void(bool save)> ioPanel;
+    std::function<void()> demo;
+  };
+  Openers& openers() { return openers_; }
+
+  MainState& State() { return state_; }
+  AreaState& Gesture() { return area_; }
+  MainCommands& Commands() { return commands_; }
+  SoundCues& Cues() { return cues_; }
+  Program& program() { return program_; }
+  const LayoutSizes& Sizes() const { return sizes_; }
+  SurfaceView* AreaView() const { return picVexo_; }
+
+  // The window's outer geometry in twips as written to the settings file.
+  struct Twips {
+    long top, left, height, width;
+  };
+  Twips GeometryTwips() const;
+
+  // The two ends of the usage area.
+  void OpenUsageArea() override;
+  void CloseUsageArea();
+  // Applies the layout for the current outer size.
+  void LayoutWindow();
+
+  bool Unloaded() const { return unloaded_; }
+  QRect PlacedFrame() const { return placedFrame_; }
+
+  // MainHost
+  Surface& Area() override;
+  void AreaChanged() override;
+  void SetStatus(const std::string& text) override;
+  std::string Status() const override;
+  void ShowUsage(int code) override;
+  void ShowObjectCount() override;
+  void DrawRulers() override;
+  void BusyPointer(bool on) override;
+  void FocusArea() override;
+  void ShowReadout(const std::string& x, const std::string& y) override;
+  void MoveStripMarkers(float x, float y) override;
+  void SamplesChanged() override;
+  void ShowAngleBox(bool shown) override;
+  void OpenStringPanel() override;
+  void CloseStringPanel() override;
+  void OpenPreview() override;
+  void OpenVersionPanel() override;
+  void OpenOptionPanel() override;
+  void OpenIoPanel(bool save) override;
+  void AskAlert(int alertCode) override;
+  void Unload() override;
+  void SetWindowEnabled(bool enabled) override;
+
+  // StoreObserver
+  void NearlyFull() override;
+  void CountChanged() override;
+  void RedrawNeeded() override;
+
+ signals:
+  // The unload path has written the settings; the program ends now.
+  void ended();
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildControls();
+  void BuildCommandColumn();
+  void BuildScreen();
+  QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, int left,
+                          int top, int width, int height);
+  void ApplySizes();
+  void ApplyColours();
+  void ScrollLabelColours();
+  void FrameOff();
+  void ForwardKeys(QWidget* w);
+  void PlaceWindow();
+  int OuterWidthTwips() const;
+  int OuterHeightTwips() const;
+  float Random();
+
+  Program& program_;
+  std::string appDir_;
+  MainState state_;
+  AreaState area_;
+  SoundCues cues_;
+  MainCommands commands_;
+  Openers openers_;
+  std::mt19937 random_;
+  LayoutSizes sizes_;
+  bool started_ = false;
+  bool unloaded_ = false;
+  bool sliding_ = false;
+  const QEvent* lastKey_ = nullptr;
+
+  // Where the window was put at start-up: the twips asked for and the frame
+  // that resulted, so an untouched window writes back the same twips.
+  Twips placedTwips_{1000, 1000, 5600, 8000};
+  QRect placedFrame_;
+
+  // Controls.
+  MovePanel* picVcmds_ = nullptr;
+  MovePanel* picVscreen_ = nullptr;
+  std::array<QPushButton*, 10> cmdVdraw_{};
+  std::array<QPushButton*, 9> cmdVedit_{};
+  std::array<QPushButton*, 2> cmdVlpatten_{};
+  std::array<QPushButton*, 2> cmdVkill_{};
+  std::array<QPushButton*, 3> cmdVhelp_{};
+  QPushButton* cmdVpre_ = nullptr;
+  QPushButton* cmdVgrid_ = nullptr;
+  QPushButton* cmdVfileload_ = nullptr;
+  QPushButton* cmdVfilesave_ = nullptr;
+  QPushButton* cmdVexoend_ = nullptr;
+  QWidget* picVlwidth_ = nullptr;
+  LineControl* linVlwidth_ = nullptr;
+  std::array<QWidget*, 4> picVlstyle_{};
+  std::array<LineControl*, 4> linVlstyle_{};
+  std::array<QLabel*, 5> lblVexoloc_{};
+  QPlainTextEdit* txtVexo_ = nullptr;
+  CloseButtonPicture* picVhlpquit_ = nullptr;
+  QWidget* picVangle_ = nullptr;
+  QLineEdit* txtVangle_ = nullptr;
+  std::array<QWidget*, 4> picVexoScale_{};
+  SurfaceView* rulerH_ = nullptr;  // picVexoScale(2)
+  SurfaceView* rulerV_ = nullptr;  // picVexoScale(3)
+  std::array<ShapeControl*, 2> shpVscale_{};
+  SurfaceView* picVexo_ = nullptr;
+  QLabel* lblVexo_ = nullptr;
+  std::array<QLabel*, 2> lblVobj_{};
+  std::array<ClickLabel*, 2> lblVside_{};
+  std::array<ClickLabel*, 4> lblVdeck_{};
+  std::array<ShapeControl*, 10> shpVexo_{};
+  std::array<ShapeControl*, 3> shpVindicator_{};
+  std::array<ShapeControl*, 3> shpVhlp_{};
+};
+
+}  // namespace vexo

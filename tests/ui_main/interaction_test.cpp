@@ -1,0 +1,322 @@
+// Grid, width and style, scrolling, keys, the read-out, the usage area and
+// the version panel.
+#include <QPlainTextEdit>
+
+#include "main_fixture.h"
+#include "render/render.h"
+#include "ui/main/usage_text.h"
+
+namespace vexo::test {
+namespace {
+
+QString Usage(int code) {
+  QString s = QString::fromStdU16String(UsageText(code, false));
+  s.replace("\r\n", "\n");
+  return s;
+}
+
+TEST_F(MainWindowTest, GridCyclesTwoFiveTenOff) {
+  Start();
+  AddZigzags(1);
+  const QImage clean = AreaImage();
+  const int pitches[] = {2, 5, 10};
+  std::vector<QImage> shown;
+  for (int pitch : pitches) {
+    Click("cmdVgrid");
+    EXPECT_TRUE(W().State().grid.GridOn);
+    EXPECT_EQ(W().State().grid.GridPitch, pitch);
+    shown.push_back(AreaImage());
+    EXPECT_NE(shown.back(), clean) << pitch;
+    // Exactly the grid of this pitch: a redraw with the grid on gives the same picture.
+    QImage redrawn = shown.back();
+    W().RedrawNeeded();
+    EXPECT_EQ(AreaImage(), redrawn) << pitch;
+  }
+  EXPECT_NE(shown[0], shown[1]);
+  EXPECT_NE(shown[1], shown[2]);
+  Click("cmdVgrid");
+  EXPECT_FALSE(W().State().grid.GridOn);
+  EXPECT_EQ(AreaImage(), clean);
+  EXPECT_EQ(Count(Cue::Warning), 0);
+
+  // The same through Shift+Ctrl+Alt+G.
+  Key(Qt::Key_G, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_TRUE(W().State().grid.GridOn);
+  EXPECT_EQ(AreaImage(), shown[0]);
+}
+
+TEST_F(MainWindowTest, WidthAndStyleCycleWithTheirSamples) {
+  Start();
+  auto* line = Find<LineControl>("linVlwidth");
+  EXPECT_EQ(line->PenWidth(), 1);
+  const int widths[] = {2, 3, 1, 2};
+  for (int w : widths) {
+    Click("cmdVlpatten_0");
+    EXPECT_EQ(line->PenWidth(), w);
+    EXPECT_EQ(W().State().CurWidth, w - 1);
+  }
+  QWidget* cmds = Find<QWidget>("picVcmds");
+  const QPoint sampleCentre = Find<QWidget>("picVlstyle_0")->geometry().center();
+  EXPECT_EQ(cmds->childAt(sampleCentre)->objectName(), "picVlstyle_0");
+  const int styles[] = {1, 2, 3, 0, 1};
+  for (int s : styles) {
+    Click("cmdVlpatten_1");
+    EXPECT_EQ(W().State().CurStyle, s);
+    EXPECT_EQ(cmds->childAt(sampleCentre)->objectName(), QString("picVlstyle_%1").arg(s));
+  }
+  EXPECT_EQ(Find<LineControl>("linVlstyle_2")->Style(), Qt::DashLine);
+  // Never refused, not even during a command.
+  AddZigzags(1);
+  Click("cmdVedit_0");
+  cues_.clear();
+  Click("cmdVlpatten_0");
+  EXPECT_EQ(Count(Cue::Warning), 0);
+  EXPECT_EQ(Status(), "Copying");
+}
+
+TEST_F(MainWindowTest, ScrollSelectorsMoveTheViewAtAnyTime) {
+  Start();
+  AddZigzags(2);
+  // Put the figure where the scrolled view will show it.
+  for (int o = 0; o < S().ObjCount; ++o) {
+    for (int i = 0; i <= 1; ++i) {
+      S().NodeX(o, i) += 200;
+      S().NodeY(o, i) += 400;
+    }
+  }
+  W().RedrawNeeded();
+  Click("cmdVedit_0");  // marks shown
+  ClickLabel("lblVdeck_2");
+  EXPECT_EQ(S().ScrollY, 400.0f);
+  EXPECT_EQ(Find<QLabel>("lblVdeck_2")->styleSheet().contains("#c0c0ff"), true);
+  for (const char* other : {"lblVdeck_0", "lblVdeck_1", "lblVdeck_3"}) {
+    EXPECT_TRUE(Find<QLabel>(other)->styleSheet().contains("#0000ff")) << other;
+  }
+  ClickLabel("lblVside_1");
+  EXPECT_EQ(S().ScrollX, 200.0f);
+  EXPECT_TRUE(Find<QLabel>("lblVside_1")->styleSheet().contains("#c0c0ff"));
+  EXPECT_TRUE(Find<QLabel>("lblVside_0")->styleSheet().contains("#0000ff"));
+  // The command goes on, with the marks redrawn at the new offset.
+  EXPECT_EQ(W().State().CurCommand, 21);
+  EXPECT_EQ(W().State().MarkLevel, 1);
+  const QImage shown = AreaImage();
+  W().RedrawNeeded();
+  const QImage clean = AreaImage();
+  EXPECT_NE(shown, clean);
+  W().Commands().Gestures().RestoreMarks();
+  EXPECT_EQ(AreaImage(), shown);
+
+  ClickLabel("lblVside_0");
+  ClickLabel("lblVdeck_0");
+  EXPECT_EQ(S().ScrollX, 0.0f);
+  EXPECT_EQ(S().ScrollY, 0.0f);
+}
+
+TEST_F(MainWindowTest, ReadOutAndStripMarkersFollowTheMouse) {
+  Start();
+  MoveOnArea(2, 49);
+  EXPECT_EQ(Text("lblVexoloc_3"), ".50");
+  EXPECT_EQ(Text("lblVexoloc_4"), "12.25");
+  QWidget* m0 = Find<QWidget>("shpVscale_0");
+  QWidget* m1 = Find<QWidget>("shpVscale_1");
+  MoveOnArea(100, 60);
+  EXPECT_EQ(m0->x(), static_cast<int>(100 - m0->width() / 2.0f + 2));
+  EXPECT_EQ(m1->y(), static_cast<int>(60 - m1->height() / 2.0f + 2));
+  // Ctrl snaps to whole millimetres; the scroll offset is added.
+  ClickLabel("lblVside_1");
+  MoveOnArea(7.9, 8, Qt::ControlModifier);
+  EXPECT_EQ(Text("lblVexoloc_3"), "51.00");
+  EXPECT_EQ(Text("lblVexoloc_4"), "2.00");
+  EXPECT_TRUE(W().Gesture().SnapOn);
+  MoveOnArea(10, 10);
+  EXPECT_FALSE(W().Gesture().SnapOn);
+}
+
+TEST(AreaMove, ShiftConstrainsCtrlSnaps) {
+  struct Case {
+    int command, shift;
+    float x, y;
+    float ex, ey;
+    bool lockX, lockY, snap;
+  } cases[] = {
+      {1, 1, 130, 110, 130, 100, false, true, false},  // (30, 10) from the anchor: horizontal
+      {1, 1, 110, 130, 100, 130, true, false, false},  // (10, 30): vertical
+      {1, 1, 120, 120, 120, 100, false, true, false},  // a tie is horizontal
+      {6, 1, 110, 130, 110, 130, false, false, false},  // Arc is never constrained
+      {0, 2, 107.9f, 8, 104, 8, false, false, true},
+      {1, 3, 110, 131, 100, 128, true, false, true},  // constrained first, then snapped
+  };
+  for (const Case& c : cases) {
+    AreaState a;
+    a.AnchorX = 100;
+    a.AnchorY = 100;
+    float x = c.x, y = c.y;
+    ConstrainMove(a, c.command, c.shift, x, y);
+    EXPECT_EQ(x, c.ex) << c.x << "," << c.y;
+    EXPECT_EQ(y, c.ey) << c.x << "," << c.y;
+    EXPECT_EQ(a.LockX, c.lockX);
+    EXPECT_EQ(a.LockY, c.lockY);
+    EXPECT_EQ(a.SnapOn, c.snap);
+  }
+  const std::pair<float, const char*> texts[] = {
+      {0.5f, ".50"}, {12.25f, "12.25"}, {0, ".00"}, {1234.5f, "1234.50"}, {-0.25f, "-.25"}};
+  for (const auto& [mm, text] : texts) EXPECT_EQ(FormatMillimetres(mm), text);
+}
+
+TEST_F(MainWindowTest, ArrowKeysMoveThePointCursorInsideTheArea) {
+  Start();
+  AreaState& a = W().Gesture();
+  a.CursorX = 1;
+  a.CursorY = 1;
+  Key(Qt::Key_Up);  // would reach 0
+  Key(Qt::Key_Left);
+  EXPECT_EQ(a.CursorX, 1.0f);
+  EXPECT_EQ(a.CursorY, 1.0f);
+  Key(Qt::Key_Down);
+  Key(Qt::Key_Right);
+  EXPECT_EQ(a.CursorX, 2.0f);
+  EXPECT_EQ(a.CursorY, 2.0f);
+  EXPECT_EQ(Text("lblVexoloc_3"), ".50");
+  a.CursorX = 8;
+  a.CursorY = 8;
+  Key(Qt::Key_Right, Qt::ControlModifier);
+  EXPECT_EQ(a.CursorX, 12.0f);
+  Key(Qt::Key_Down, Qt::ControlModifier);
+  EXPECT_EQ(a.CursorY, 12.0f);
+  // The far edge is never reached.
+  const int w = W().AreaView()->Surface().Width();
+  a.CursorX = static_cast<float>(w - 1);
+  Key(Qt::Key_Right);
+  EXPECT_EQ(a.CursorX, static_cast<float>(w - 1));
+  // The cursor is drawn in invert mode and left behind as a trace.
+  W().RedrawNeeded();
+  const QImage clean = AreaImage();
+  a.CursorX = 50;
+  a.CursorY = 50;
+  Key(Qt::Key_Down);
+  EXPECT_NE(AreaImage(), clean);
+  EXPECT_EQ(W().AreaView()->Surface().Mode(), DrawMode::Copy);
+
+  // Esc stops the demonstration.
+  W().State().DemoRunning = true;
+  Key(Qt::Key_Escape);
+  EXPECT_FALSE(W().State().DemoRunning);
+}
+
+TEST_F(MainWindowTest, ShiftCtrlAltLettersAndNothingElse) {
+  Start();
+  AddZigzags(1);
+  Key(Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(TopLevel("frmVok"), nullptr);
+  Key(Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_NE(TopLevel("frmVok"), nullptr);
+  EXPECT_EQ(Status(), "All CLEAR?");
+  Answer(false);
+  EXPECT_EQ(Status(), "Data Secured!");
+  // View with objects stops where the preview would open: no refusal.
+  cues_.clear();
+  Key(Qt::Key_V, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(Count(Cue::Warning), 0);
+  Click("cmdVedit_0");
+  Key(Qt::Key_L, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  Key(Qt::Key_S, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  Key(Qt::Key_X, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(Count(Cue::Warning), 3);
+  EXPECT_FALSE(ended_);
+}
+
+TEST_F(MainWindowTest, QueryOpensTheUsageAreaWithTheGeneralText) {
+  Start();
+  auto* text = Find<QPlainTextEdit>("txtVexo");
+  QWidget* screen = Find<QWidget>("picVscreen");
+  QWidget* area = Find<QWidget>("picVexo");
+  const int closedHeight = area->height();
+  Click("cmdVhelp_2");
+  EXPECT_TRUE(W().State().UsageMode);
+  EXPECT_EQ(text->toPlainText(), Usage(43));
+  EXPECT_FALSE(Find<QWidget>("cmdVhelp_2")->isEnabled());
+  EXPECT_EQ(screen->y(), 0);
+  EXPECT_EQ(area->height(), Px(5600 - 2445));
+  EXPECT_LT(area->height(), closedHeight);
+  EXPECT_EQ(Find<QWidget>("picVexoScale_1")->height(), area->height());
+  EXPECT_EQ(Find<QWidget>("picVexoScale_3")->height(), area->height());
+  EXPECT_EQ(QApplication::focusWidget(), area);
+
+  // Every command now shows its text first, and still acts.
+  Click("cmdVlpatten_0");
+  EXPECT_EQ(text->toPlainText(), Usage(30));
+  EXPECT_EQ(W().State().CurWidth, 1);
+  Click("cmdVdraw_4");
+  EXPECT_EQ(text->toPlainText(), Usage(5));
+  EXPECT_EQ(Status(), "Circles");
+  Click("cmdVpre");  // empty store: text, then the refusal
+  EXPECT_EQ(text->toPlainText(), Usage(20));
+  EXPECT_EQ(Count(Cue::Warning), 1);
+
+  cues_.clear();
+  QTest::mouseClick(Find<QWidget>("picVhlpquit"), Qt::LeftButton);
+  EXPECT_FALSE(W().State().UsageMode);
+  EXPECT_EQ(text->toPlainText(), "");
+  EXPECT_TRUE(Find<QWidget>("cmdVhelp_2")->isEnabled());
+  EXPECT_EQ(screen->y(), Px(-1480));
+  EXPECT_EQ(area->height(), closedHeight);
+  EXPECT_EQ(W().AreaView()->Surface().Height(), closedHeight);
+  EXPECT_EQ(Count(Cue::Close), 1);
+}
+
+TEST_F(MainWindowTest, QueryDuringCopyShowsTheCopyText) {
+  Start();
+  AddZigzags(2);
+  Click("cmdVedit_0");
+  Click("cmdVhelp_2");
+  auto* text = Find<QPlainTextEdit>("txtVexo");
+  EXPECT_EQ(text->toPlainText(), Usage(21));
+  EXPECT_EQ(W().State().CurCommand, 21);
+  // Refused commands give the warning without their text.
+  cues_.clear();
+  for (const char* name : {"cmdVfileload", "cmdVkill_0", "cmdVhelp_0"}) Click(name);
+  EXPECT_EQ(Count(Cue::Warning), 3);
+  EXPECT_EQ(text->toPlainText(), Usage(21));
+  // Closing and opening again shows the active command's text again.
+  QTest::mouseClick(Find<QWidget>("picVhlpquit"), Qt::LeftButton);
+  Click("cmdVhelp_2");
+  EXPECT_EQ(text->toPlainText(), Usage(21));
+}
+
+TEST_F(MainWindowTest, CloseButtonFrameFollowsTheMouse) {
+  Start();
+  auto* quit = Find<CloseButtonPicture>("picVhlpquit");
+  QMouseEvent over(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(quit, &over);
+  EXPECT_TRUE(quit->Framed());
+  QMouseEvent off(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+  QApplication::sendEvent(Find<QWidget>("cmdVdraw_3"), &off);
+  EXPECT_FALSE(quit->Framed());
+  // Over the screen area the read-out is blanked as well.
+  MoveOnArea(8, 8);
+  QMouseEvent screen(QEvent::MouseMove, QPointF(3, 200), QPointF(3, 200), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(Find<QWidget>("picVscreen"), &screen);
+  EXPECT_EQ(Text("lblVexoloc_3"), "");
+  EXPECT_EQ(Text("lblVexoloc_4"), "");
+}
+
+TEST_F(MainWindowTest, WhoShowsTheVersionPanel) {
+  Start();
+  Click("cmdVhelp_0");
+  QWidget* panel = TopLevel("frmVver");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(Find<QWidget>("cmdVhelp_0")->isEnabled());
+  QWidget* picture = panel->findChild<QWidget*>("picVversion");
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->x(), Px(840));
+  EXPECT_EQ(Count(Cue::Open), 2);  // start-up and the panel
+  panel->close();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(Find<QWidget>("cmdVhelp_0")->isEnabled());
+}
+
+}  // namespace
+}  // namespace vexo::test
