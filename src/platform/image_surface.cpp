@@ -76,6 +76,29 @@ bool ClipSegment(double x0, double y0, double x1, double y1, double minX, double
   return t0 <= t1;
 }
 
+// Adds to path the parts of the ellipse arc a..b (radians, counter-clockwise
+// on the screen) that come near the box, as chords that stay within a
+// quarter unit of the curve. For shapes far too large for the rasteriser.
+void AddNearArc(QPainterPath& path, double cx, double cy, double rx, double ry, double a,
+                double b, double minX, double minY, double maxX, double maxY, int depth = 0) {
+  const double r = std::max(rx, ry);
+  const double ax = cx + rx * std::cos(a), ay = cy - ry * std::sin(a);
+  const double bx = cx + rx * std::cos(b), by = cy - ry * std::sin(b);
+  // Every point of the piece lies within r * (b - a) / 2 of one of its ends.
+  const double reach = r * (b - a) / 2;
+  if (std::max(ax, bx) + reach < minX || std::min(ax, bx) - reach > maxX ||
+      std::max(ay, by) + reach < minY || std::min(ay, by) - reach > maxY)
+    return;
+  if (r * (b - a) * (b - a) / 8 < 0.25 || depth > 60) {
+    if (path.elementCount() == 0 || path.currentPosition() != QPointF(ax, ay)) path.moveTo(ax, ay);
+    path.lineTo(bx, by);
+    return;
+  }
+  const double m = (a + b) / 2;
+  AddNearArc(path, cx, cy, rx, ry, a, m, minX, minY, maxX, maxY, depth + 1);
+  AddNearArc(path, cx, cy, rx, ry, m, b, minX, minY, maxX, maxY, depth + 1);
+}
+
 }  // namespace
 
 ImageSurface::ImageSurface(int width, int height)
@@ -208,24 +231,9 @@ void ImageSurface::Oval(float cx, float cy, float rx, float ry) {
   if (cx + rx < -margin || cx - rx > w + margin || cy + ry < -margin || cy - ry > h + margin)
     return;
   if (rx > kFar || ry > kFar || std::fabs(cx) > w + kFar || std::fabs(cy) > h + kFar) {
-    // So large that near the surface it is nearly straight: draw it as a fine polygon
-    // of the part that can be seen.
+    // Too large for the rasteriser: only the part near the surface, as chords.
     QPainterPath path;
-    const int steps = 20000;
-    bool open = false;
-    for (int i = 0; i <= steps; ++i) {
-      const double a = 2 * M_PI * i / steps;
-      const double px = cx + rx * std::cos(a), py = cy - ry * std::sin(a);
-      const bool near = px > -kFar && px < w + kFar && py > -kFar && py < h + kFar;
-      if (near && !open) {
-        path.moveTo(px, py);
-        open = true;
-      } else if (near) {
-        path.lineTo(px, py);
-      } else {
-        open = false;
-      }
-    }
+    AddNearArc(path, cx, cy, rx, ry, 0, 2 * M_PI, -margin, -margin, w + margin, h + margin);
     Painter().drawPath(path);
     return;
   }
@@ -255,21 +263,9 @@ void ImageSurface::Arc(float cx, float cy, float r, float a0, float a1) {
   span = std::fmod(span, 360);
   QPainterPath path;
   if (r > kFar || std::fabs(cx) > w + kFar || std::fabs(cy) > h + kFar) {
-    const int steps = 20000;
-    bool open = false;
-    for (int i = 0; i <= steps; ++i) {
-      const double a = (start + span * i / steps) * M_PI / 180;
-      const double px = cx + r * std::cos(a), py = cy - r * std::sin(a);
-      const bool near = px > -kFar && px < w + kFar && py > -kFar && py < h + kFar;
-      if (near && !open) {
-        path.moveTo(px, py);
-        open = true;
-      } else if (near) {
-        path.lineTo(px, py);
-      } else {
-        open = false;
-      }
-    }
+    const double a = start * M_PI / 180;
+    AddNearArc(path, cx, cy, r, r, a, a + span * M_PI / 180, -margin, -margin, w + margin,
+               h + margin);
   } else {
     const QRectF rect(cx - r, cy - r, 2.0 * r, 2.0 * r);
     path.arcMoveTo(rect, start);
