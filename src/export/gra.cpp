@@ -13,6 +13,19 @@ struct GraFrame {
   float minX, maxX, minY, maxY;
 };
 
+// The font record of normal text, which "@" and the end of a string write.
+std::string GraNormalFont(const Store& s, int o) {
+  const std::string w = IntText(static_cast<float>(s.Head(o, Width)), 1);
+  return "F,8,0," + IntText(static_cast<float>(s.Head(o, Style)), 1) + "," + w + ",0,0,0," + w +
+         "00,0,";
+}
+
+// The baseline move that ends script.
+std::string GraBaselineBack(const ExportContext& ctx, int o, int script) {
+  const float shift = ctx.settings.tables.ScriptShift[0][static_cast<std::size_t>(script)];
+  return "N,2,0," + IntText(shift * static_cast<float>(ctx.store.Head(o, Width)), 25) + ",";
+}
+
 class GraWriter {
  public:
   GraWriter(const ExportContext& ctx, std::string& out) : ctx_(ctx), s_(ctx.store), out_(out) {
@@ -156,8 +169,8 @@ class GraWriter {
       out_ += "F,8,0," + (script == 0 ? IntText(static_cast<float>(style), 1) + "," : "0,") + z +
               ",0,0,0," + z + "00,0," + kEol + "S,-1,";
     } else {
-      out_ += "F,8," + (script == 0 ? IntText(static_cast<float>(style + 2), 1) : "2") + ",0," +
-              z + ",0,0,0," + z + "00,0," + kEol + "K,-1,";
+      out_ += "F,8," + (script == 0 ? IntText(static_cast<float>(style + 2), 1) : "2") + ",0," + z +
+              ",0,0,0," + z + "00,0," + kEol + "K,-1,";
     }
   }
 
@@ -192,28 +205,11 @@ class GraWriter {
     }
     out_ += std::string(",") + kEol;
     if (script != 0) {
-      Line(NormalFont(o));
-      Line(BaselineBack(o, script));
+      Line(GraNormalFont(s_, o));
+      Line(GraBaselineBack(ctx_, o, script));
     }
   }
 
-  std::string NormalFont(int o) const { return GraNormalFont(s_, o); }
-  std::string BaselineBack(int o, int script) const {
-    return GraBaselineBack(ctx_, o, script);
-  }
-
- public:
-  static std::string GraNormalFont(const Store& s, int o) {
-    const std::string w = IntText(static_cast<float>(s.Head(o, Width)), 1);
-    return "F,8,0," + IntText(static_cast<float>(s.Head(o, Style)), 1) + "," + w + ",0,0,0," + w +
-           "00,0,";
-  }
-  static std::string GraBaselineBack(const ExportContext& ctx, int o, int script) {
-    const float shift = ctx.settings.tables.ScriptShift[0][static_cast<std::size_t>(script)];
-    return "N,2,0," + IntText(shift * static_cast<float>(ctx.store.Head(o, Width)), 25) + ",";
-  }
-
- private:
   const ExportContext& ctx_;
   const Store& s_;
   std::string& out_;
@@ -236,8 +232,8 @@ void GraMarkupChar(const ExportContext& ctx, int o, int c, int& escape, int& scr
       out += std::string(",") + kEol;
       if (script != 0) {
         // "@", and the first half of a switch straight to the other script.
-        out += GraWriter::GraNormalFont(ctx.store, o) + kEol;
-        out += GraWriter::GraBaselineBack(ctx, o, script) + kEol;
+        out += GraNormalFont(ctx.store, o) + kEol;
+        out += GraBaselineBack(ctx, o, script) + kEol;
         script = 0;
       }
       if (opens) {

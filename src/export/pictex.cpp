@@ -103,8 +103,7 @@ class PictexWriter {
       case kBox:
       case kFilledBox:
         if (kind == kFilledBox) {
-          const float span =
-              std::sqrt(std::exp2(static_cast<float>(3 - s_.Head(o, Fill))));
+          const float span = std::sqrt(std::exp2(static_cast<float>(3 - s_.Head(o, Fill))));
           Line("\\setshadegrid span <" + Round3Text(span, 1) + "pt>");
           Line("\\shaderectangleson");
         }

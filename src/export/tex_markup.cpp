@@ -4,8 +4,8 @@
 
 namespace vexo {
 
-void TexMarkup(const ExportContext& ctx, int o, int n, std::string& text, bool& wide,
-               int& escape, int& script) {
+void TexMarkup(const ExportContext& ctx, int o, int n, std::string& text, bool& wide, int& escape,
+               int& script) {
   const Store& store = ctx.store;
   if (IsWideAt(store, o, n)) {
     wide = true;

@@ -10,8 +10,8 @@ namespace vexo {
 
 // Converts character n of string object o and appends the result to text.
 // wide, escape and script are the caller's state, all starting at 0.
-void TexMarkup(const ExportContext& ctx, int o, int n, std::string& text, bool& wide,
-               int& escape, int& script);
+void TexMarkup(const ExportContext& ctx, int o, int n, std::string& text, bool& wide, int& escape,
+               int& script);
 
 // Size index of the font tables: 0 for 10 pt, 1 for 12 pt.
 inline int SizeIndex(int width) { return width == 12 ? 1 : 0; }

@@ -58,9 +58,8 @@ void TextEncoder::Append(std::string& out, char32_t cp) {
   iconv(cd, nullptr, nullptr, nullptr, nullptr);
   const size_t r = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
   // Back to the initial shift state, so the character stands on its own.
-  const size_t flush = (r == static_cast<size_t>(-1))
-                           ? 0
-                           : iconv(cd, nullptr, nullptr, &outPtr, &outLeft);
+  const size_t flush =
+      (r == static_cast<size_t>(-1)) ? 0 : iconv(cd, nullptr, nullptr, &outPtr, &outLeft);
   // glibc counts characters it had to replace as irreversible conversions;
   // those are characters the set cannot hold.
   if (r != 0 || inLeft != 0 || flush == static_cast<size_t>(-1)) {

@@ -25,7 +25,6 @@ class TextEncoder {
   // Appends code point cp in the set, or "?" when the set cannot hold it.
   void Append(std::string& out, char32_t cp);
 
-
  private:
   void* handle_ = nullptr;
 };

@@ -67,64 +67,63 @@ TEST(ExportEepic, FixtureDrawingPlainEepic) {
   }
   std::string hatchText;
   for (const auto& h : hatch) hatchText += h + "\r\n";
-  const std::string expected =
-      Header100x40(false) +
-      Lines({
-          "% object # 0  (line)",
-          "\\dashline[60]{10}(0,0)(50,0)(50,50)",
-          "\\dashline[0]{10}(50,50)(60,50)",
-          "\\dashline[60]{10}(60,50)(60,0)",
-          "% object # 1  (line)",
-          "\\thicklines",
-          "\\path (0,40)(1,40)(2,40)(3,40)(4,40)",
-          "(5,40)",
-          "\\thinlines",
-          "% object # 2  (line)",
-          "\\Thicklines",
-          "\\dottedline{3}(10,30)(20,30)",
-          "\\thinlines",
-          "% object # 3  (arrow of # 2 at 1)",
-          "\\Thicklines",
-          "\\shadingwithoutoutline",
-          "\\blacken",
-          "\\path (18,32)(20,30)(18,28)",
-          "(18.667,30)(18,32)",
-          "\\outlinedshading",
-          "\\thinlines",
-          "% object # 4  (curve)",
-          "\\dashline[0]{10}(0,40)(2.5,40)(5,40)(7.5,40)(10,40)",
-          "(12.5,40)(15,40)(17.5,40)(20,40)",
-          "% object # 5  (circle)",
-          "\\put(50,20){\\circle{20}}",
-          "% object # 6  (arc)",
-          "\\put(50,20){\\arc{20}{4.712}{6.283}}",
-          "% object # 7  (ellipse)",
-          "\\put(50,20){\\ellipse{40}{20}}",
-          "% object # 8  (rectangle) with filling",
-          "% \\shadingwithoutoutline",
-          "\\shade\\path (0,40)(0,0)",
-          "(30,0)(30,40)(0,40)",
-          "% \\outlinedshading",
-          "%\\thinlines     % substitute for shade pattern",
-      }) +
-      hatchText +
-      Lines({
-          "% object # 9  (rectangle) with filling",
-          "% \\shadingwithoutoutline",
-          "\\shade\\dottedline{3}(60,30)(60,28)",
-          "(70,28)(70,30)(60,30)",
-          "% \\outlinedshading",
-          "%\\thinlines     % substitute for shade pattern",
-          "%\\dottedline{4}(62,29)(68,29)",
-          "% object # 10  (rectangle)",
-          "\\dashline[60]{10}[2](60,10)(60,30)",
-          "(80,30)(80,10)(60,10)",
-          "% object # 11  (string)",
-          "\\put(20,2){{\\xpt\\rm a$-$b}}",
-          "% object # 12  (string)",
-          "\\put(0,28.004){{\\xiipt\\bf \\twelvedg \xe3\x81\x82}}",
-      }) +
-      kTrailer;
+  const std::string expected = Header100x40(false) +
+                               Lines({
+                                   "% object # 0  (line)",
+                                   "\\dashline[60]{10}(0,0)(50,0)(50,50)",
+                                   "\\dashline[0]{10}(50,50)(60,50)",
+                                   "\\dashline[60]{10}(60,50)(60,0)",
+                                   "% object # 1  (line)",
+                                   "\\thicklines",
+                                   "\\path (0,40)(1,40)(2,40)(3,40)(4,40)",
+                                   "(5,40)",
+                                   "\\thinlines",
+                                   "% object # 2  (line)",
+                                   "\\Thicklines",
+                                   "\\dottedline{3}(10,30)(20,30)",
+                                   "\\thinlines",
+                                   "% object # 3  (arrow of # 2 at 1)",
+                                   "\\Thicklines",
+                                   "\\shadingwithoutoutline",
+                                   "\\blacken",
+                                   "\\path (18,32)(20,30)(18,28)",
+                                   "(18.667,30)(18,32)",
+                                   "\\outlinedshading",
+                                   "\\thinlines",
+                                   "% object # 4  (curve)",
+                                   "\\dashline[0]{10}(0,40)(2.5,40)(5,40)(7.5,40)(10,40)",
+                                   "(12.5,40)(15,40)(17.5,40)(20,40)",
+                                   "% object # 5  (circle)",
+                                   "\\put(50,20){\\circle{20}}",
+                                   "% object # 6  (arc)",
+                                   "\\put(50,20){\\arc{20}{4.712}{6.283}}",
+                                   "% object # 7  (ellipse)",
+                                   "\\put(50,20){\\ellipse{40}{20}}",
+                                   "% object # 8  (rectangle) with filling",
+                                   "% \\shadingwithoutoutline",
+                                   "\\shade\\path (0,40)(0,0)",
+                                   "(30,0)(30,40)(0,40)",
+                                   "% \\outlinedshading",
+                                   "%\\thinlines     % substitute for shade pattern",
+                               }) +
+                               hatchText +
+                               Lines({
+                                   "% object # 9  (rectangle) with filling",
+                                   "% \\shadingwithoutoutline",
+                                   "\\shade\\dottedline{3}(60,30)(60,28)",
+                                   "(70,28)(70,30)(60,30)",
+                                   "% \\outlinedshading",
+                                   "%\\thinlines     % substitute for shade pattern",
+                                   "%\\dottedline{4}(62,29)(68,29)",
+                                   "% object # 10  (rectangle)",
+                                   "\\dashline[60]{10}[2](60,10)(60,30)",
+                                   "(80,30)(80,10)(60,10)",
+                                   "% object # 11  (string)",
+                                   "\\put(20,2){{\\xpt\\rm a$-$b}}",
+                                   "% object # 12  (string)",
+                                   "\\put(0,28.004){{\\xiipt\\bf \\twelvedg \xe3\x81\x82}}",
+                               }) +
+                               kTrailer;
   EXPECT_EQ(Eepic(d, false), expected);
 }
 
@@ -163,20 +162,17 @@ TEST(ExportEepic, DashRunsBreakAfterFiveSegments) {
   d.Extents(0, 100, 0, 40);
   // Seven short segments then one long: a break after the fifth point pair,
   // then the long run starts without an empty line.
-  d.Line(1, {{0, 40}, {1, 40}, {2, 40}, {3, 40}, {4, 40}, {5, 40}, {6, 40}, {7, 40}, {57, 40}},
-         0, 3);
+  d.Line(1, {{0, 40}, {1, 40}, {2, 40}, {3, 40}, {4, 40}, {5, 40}, {6, 40}, {7, 40}, {57, 40}}, 0,
+         3);
   // Five short segments then a long one: the break after the fifth resets the
   // count, so the new command follows that break directly.
   d.Line(1, {{0, 40}, {1, 40}, {2, 40}, {3, 40}, {4, 40}, {5, 40}, {55, 40}}, 0, 3);
   const std::string text = Eepic(d, false);
   EXPECT_EQ(Section(text, "% object # 0"),
-            Lines({"% object # 0  (line)",
-                   "\\dashline[0]{10}[2](0,0)(1,0)(2,0)(3,0)(4,0)(5,0)",
-                   "(6,0)(7,0)",
-                   "\\dashline[60]{10}[2](7,0)(57,0)"}));
+            Lines({"% object # 0  (line)", "\\dashline[0]{10}[2](0,0)(1,0)(2,0)(3,0)(4,0)(5,0)",
+                   "(6,0)(7,0)", "\\dashline[60]{10}[2](7,0)(57,0)"}));
   EXPECT_EQ(Section(text, "% object # 1"),
-            Lines({"% object # 1  (line)",
-                   "\\dashline[0]{10}[2](0,0)(1,0)(2,0)(3,0)(4,0)(5,0)",
+            Lines({"% object # 1  (line)", "\\dashline[0]{10}[2](0,0)(1,0)(2,0)(3,0)(4,0)(5,0)",
                    "\\dashline[60]{10}[2](5,0)(55,0)"}));
 }
 
@@ -212,15 +208,16 @@ TEST(ExportEepic, EmulatedMode) {
   EXPECT_EQ(Section(two, "% object # 2"),
             Lines({"% object # 2  (ellipse)", "%\\put(50,20){\\ellipse{40}{20}}",
                    "\\path(70,20)(50,30)(30,20)(50,10)(70,20)"}));
-  // The dash commands of plain eepic, never eepicsup's; the arrow not blackened.
+  // The dash commands of plain eepic, never eepicsup's; the arrow not
+  // blackened.
   EXPECT_NE(text.find("\r\n\\dashline[0]{10}(10,30)(20,30)\r\n"), std::string::npos) << text;
   EXPECT_EQ(Section(text, "% object # 4"),
             Lines({"% object # 4  (arrow of # 3 at 1)", "\\path (18,32)(20,30)(18,28)"}));
-  EXPECT_EQ(Section(text, "% object # 5"),
-            Lines({"% object # 5  (rectangle) with filling", "% \\shadingwithoutoutline",
-                   "\\shade\\path (60,30)(60,28)", "(70,28)(70,30)(60,30)", "% \\outlinedshading",
-                   "\\thinlines     % substitute for shade pattern",
-                   "\\dottedline{4}(62,29)(68,29)"}));
+  EXPECT_EQ(
+      Section(text, "% object # 5"),
+      Lines({"% object # 5  (rectangle) with filling", "% \\shadingwithoutoutline",
+             "\\shade\\path (60,30)(60,28)", "(70,28)(70,30)(60,30)", "% \\outlinedshading",
+             "\\thinlines     % substitute for shade pattern", "\\dottedline{4}(62,29)(68,29)"}));
   EXPECT_TRUE(d.settings.Eepicsup);
 }
 
@@ -257,7 +254,8 @@ TEST(ExportEepic, StringBaselineAndJapaneseDeclaration) {
   EXPECT_NE(text.find("\r\n\\put(0,28.004){{\\large\\bf \xe3\x81\x82}}\r\n"), std::string::npos)
       << text;
   // Bold cap height 0.711: 40 - 20 - 9.99666.
-  EXPECT_NE(text.find("\r\n\\put(10,10.003){{\\normalsize\\bf x$^{\\mbox{\\scriptsize 2}}$}}\r\n"),
+  EXPECT_NE(text.find("\r\n\\put(10,10.003){{\\normalsize\\bf "
+                      "x$^{\\mbox{\\scriptsize 2}}$}}\r\n"),
             std::string::npos)
       << text;
 }

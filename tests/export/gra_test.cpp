@@ -29,10 +29,10 @@ std::string Body(const std::string& gra) {
 TEST(ExportGra, EmptyDrawingHeaderAndTrailer) {
   Drawing d;
   d.Extents(0, 100, 0, 40);
-  EXPECT_EQ(Gra(d), Lines({" Ngraph GRA file", "Creator: vexo", "I,3,0,4000,2675,",
-                           "%,-1,width(1/10mm) 267,", "%,-1,height(1/10mm) 117,",
-                           "%,-1,graphics begin,", "V,5,0,4000,2675,5175,1,",
-                           "%,-1,graphics end,", "E,0,"}));
+  EXPECT_EQ(Gra(d),
+            Lines({" Ngraph GRA file", "Creator: vexo", "I,3,0,4000,2675,",
+                   "%,-1,width(1/10mm) 267,", "%,-1,height(1/10mm) 117,", "%,-1,graphics begin,",
+                   "V,5,0,4000,2675,5175,1,", "%,-1,graphics end,", "E,0,"}));
 }
 
 TEST(ExportGra, TallDrawingTakesTheHeightForS) {
@@ -57,24 +57,64 @@ TEST(ExportGra, FixtureDrawing) {
   d.Ellipse(50, 20, 20, 0.5f);
   d.Box(60, 30, 80, 10, 0, 3);
   const std::string expected = Lines({
-      "A,4,2,40,0,0,", "O,1,0,", "M,2,325,325,", "T,2,575,325,", "T,2,575,825,",
-      "A,4,0,20,0,0,", "O,1,0,",
+      "A,4,2,40,0,0,",
+      "O,1,0,",
+      "M,2,325,325,",
+      "T,2,575,325,",
+      "T,2,575,825,",
+      "A,4,0,20,0,0,",
+      "O,1,0,",
       //
-      "A,4,0,20,0,0,", "O,1,6,", "B,5,75,75,1075,575,1,", "A,4,0,20,0,0,", "O,1,0,",
+      "A,4,0,20,0,0,",
+      "O,1,6,",
+      "B,5,75,75,1075,575,1,",
+      "A,4,0,20,0,0,",
+      "O,1,0,",
       //
-      "A,4,0,80,0,0,", "O,1,0,", "C,4,1325,575,250,0,", "A,4,0,20,0,0,", "O,1,0,",
+      "A,4,0,80,0,0,",
+      "O,1,0,",
+      "C,4,1325,575,250,0,",
+      "A,4,0,20,0,0,",
+      "O,1,0,",
       // The arrow head's Style slot holds its owner, never a line style.
-      "A,4,0,40,0,0,", "O,1,0,", "M,2,525,700,", "T,2,575,825,", "T,2,625,700,",
-      "A,4,0,20,0,0,", "O,1,0,",
+      "A,4,0,40,0,0,",
+      "O,1,0,",
+      "M,2,525,700,",
+      "T,2,575,825,",
+      "T,2,625,700,",
+      "A,4,0,20,0,0,",
+      "O,1,0,",
       // m = 2 on the only parabola: 4m points at t = 1/4 .. 2.
-      "A,4,0,20,0,0,", "O,1,0,", "M,2,75,75,", "T,2,137,75,", "T,2,200,75,", "T,2,262,75,",
-      "T,2,325,75,", "T,2,387,75,", "T,2,450,75,", "T,2,512,75,", "T,2,575,75,",
-      "A,4,0,20,0,0,", "O,1,0,",
-      // Floors of points a hair off the axes: sin(3.14159) > 0, cos(3 x 3.14159 / 2) < 0.
-      "A,4,0,20,0,0,", "O,1,0,", "M,2,1825,575,", "T,2,1325,325,", "T,2,825,574,",
-      "T,2,1324,825,", "T,2,1825,575,", "A,4,0,20,0,0,", "O,1,0,",
+      "A,4,0,20,0,0,",
+      "O,1,0,",
+      "M,2,75,75,",
+      "T,2,137,75,",
+      "T,2,200,75,",
+      "T,2,262,75,",
+      "T,2,325,75,",
+      "T,2,387,75,",
+      "T,2,450,75,",
+      "T,2,512,75,",
+      "T,2,575,75,",
+      "A,4,0,20,0,0,",
+      "O,1,0,",
+      // Floors of points a hair off the axes: sin(3.14159) > 0, cos(3 x 3.14159
+      // / 2) < 0.
+      "A,4,0,20,0,0,",
+      "O,1,0,",
+      "M,2,1825,575,",
+      "T,2,1325,325,",
+      "T,2,825,574,",
+      "T,2,1324,825,",
+      "T,2,1825,575,",
+      "A,4,0,20,0,0,",
+      "O,1,0,",
       //
-      "A,4,3,20,0,0,", "O,1,0,", "B,5,1575,825,2075,325,0,", "A,4,0,20,0,0,", "O,1,0,",
+      "A,4,3,20,0,0,",
+      "O,1,0,",
+      "B,5,1575,825,2075,325,0,",
+      "A,4,0,20,0,0,",
+      "O,1,0,",
   });
   EXPECT_EQ(Body(Gra(d)), expected);
 }
@@ -95,7 +135,8 @@ TEST(ExportGra, ArcPointsAndShortArc) {
       << body;
   EXPECT_NE(body.find(Lines({"O,1,0,", "M,2,1825,1325,", "A,4,0,20,0,0,"})), std::string::npos)
       << body;
-  // From 3 pi/2 - 2 pi to pi/2 - 0.001: a sweep of pi - 0.001, floor(3.14059 / (pi / 4)) = 3.
+  // From 3 pi/2 - 2 pi to pi/2 - 0.001: a sweep of pi - 0.001, floor(3.14059 /
+  // (pi / 4)) = 3.
   const auto third = body.rfind("M,2,");
   ASSERT_NE(third, std::string::npos);
   int steps = 0;
@@ -138,7 +179,8 @@ TEST(ExportGra, StringMarkupTable) {
               "N,2,0,50,", "S,-1,,", "F,8,0,2,10,0,0,0,1000,0,", "N,2,0,-50,"})},
       {u"\\^\\\\\\@\\_\\q\t\u00e9\\", 10, 0,
        Lines({"F,8,0,0,10,0,0,0,1000,0,", "S,-1,^\\\\@_q  ,"})},
-      // Single-byte to double-byte and back; the font of a wide run is style + 2.
+      // Single-byte to double-byte and back; the font of a wide run is style
+      // + 2.
       {u"a\u3042\u3044b", 10, 1,
        Lines({"F,8,0,1,10,0,0,0,1000,0,", "S,-1,a,", "F,8,3,0,10,0,0,0,1000,0,",
               "K,-1,\xe3\x81\x82\xe3\x81\x84,", "F,8,0,1,10,0,0,0,1000,0,", "S,-1,b,"})},
@@ -161,7 +203,8 @@ TEST(ExportGra, StringMarkupTable) {
 TEST(ExportGra, StringBaselineByFirstCharacter) {
   Drawing d;
   d.Extents(0, 100, 0, 40);
-  // First character wide: WideHeight 0.77088 x 12 x 0.3515 / 0.25 = 13.0061... below.
+  // First character wide: WideHeight 0.77088 x 12 x 0.3515 / 0.25 = 13.0061...
+  // below.
   d.String(20, 30, u"\u3042a", 12);
   // First character narrow, a wide one later: the cap height of the style.
   d.String(20, 30, u"a\u3042", 12, 1);

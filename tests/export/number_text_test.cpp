@@ -19,7 +19,8 @@ float FromBits(uint32_t bits) {
   return f;
 }
 
-// Significant digits of a plain decimal text, and whether it has the expected form.
+// Significant digits of a plain decimal text, and whether it has the expected
+// form.
 int SignificantDigits(const std::string& text) {
   std::string digits;
   for (char c : text) {
@@ -33,8 +34,8 @@ int SignificantDigits(const std::string& text) {
   return static_cast<int>(last + 1);
 }
 
-// Digits and exponent of the shortest round-trip form from the standard library,
-// an independent oracle.
+// Digits and exponent of the shortest round-trip form from the standard
+// library, an independent oracle.
 void Shortest(float v, std::string& digits, int& exponent) {
   char buf[64];
   auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific);
@@ -78,12 +79,26 @@ TEST(NodeValueText, WorkedExamplesAndForms) {
     float v;
     const char* text;
   } cases[] = {
-      {12.5f, "12.5"},   {40.0f, "40"},        {0.5f, ".5"},         {-0.25f, "-.25"},
-      {-0.0f, "0"},      {0.0f, "0"},          {1.570795f, "1.570795"}, {0.1f, ".1"},
-      {100.0f, "100"},   {1e10f, "10000000000"}, {-3.2f, "-3.2"},   {0.001f, ".001"},
-      {92.48245f, "92.48245"}, {1.0f / 3.0f, ".3333333"}, {16777216.0f, "16777220"},
-      {123456789.0f, "123456800"}, {1e-7f, ".0000001"}, {3.14159f, "3.14159"},
-      {2.0f / 3.0f, ".6666667"}, {-1234.5f, "-1234.5"},
+      {12.5f, "12.5"},
+      {40.0f, "40"},
+      {0.5f, ".5"},
+      {-0.25f, "-.25"},
+      {-0.0f, "0"},
+      {0.0f, "0"},
+      {1.570795f, "1.570795"},
+      {0.1f, ".1"},
+      {100.0f, "100"},
+      {1e10f, "10000000000"},
+      {-3.2f, "-3.2"},
+      {0.001f, ".001"},
+      {92.48245f, "92.48245"},
+      {1.0f / 3.0f, ".3333333"},
+      {16777216.0f, "16777220"},
+      {123456789.0f, "123456800"},
+      {1e-7f, ".0000001"},
+      {3.14159f, "3.14159"},
+      {2.0f / 3.0f, ".6666667"},
+      {-1234.5f, "-1234.5"},
   };
   for (const auto& c : cases) EXPECT_EQ(NodeValueText(c.v), c.text) << c.v;
 }

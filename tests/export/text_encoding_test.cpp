@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 #include <optional>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace vexo {
 namespace {
@@ -16,18 +16,12 @@ TEST(TextEncoder, CharacterSets) {
     char32_t cp;
     std::string bytes;
   } cases[] = {
-      {"UTF-8", 0x3042, "\xe3\x81\x82"},
-      {"UTF-8", 0x1F600, "\xf0\x9f\x98\x80"},
-      {"UTF-8", 0x00E9, "\xc3\xa9"},
-      {"SHIFT_JIS", 0x3042, "\x82\xa0"},
-      {"SHIFT_JIS", 0x6F22, "\x8a\xbf"},
-      {"SHIFT_JIS", 0xFF21, "\x82\x60"},
-      {"SHIFT_JIS", 0x1F600, "?"},
-      {"SHIFT_JIS", 0x0100, "?"},
-      {"ISO-8859-1", 0x00E9, "\xe9"},
-      {"ISO-8859-1", 0x3042, "?"},
-      {"ISO-8859-1", 0x0100, "?"},
-      {"UTF-8", 0xD800, "?"},
+      {"UTF-8", 0x3042, "\xe3\x81\x82"}, {"UTF-8", 0x1F600, "\xf0\x9f\x98\x80"},
+      {"UTF-8", 0x00E9, "\xc3\xa9"},     {"SHIFT_JIS", 0x3042, "\x82\xa0"},
+      {"SHIFT_JIS", 0x6F22, "\x8a\xbf"}, {"SHIFT_JIS", 0xFF21, "\x82\x60"},
+      {"SHIFT_JIS", 0x1F600, "?"},       {"SHIFT_JIS", 0x0100, "?"},
+      {"ISO-8859-1", 0x00E9, "\xe9"},    {"ISO-8859-1", 0x3042, "?"},
+      {"ISO-8859-1", 0x0100, "?"},       {"UTF-8", 0xD800, "?"},
       {"EUC-JP", 0x3042, "\xa4\xa2"},
   };
   for (const auto& c : cases) {
