@@ -1,6 +1,11 @@
 // The native reader under arbitrary input. Built alone with VEXO_FUZZ_STANDALONE
 // it is a libFuzzer target; in the test program a quick loop feeds it
 // truncations and mutations of a sound file.
+//
+//   cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DVEXO_FUZZ=ON \
+//         -DVEXO_CORE_ONLY=ON -DVEXO_TESTS=OFF
+//   cmake --build build-fuzz --target fuzz_native_reader
+//   build-fuzz/fuzz_native_reader -max_len=4096 -dict=tests/files/native_reader.dict CORPUS_DIR
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
