@@ -43,7 +43,8 @@ XbmFrame XbmFrameOf(const Store& store) {
   const float y0 = std::floor(minY - 8);
   const long w = FrameSide(minX, maxX);
   const long h = FrameSide(minY, maxY);
-  if (w < 0 || h < 0 || !(std::fabs(x0) < 1e9f) || !(std::fabs(y0) < 1e9f)) {
+  if (w < 0 || h < 0 || static_cast<long long>(w) * h > kMaxXbmPixels ||
+      !(std::fabs(x0) < 1e9f) || !(std::fabs(y0) < 1e9f)) {
     f.ok = false;
     return f;
   }

@@ -39,7 +39,9 @@ class SurfacePixels : public PixelSource {
 // a margin of 8 all round, width and height multiples of 8. The fractional
 // part of BoxMinX - 8 (and Y) is dropped downwards. Extents with max < min
 // (nothing drawn since the reset) give the frame of a single point at the page
-// origin. ok is false when the frame would exceed kMaxXbmSide on a side.
+// origin. ok is false when the frame would exceed kMaxXbmSide on a side or
+// kMaxXbmPixels in all: such extents come only from a damaged drawing, and
+// the image and the text would not fit in memory.
 struct XbmFrame {
   int x0 = 0;
   int y0 = 0;
@@ -48,6 +50,7 @@ struct XbmFrame {
   bool ok = true;
 };
 inline constexpr int kMaxXbmSide = 65536;
+inline constexpr long long kMaxXbmPixels = 1LL << 26;
 XbmFrame XbmFrameOf(const Store& store);
 
 // Writes the whole XBM text for the frame (CR LF line ends). Pixels are asked

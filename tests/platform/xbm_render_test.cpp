@@ -115,6 +115,16 @@ TEST_F(XbmRenderTest, UnwritablePathFailsAndLeavesNothing) {
   EXPECT_FALSE(fs::exists(path));
 }
 
+TEST_F(XbmRenderTest, DamagedExtentsRefusedWithoutAllocating) {
+  store.BoxMaxX = 40000;
+  store.BoxMaxY = 40000;
+  std::string error;
+  const std::string path = (dir / "big.xbm").string();
+  EXPECT_FALSE(RenderAndExportXbm(store, s, path, error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(fs::exists(path));
+}
+
 TEST_F(XbmRenderTest, ExistingFileReplacedWhole) {
   const std::string path = (dir / "old.xbm").string();
   {

@@ -111,6 +111,8 @@ TEST(XbmFrame, FractionalAndEmptyExtents) {
   EXPECT_EQ(f.x0, -8);
   // Absurd extents from a hostile file are refused.
   EXPECT_FALSE(XbmFrameOf(WithExtents(-1e9f, 1e9f, 0, 1)).ok);
+  EXPECT_FALSE(XbmFrameOf(WithExtents(0, 30000, 0, 30000)).ok);
+  EXPECT_TRUE(XbmFrameOf(WithExtents(0, 1680, 0, 2376)).ok);  // the page at 200 %
 }
 
 TEST(XbmExport, WritesThroughTemporaryAndReportsFailure) {
