@@ -4,6 +4,7 @@
 
 #include "main_fixture.h"
 #include "render/render.h"
+#include "platform/fonts.h"
 #include "ui/main/usage_text.h"
 
 namespace vexo::test {
@@ -281,6 +282,63 @@ TEST_F(MainWindowTest, QueryDuringCopyShowsTheCopyText) {
   QTest::mouseClick(Find<QWidget>("picVhlpquit"), Qt::LeftButton);
   Click("cmdVhelp_2");
   EXPECT_EQ(text->toPlainText(), Usage(21));
+}
+
+TEST_F(MainWindowTest, JapaneseOptionShowsTheJapaneseTexts) {
+  Start();
+  program_.settings.Japanese = true;
+  Click("cmdVhelp_2");
+  auto* text = Find<QPlainTextEdit>("txtVexo");
+  QString expected = QString::fromStdU16String(UsageText(43, true));
+  expected.replace("\r\n", "\n");
+  EXPECT_EQ(text->toPlainText(), expected);
+  const QString family = FontFamilyFor("ＭＳ Ｐゴシック");
+  if (!family.isEmpty()) EXPECT_EQ(text->font().family(), family);
+  // Closing goes back to Arial and an empty box.
+  QTest::mouseClick(Find<QWidget>("picVhlpquit"), Qt::LeftButton);
+  EXPECT_EQ(text->toPlainText(), "");
+  const QString arial = FontFamilyFor("Arial");
+  if (!arial.isEmpty()) EXPECT_EQ(text->font().family(), arial);
+}
+
+TEST_F(MainWindowTest, LaterWindowsOpenThroughTheirOpeners) {
+  Start();
+  int demo = 0, preview = 0, option = 0, string = 0;
+  std::vector<bool> io;
+  W().openers().demo = [&] { ++demo; };
+  W().openers().preview = [&] { ++preview; };
+  W().openers().optionPanel = [&] { ++option; };
+  W().openers().stringPanel = [&] { ++string; };
+  W().openers().ioPanel = [&](bool save) { io.push_back(save); };
+  QTest::mouseDClick(Find<QWidget>("imgVjunk_1"), Qt::LeftButton);
+  EXPECT_EQ(demo, 1);
+  Click("cmdVfilesave");  // nothing to save: the panel stays shut
+  EXPECT_TRUE(io.empty());
+  Click("cmdVfileload");
+  EXPECT_EQ(io, std::vector<bool>{false});
+  EXPECT_FALSE(Find<QWidget>("cmdVfileload")->isEnabled());
+  EXPECT_FALSE(Find<QWidget>("picVcmds")->isEnabled());
+  // What the panel does when it closes.
+  for (const char* n : {"picVcmds", "cmdVfileload", "cmdVfilesave"}) Find<QWidget>(n)->setEnabled(true);
+
+  AddZigzags(2);
+  S().BoxMaxX = 9999;
+  S().BoxMinX = -9999;
+  Click("cmdVfilesave");
+  EXPECT_EQ(io.size(), 2u);
+  // Saving gathers the extents anew from the drawn objects.
+  EXPECT_LT(S().BoxMaxX, 9999);
+  EXPECT_GE(S().BoxMinX, 0);
+  Find<QWidget>("picVcmds")->setEnabled(true);
+  Click("cmdVpre");
+  EXPECT_EQ(preview, 1);
+  EXPECT_FALSE(Find<QWidget>("cmdVpre")->isEnabled());
+  Click("cmdVhelp_1");
+  EXPECT_EQ(option, 1);
+  EXPECT_FALSE(Find<QWidget>("cmdVhelp_1")->isEnabled());
+  Click("cmdVdraw_8");
+  EXPECT_EQ(string, 1);
+  EXPECT_TRUE(W().State().CommandBusy);
 }
 
 TEST_F(MainWindowTest, CloseButtonFrameFollowsTheMouse) {

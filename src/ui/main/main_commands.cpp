@@ -410,13 +410,12 @@ void MainCommands::KeyCommand(int keyCode, int shift) {
     }
   }
   const float step = shift == kCtrlBit ? 4.0f : 1.0f;
-  Surface& surface = host_.Area();
   switch (keyCode) {
     case kVkUp:
       if (area_.CursorY - step > 0) MovePointCursor(0, -step, shift);
       break;
     case kVkDown:
-      if (area_.CursorY + step < static_cast<float>(surface.Height())) {
+      if (area_.CursorY + step < static_cast<float>(host_.AreaHeightUnits())) {
         MovePointCursor(0, step, shift);
       }
       break;
@@ -424,7 +423,7 @@ void MainCommands::KeyCommand(int keyCode, int shift) {
       if (area_.CursorX - step > 0) MovePointCursor(-step, 0, shift);
       break;
     case kVkRight:
-      if (area_.CursorX + step < static_cast<float>(surface.Width())) {
+      if (area_.CursorX + step < static_cast<float>(host_.AreaWidthUnits())) {
         MovePointCursor(step, 0, shift);
       }
       break;

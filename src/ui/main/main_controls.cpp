@@ -1,6 +1,7 @@
 #include "ui/main/main_controls.h"
 
 #include <QBitmap>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -311,7 +312,11 @@ void CloseButtonPicture::paintEvent(QPaintEvent*) {
   p.drawRoundedRect(inner, inner.height() / 2, inner.height() / 2);
   QFont f("Arial");
   f.setBold(true);
-  f.setPixelSize(std::max(6, height() - 8));
+  // The largest size at which the word fits the button.
+  for (int px = std::max(6, height() - 6); px > 5; --px) {
+    f.setPixelSize(px);
+    if (QFontMetrics(f).horizontalAdvance("CLOSE") <= inner.width() - 4) break;
+  }
   p.setFont(f);
   p.setPen(Qt::black);
   p.drawText(inner, Qt::AlignCenter, "CLOSE");

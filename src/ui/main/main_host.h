@@ -16,6 +16,10 @@ class MainHost {
   virtual Surface& Area() = 0;
   // The picture of the drawing area changed and must be shown again.
   virtual void AreaChanged() = 0;
+  // The visible size of the drawing area in units; the picture behind it may
+  // be larger while the usage area is open.
+  virtual int AreaWidthUnits() const = 0;
+  virtual int AreaHeightUnits() const = 0;
 
   // The status label lblVexo.
   virtual void SetStatus(const std::string& text) = 0;

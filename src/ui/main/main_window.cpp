@@ -453,7 +453,7 @@ void frmVexo::BuildScreen() {
 void frmVexo::ScrollLabelColours() {
   const auto paint = [](QLabel* l, bool selected) {
     l->setStyleSheet(QString("color: %1; background-color: black; font-family: 'Arial';"
-                             " font-size: 9px; font-weight: bold;")
+                             " font-size: 7px;")
                          .arg(Css(selected ? kSelected : kUnselected)));
   };
   const Store& store = program_.store;
@@ -756,6 +756,10 @@ void frmVexo::ShowUsage(int code) {
 Surface& frmVexo::Area() { return picVexo_->Surface(); }
 
 void frmVexo::AreaChanged() { picVexo_->update(); }
+
+int frmVexo::AreaWidthUnits() const { return picVexo_->width(); }
+
+int frmVexo::AreaHeightUnits() const { return picVexo_->height(); }
 
 void frmVexo::SetStatus(const std::string& text) {
   lblVexo_->setText(QString::fromStdString(text));

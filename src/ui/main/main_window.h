@@ -86,6 +86,8 @@ class frmVexo : public QWidget, public MainHost, public StoreObserver {
   // MainHost
   Surface& Area() override;
   void AreaChanged() override;
+  int AreaWidthUnits() const override;
+  int AreaHeightUnits() const override;
   void SetStatus(const std::string& text) override;
   std::string Status() const override;
   void ShowUsage(int code) override;
