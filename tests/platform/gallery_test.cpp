@@ -12,6 +12,7 @@
 #include "model/geometry.h"
 #include "platform/fonts.h"
 #include "platform/image_surface.h"
+#include "platform/xbm_render.h"
 #include "render/render.h"
 
 namespace vexo {
@@ -124,6 +125,9 @@ TEST(Gallery, EveryKindWidthStyleAndFill) {
   const std::string dir = VEXO_BINARY_DIR;
   EXPECT_TRUE(surface.Image().save(QString::fromStdString(dir + "/render_gallery.png")));
   EXPECT_TRUE(gridded.Image().save(QString::fromStdString(dir + "/render_gallery_grid.png")));
+  // The same page as an X bitmap, with the extents the redraw left.
+  std::string error;
+  EXPECT_TRUE(RenderAndExportXbm(store, s, dir + "/render_gallery.xbm", error)) << error;
 }
 
 }  // namespace
