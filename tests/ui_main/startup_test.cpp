@@ -201,3 +201,29 @@ TEST(MainLayout, TinyWindowKeepsPreviousSizes) {
 
 }  // namespace
 }  // namespace vexo::test
+
+namespace vexo::test {
+namespace {
+
+TEST_F(MainWindowTest, DrawingAreaHasTheCrossHair) {
+  Start();
+  const QCursor cursor = Find<QWidget>("picVexo")->cursor();
+  EXPECT_EQ(cursor.hotSpot(), QPoint(15, 15));
+  const QImage shape = cursor.bitmap().toImage();
+  ASSERT_EQ(shape.size(), QSize(32, 32));
+  const auto on = [&](int x, int y) { return shape.pixelIndex(x, y) == 1; };
+  // Lines across the whole cell through the hot spot...
+  EXPECT_TRUE(on(0, 15));
+  EXPECT_TRUE(on(31, 15));
+  EXPECT_TRUE(on(15, 0));
+  EXPECT_TRUE(on(15, 31));
+  // ...broken by an open circle of radius 2.
+  EXPECT_FALSE(on(15, 15));
+  EXPECT_FALSE(on(14, 15));
+  EXPECT_TRUE(on(13, 15));
+  EXPECT_TRUE(on(15, 17));
+  EXPECT_FALSE(on(3, 3));
+}
+
+}  // namespace
+}  // namespace vexo::test
