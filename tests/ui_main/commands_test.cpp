@@ -1,0 +1,156 @@
+// The dispatch without a window: a fake host records what the commands ask for.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/image_surface.h"
+#include "platform/sound.h"
+#include "settings/program.h"
+#include "ui/main/main_commands.h"
+#include "ui/main/main_host.h"
+
+namespace vexo::test {
+namespace {
+
+class FakeHost : public MainHost {
+ public:
+  ImageSurface surface{200, 150};
+  std::string status;
+  std::vector<std::string> calls;
+  bool enabled = true;
+
+  Surface& Area() override { return surface; }
+  void AreaChanged() override {}
+  int AreaWidthUnits() const override { return surface.Width(); }
+  int AreaHeightUnits() const override { return surface.Height(); }
+  void SetStatus(const std::string& text) override { status = text; }
+  std::string Status() const override { return status; }
+  void ShowUsage(int code) override { calls.push_back("usage " + std::to_string(code)); }
+  void ShowObjectCount() override {}
+  void DrawRulers() override {}
+  void BusyPointer(bool) override {}
+  void FocusArea() override {}
+  void ShowReadout(const std::string&, const std::string&) override {}
+  void MoveStripMarkers(float, float) override {}
+  void SamplesChanged() override {}
+  void ShowAngleBox(bool) override {}
+  void OpenStringPanel() override { calls.push_back("string"); }
+  void CloseStringPanel() override {}
+  void OpenPreview() override { calls.push_back("preview"); }
+  void OpenVersionPanel() override { calls.push_back("version"); }
+  void OpenOptionPanel() override { calls.push_back("option"); }
+  void OpenUsageArea() override { calls.push_back("usage area"); }
+  void OpenIoPanel(bool save) override { calls.push_back(save ? "save" : "load"); }
+  void AskAlert(int code) override { calls.push_back("alert " + std::to_string(code)); }
+  void Unload() override { calls.push_back("unload"); }
+  void SetWindowEnabled(bool e) override { enabled = e; }
+};
+
+class CommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    program.store.Allocate(program.settings.MaxObject, program.settings.MaxNode);
+    cues.SetRecorder([this](const CueEvent& e) { cueLog.push_back(e.cue); });
+  }
+  void AddZigzag() {
+    Store& s = program.store;
+    const int o = s.ObjCount;
+    s.Head(o, KindCode) = kZigzag;
+    s.Head(o, LastNode) = s.Head(o, LastPickNode) = s.Head(o, LastEditNode) = 1;
+    s.NodeX(o, 0) = 10;
+    s.NodeY(o, 0) = 10;
+    s.NodeX(o, 1) = 50;
+    s.NodeY(o, 1) = 40;
+    s.CommitObjects(1);
+  }
+  int Warnings() const {
+    int n = 0;
+    for (Cue c : cueLog) n += c == Cue::Warning ? 1 : 0;
+    return n;
+  }
+
+  Program program;
+  MainState state;
+  AreaState area;
+  SoundCues cues{program.settings};
+  std::vector<Cue> cueLog;
+  FakeHost host;
+  MainCommands commands{program, state, area, cues, host};
+};
+
+TEST_F(CommandsTest, ShiftCtrlAltLettersDispatchLikeTheirButtons) {
+  AddZigzag();
+  const struct {
+    int key;
+    const char* call;
+  } keys[] = {{'L', "load"}, {'S', "save"}, {'V', "preview"}, {'Z', "alert 0"}};
+  for (const auto& k : keys) {
+    host.calls.clear();
+    commands.KeyCommand(k.key, 7);
+    ASSERT_EQ(host.calls.size(), 1u) << static_cast<char>(k.key);
+    EXPECT_EQ(host.calls[0], k.call);
+  }
+  // Only the exact mask counts.
+  host.calls.clear();
+  for (int shift : {0, 1, 2, 3, 4, 5, 6}) commands.KeyCommand('Z', shift);
+  EXPECT_TRUE(host.calls.empty());
+  // Exit with unsaved objects asks; without, it unloads at once.
+  host.calls.clear();
+  commands.KeyCommand('X', 7);
+  EXPECT_EQ(host.calls, std::vector<std::string>{"alert 99"});
+  EXPECT_FALSE(host.enabled);
+  EXPECT_EQ(state.AlertCode, 99);
+  commands.AlertAnswered(99, false);
+  EXPECT_EQ(host.status, "Mission Continues");
+  EXPECT_TRUE(host.enabled);
+  program.store.Dirty = false;
+  host.calls.clear();
+  commands.KeyCommand('X', 7);
+  EXPECT_EQ(host.calls, std::vector<std::string>{"unload"});
+}
+
+TEST_F(CommandsTest, UsageTextComesFirstButNotForRefusals) {
+  state.UsageMode = true;
+  commands.ViewButton();  // empty store: text, then the refusal
+  EXPECT_EQ(host.calls, std::vector<std::string>{"usage 20"});
+  EXPECT_EQ(Warnings(), 1);
+  AddZigzag();
+  commands.EditButton(0);
+  ASSERT_TRUE(state.CommandBusy);
+  host.calls.clear();
+  cueLog.clear();
+  commands.HelpButton(0);
+  commands.HelpButton(1);
+  commands.KillButton(0);
+  commands.KillButton(1);
+  commands.LoadButton();
+  commands.SaveButton();
+  commands.EditButton(8);
+  EXPECT_TRUE(host.calls.empty());
+  EXPECT_EQ(Warnings(), 7);
+  // Query is never refused and shows its own text before opening the area.
+  commands.HelpButton(2);
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"usage 43", "usage area"}));
+}
+
+TEST_F(CommandsTest, ZapClearsOnlyOnYes) {
+  AddZigzag();
+  AddZigzag();
+  commands.KillButton(1);
+  EXPECT_EQ(host.calls, std::vector<std::string>{"alert 0"});
+  EXPECT_EQ(state.CurCommand, 0);
+  commands.AlertAnswered(0, false);
+  EXPECT_EQ(host.status, "Data Secured!");
+  EXPECT_EQ(program.store.ObjCount, 2);
+  const int16_t group = program.store.NextGroup;
+  commands.AlertAnswered(0, true);
+  EXPECT_EQ(host.status, "All Cleared!");
+  EXPECT_EQ(program.store.ObjCount, 0);
+  EXPECT_FALSE(program.store.Dirty);
+  EXPECT_EQ(program.store.NextGroup, group);
+  EXPECT_TRUE(host.enabled);
+}
+
+}  // namespace
+}  // namespace vexo::test
