@@ -35,9 +35,8 @@ MainCommands::MainCommands(Program& program, MainState& state, AreaState& area, 
       host_(host),
       gestures_(program, state, area, cues, host) {}
 
-bool MainCommands::UsageFirst(int code) {
+void MainCommands::UsageFirst(int code) {
   if (state_.UsageMode) host_.ShowUsage(code);
-  return true;
 }
 
 void MainCommands::Refuse() { cues_.WarningCue(); }

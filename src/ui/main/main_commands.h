@@ -46,7 +46,8 @@ class MainCommands {
   void AlertAnswered(int alertCode, bool yes);
 
  private:
-  bool UsageFirst(int code);
+  // The usage text of the command, when the usage area is open.
+  void UsageFirst(int code);
   void Refuse();
   // Marks of the level in invert mode; returns how many objects were marked.
   int ShowMarks(int level);
