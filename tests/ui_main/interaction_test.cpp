@@ -89,14 +89,17 @@ TEST_F(MainWindowTest, ScrollSelectorsMoveTheViewAtAnyTime) {
   Click("cmdVedit_0");  // marks shown
   ClickLabel("lblVdeck_2");
   EXPECT_EQ(S().ScrollY, 400.0f);
-  EXPECT_EQ(Find<QLabel>("lblVdeck_2")->styleSheet().contains("#c0c0ff"), true);
+  const auto colour = [this](const char* name) {
+    return Find<QLabel>(name)->palette().color(QPalette::WindowText);
+  };
+  EXPECT_EQ(colour("lblVdeck_2"), QColor(192, 192, 255));
   for (const char* other : {"lblVdeck_0", "lblVdeck_1", "lblVdeck_3"}) {
-    EXPECT_TRUE(Find<QLabel>(other)->styleSheet().contains("#0000ff")) << other;
+    EXPECT_EQ(colour(other), QColor(0, 0, 255)) << other;
   }
   ClickLabel("lblVside_1");
   EXPECT_EQ(S().ScrollX, 200.0f);
-  EXPECT_TRUE(Find<QLabel>("lblVside_1")->styleSheet().contains("#c0c0ff"));
-  EXPECT_TRUE(Find<QLabel>("lblVside_0")->styleSheet().contains("#0000ff"));
+  EXPECT_EQ(colour("lblVside_1"), QColor(192, 192, 255));
+  EXPECT_EQ(colour("lblVside_0"), QColor(0, 0, 255));
   // The command goes on, with the marks redrawn at the new offset.
   EXPECT_EQ(W().State().CurCommand, 21);
   EXPECT_EQ(W().State().MarkLevel, 1);

@@ -421,13 +421,17 @@ void frmVexo::BuildScreen() {
     lblVobj_[static_cast<size_t>(i)] = l;
   }
 
-  // Scroll selectors.
+  // Scroll selectors, in a narrow face so that STARBOARD fits its place.
+  QFont selectorFont = PixelFont("Arial", 8, true);
+  selectorFont.setStretch(66);
   const char* side[2] = {"PORT", "STARBOARD"};
   const int sideLeft[2] = {5420, 5780};
   const int sideWidth[2] = {345, 540};
   for (int i = 0; i < 2; ++i) {
     auto* l = new ClickLabel(picVscreen_, QString("lblVside_%1").arg(i), side[i]);
     l->setAlignment(Qt::AlignCenter);
+    l->setAutoFillBackground(true);
+    l->setFont(selectorFont);
     PlaceTwips(l, sideLeft[i], 1605, sideWidth[i], 150);
     connect(l, &ClickLabel::clicked, this, [this, i] {
       commands_.ScrollSide(i);
@@ -438,6 +442,8 @@ void frmVexo::BuildScreen() {
   for (int i = 0; i < 4; ++i) {
     auto* l = new ClickLabel(picVscreen_, QString("lblVdeck_%1").arg(i), QString("DECK%1").arg(i + 1));
     l->setAlignment(Qt::AlignCenter);
+    l->setAutoFillBackground(true);
+    l->setFont(selectorFont);
     PlaceTwips(l, 0, 6600 + 150 * i, 420, 150);
     connect(l, &ClickLabel::clicked, this, [this, i] {
       commands_.ScrollDeck(i);
@@ -452,9 +458,10 @@ void frmVexo::BuildScreen() {
 
 void frmVexo::ScrollLabelColours() {
   const auto paint = [](QLabel* l, bool selected) {
-    l->setStyleSheet(QString("color: %1; background-color: black; font-family: 'Arial';"
-                             " font-size: 7px;")
-                         .arg(Css(selected ? kSelected : kUnselected)));
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, Qt::black);
+    p.setColor(QPalette::WindowText, selected ? kSelected : kUnselected);
+    l->setPalette(p);
   };
   const Store& store = program_.store;
   for (int i = 0; i < 2; ++i) {
