@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <clocale>
 #include <QCoreApplication>
 
 #include "cli/cli.h"
@@ -8,6 +9,8 @@
 int main(int argc, char** argv) {
   if (vexo::IsCliInvocation(argc, argv)) return vexo::RunCli(argc, argv);
   QApplication app(argc, argv);
+  // Qt takes the whole locale from the environment; numbers in files must keep a decimal point.
+  std::setlocale(LC_NUMERIC, "C");
   // The program ends through the unload path of the main window, which
   // writes the settings first; hiding windows on the way must not end it.
   app.setQuitOnLastWindowClosed(false);

@@ -12,12 +12,6 @@ namespace {
 // Picks and arrow ends are accepted strictly inside this radius (1 mm).
 constexpr float kPickRadius = 4;
 
-float Sign(float v) {
-  if (v > 0) return 1;
-  if (v < 0) return -1;
-  return 0;
-}
-
 // Direction of the line arriving at T from N, as the arrow heads need it.
 float ArrivalAngle(float tx, float ty, float nx, float ny) {
   if (tx == nx) return Sign(ny - ty) * (pi / 2);

@@ -22,6 +22,9 @@ Parabola FitParabola(float x0, float y0, float x1, float y1, float x2, float y2)
 // The parabola through nodes j, j+1, j+2 of object o.
 Parabola FitParabolaAt(const Store& store, int o, int j);
 
+// -1, 0 or 1.
+inline float Sign(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
+
 // float distance sqrt(dx*dx + dy*dy), never hypot.
 float Distance(float x0, float y0, float x1, float y1);
 

@@ -10,12 +10,6 @@ namespace vexo {
 
 namespace {
 
-float Sign(float v) {
-  if (v > 0) return 1;
-  if (v < 0) return -1;
-  return 0;
-}
-
 // Farthest and nearest node of 0..m about (mx, my); phi is the direction of
 // the first farthest node.
 struct Spread {

@@ -26,18 +26,12 @@ bool RenderAndExportXbm(Store& store, const Settings& s, const std::string& path
 
   // The image's pixel (0, 0) shows the frame's top-left page point; the
   // redraw must not move the view or the extents the frame came from.
-  const float scrollX = store.ScrollX, scrollY = store.ScrollY;
-  const float minX = store.BoxMinX, maxX = store.BoxMaxX;
-  const float minY = store.BoxMinY, maxY = store.BoxMaxY;
-  store.ScrollX = static_cast<float>(frame.x0);
-  store.ScrollY = static_cast<float>(frame.y0);
-  RedrawAll(store, s, surface, GridState{});
-  store.ScrollX = scrollX;
-  store.ScrollY = scrollY;
-  store.BoxMinX = minX;
-  store.BoxMaxX = maxX;
-  store.BoxMinY = minY;
-  store.BoxMaxY = maxY;
+  {
+    ViewGuard keep(store);
+    store.ScrollX = static_cast<float>(frame.x0);
+    store.ScrollY = static_cast<float>(frame.y0);
+    RedrawAll(store, s, surface, GridState{});
+  }
 
   const SurfacePixels pixels(surface, frame.x0, frame.y0);
   return ExportXbm(path, store, pixels, error);

@@ -10,12 +10,6 @@ namespace vexo {
 
 namespace {
 
-float Sign(float v) {
-  if (v > 0) return 1;
-  if (v < 0) return -1;
-  return 0;
-}
-
 // Pieces per node interval on the screen; at most 5 so a full redraw stays quick.
 int CurveSteps(float d, float interpolLimit) {
   if (!(interpolLimit > 0)) return 5;
@@ -267,19 +261,11 @@ void RedrawAll(Store& store, const Settings& s, Surface& surface, const GridStat
 }
 
 void DrawPreview(Store& store, const Settings& s, Surface& surface) {
-  const float scrollX = store.ScrollX, scrollY = store.ScrollY;
-  const float minX = store.BoxMinX, maxX = store.BoxMaxX;
-  const float minY = store.BoxMinY, maxY = store.BoxMaxY;
+  ViewGuard keep(store);
   store.ScrollX = store.ScrollY = 0;
   surface.Clear();
   surface.SetMode(DrawMode::Copy);
   for (int o = 0; o < store.ObjCount; ++o) DrawObject(store, s, surface, o, kTrace);
-  store.ScrollX = scrollX;
-  store.ScrollY = scrollY;
-  store.BoxMinX = minX;
-  store.BoxMaxX = maxX;
-  store.BoxMinY = minY;
-  store.BoxMaxY = maxY;
 }
 
 void ToggleGrid(Surface& surface, const GridState& grid) {

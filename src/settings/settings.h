@@ -70,8 +70,9 @@ struct Settings {
   int JTeXType = 0;
   int StyleFileIndex = 1;
   bool ColorGiven = false;
-  float ArrowAngle = 0;
-  float ArcArrowCorrection = 0;
+  // 3.14159 / narrowdirect and 3.14159 / narcarrowd for the defaults.
+  float ArrowAngle = 3.14159f / 9.0f;
+  float ArcArrowCorrection = 3.14159f / 30.0f;
   bool FirstRun = true;
   bool JapaneseFontsOK = true;
 
