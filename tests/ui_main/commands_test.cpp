@@ -134,6 +134,24 @@ TEST_F(CommandsTest, UsageTextComesFirstButNotForRefusals) {
   EXPECT_EQ(host.calls, (std::vector<std::string>{"usage 43", "usage area"}));
 }
 
+// Kill and Zap on an empty store end the active command first, so no command
+// is left active behind the "No Object!" status.
+TEST_F(CommandsTest, KillAndZapOnEmptyStoreLeaveNoCommand) {
+  for (int i : {0, 1}) {
+    for (int active : {-1, 2, 4}) {  // none, Curve, Circle
+      if (active >= 0) commands.DrawButton(active);
+      cueLog.clear();
+      host.calls.clear();
+      commands.KillButton(i);
+      EXPECT_EQ(host.status, "No Object!") << i << " after " << active;
+      EXPECT_EQ(state.CurCommand, 0) << i << " after " << active;
+      EXPECT_FALSE(state.CommandBusy) << i << " after " << active;
+      EXPECT_TRUE(cueLog.empty()) << i << " after " << active;
+      EXPECT_TRUE(host.calls.empty()) << i << " after " << active;
+    }
+  }
+}
+
 TEST_F(CommandsTest, ZapClearsOnlyOnYes) {
   AddZigzag();
   AddZigzag();

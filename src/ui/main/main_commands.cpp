@@ -231,6 +231,8 @@ void MainCommands::KillButton(int i) {
   UsageFirst(cmd::kKill + i);
   Store& store = program_.store;
   if (store.ObjCount == 0) {
+    // The command ended above stays ended.
+    state_.CurCommand = 0;
     host_.SetStatus("No Object!");
     host_.FocusArea();
     return;
