@@ -176,7 +176,8 @@ ArcFit ArcThroughPoints(Store& store, int o, float px, float py, long screenWidt
   const float far = 3 * static_cast<float>(screenWidthTwips);
 
   float det = v * w - z * u;
-  if (std::fabs(det) < 0.0001f) det = 0.0001f;
+  // Compared with the exact decimal: 0.0001f itself lies just below it.
+  if (std::fabs(det) < 0.0001) det = 0.0001f;
   float cy = 0;
   float cx = 0;
   if (u != 0 || w != 0) {
@@ -192,7 +193,7 @@ ArcFit ArcThroughPoints(Store& store, int o, float px, float py, long screenWidt
     // All three on one vertical line: the horizontal case with X and Y
     // exchanged, which puts the centre far away to the side.
     float detT = u * z - w * v;
-    if (std::fabs(detT) < 0.0001f) detT = 0.0001f;
+    if (std::fabs(detT) < 0.0001) detT = 0.0001f;
     cx = ((B + A) * z - (D + C) * v) / detT / 2;
     cx = ClampFar(cx, far);
     if (v != 0) {

@@ -312,6 +312,20 @@ TEST_F(Arc, CollinearOutsideTheEdgesPutsTheCentreFarAwayBothWays) {
   for (float f : {v.cx, v.cy, v.r, v.a0, v.a1}) EXPECT_TRUE(std::isfinite(f));
 }
 
+TEST_F(Arc, TinyDeterminantTakesThePositiveFloorWhateverItsSign) {
+  // E0 just off the line through E2 and P makes det = -8 * e0y: 0 for the
+  // exact line, and +-0.0001f (the float nearest 0.0001, a little below it)
+  // for the two others. All three lie below the floor and use +0.0001, so
+  // the centre is pushed to the same side.
+  const float nudge = 0.0001f / 8;
+  for (float e0y : {0.0f, nudge, -nudge}) {
+    Edges(-10, e0y, 0, 0);
+    const ArcFit fit = ArcThroughPoints(store, 0, 8, 0, kScreen);
+    EXPECT_FALSE(fit.straight);
+    EXPECT_EQ(fit.cy, 3.0f * kScreen) << e0y;
+  }
+}
+
 TEST(EllipseInBoxTest, RadiusIsTheLongerHalfAxis) {
   struct Case {
     float kx, ky, lx, ly;
