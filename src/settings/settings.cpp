@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,10 +58,10 @@ std::optional<int16_t> ReadCount(std::string_view value) {
 
 std::optional<float> ReadReal(std::string_view value) {
   auto v = ParseLenientNumber(value);
-  if (!v) return std::nullopt;
-  const float f = static_cast<float>(*v);
-  if (!std::isfinite(f)) return std::nullopt;
-  return f;
+  // Checked before the conversion: a double beyond the float range has no
+  // float value to convert to.
+  if (!v || !(std::fabs(*v) <= std::numeric_limits<float>::max())) return std::nullopt;
+  return static_cast<float>(*v);
 }
 
 std::optional<int32_t> ReadColor(std::string_view value) {
