@@ -219,10 +219,14 @@ int Convert(const Request& r) {
 }  // namespace
 
 bool IsCliInvocation(int argc, char** argv) {
+  // Any of the converter's own options, so that a forgotten --save gets the
+  // usage text instead of the window program, which would ignore --settings
+  // and rewrite the program directory's settings file at its end.
+  static const char* const options[] = {"--export", "--save", "--help", "--scale", "--settings"};
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--export") == 0 || std::strcmp(argv[i], "--save") == 0 ||
-        std::strcmp(argv[i], "--help") == 0)
-      return true;
+    for (const char* option : options) {
+      if (std::strcmp(argv[i], option) == 0) return true;
+    }
   }
   return false;
 }

@@ -3,7 +3,7 @@
 
 namespace vexo {
 
-// True when the arguments ask for the converter (--export, --save, --help).
+// True when the arguments name one of the converter's options.
 bool IsCliInvocation(int argc, char** argv);
 // Runs the converter; returns the process exit code (0 ok, 1 bad input, 2 bad usage).
 int RunCli(int argc, char** argv);

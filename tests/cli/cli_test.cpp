@@ -103,6 +103,9 @@ TEST_F(Converter, HelpAndBadUsage) {
       {"--export", "gra", in_, out, "--scale", "100"},
       {"--save", in_, out, "--settings"},
       {"--save", in_, out, "--frob"},
+      // Converter options without --export or --save: not a silent start of the window program.
+      {"--scale", "150", in_, out},
+      {"--settings", "x.ini", in_, out},
   };
   for (const auto& args : bad) {
     r = Vexo(dir_, args);
