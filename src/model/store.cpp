@@ -38,51 +38,56 @@ void Store::Clear() {
   MemoryFull = false;
 }
 
-int16_t& Store::Head(int o, int slot) {
-  if (!InRange(o) || slot < 0 || slot >= kHeadSlots) {
-    scratchHead_ = 0;
-    return scratchHead_;
-  }
-  return head_[static_cast<std::size_t>(o) * kHeadSlots + slot];
+namespace {
+
+// Position of a cell in its array; -1 outside the table.
+std::ptrdiff_t HeadIndex(const Store& store, int o, int slot) {
+  if (!store.InRange(o) || slot < 0 || slot >= kHeadSlots) return -1;
+  return static_cast<std::ptrdiff_t>(o) * kHeadSlots + slot;
 }
 
-int16_t Store::Head(int o, int slot) const {
-  if (!InRange(o) || slot < 0 || slot >= kHeadSlots) return 0;
-  return head_[static_cast<std::size_t>(o) * kHeadSlots + slot];
+std::ptrdiff_t NodeIndex(const Store& store, int o, int i) {
+  if (!store.InRange(o) || !store.NodeInRange(i)) return -1;
+  return static_cast<std::ptrdiff_t>(o) * (store.MaxNode + 1) + i;
 }
+
+// The cell at k, or the cleared scratch cell when k is outside the table.
+template <class T>
+T& CellOrScratch(std::vector<T>& cells, std::ptrdiff_t k, T& scratch) {
+  if (k < 0) {
+    scratch = T{};
+    return scratch;
+  }
+  return cells[static_cast<std::size_t>(k)];
+}
+
+template <class T>
+T CellOrZero(const std::vector<T>& cells, std::ptrdiff_t k) {
+  return k < 0 ? T{} : cells[static_cast<std::size_t>(k)];
+}
+
+}  // namespace
+
+int16_t& Store::Head(int o, int slot) {
+  return CellOrScratch(head_, HeadIndex(*this, o, slot), scratchHead_);
+}
+
+int16_t Store::Head(int o, int slot) const { return CellOrZero(head_, HeadIndex(*this, o, slot)); }
 
 float& Store::NodeX(int o, int i) {
-  if (!InRange(o) || !NodeInRange(i)) {
-    scratchNode_ = 0;
-    return scratchNode_;
-  }
-  return nodeX_[static_cast<std::size_t>(o) * (MaxNode + 1) + i];
+  return CellOrScratch(nodeX_, NodeIndex(*this, o, i), scratchNode_);
 }
 
-float Store::NodeX(int o, int i) const {
-  if (!InRange(o) || !NodeInRange(i)) return 0;
-  return nodeX_[static_cast<std::size_t>(o) * (MaxNode + 1) + i];
-}
+float Store::NodeX(int o, int i) const { return CellOrZero(nodeX_, NodeIndex(*this, o, i)); }
 
 float& Store::NodeY(int o, int i) {
-  if (!InRange(o) || !NodeInRange(i)) {
-    scratchNode_ = 0;
-    return scratchNode_;
-  }
-  return nodeY_[static_cast<std::size_t>(o) * (MaxNode + 1) + i];
+  return CellOrScratch(nodeY_, NodeIndex(*this, o, i), scratchNode_);
 }
 
-float Store::NodeY(int o, int i) const {
-  if (!InRange(o) || !NodeInRange(i)) return 0;
-  return nodeY_[static_cast<std::size_t>(o) * (MaxNode + 1) + i];
-}
+float Store::NodeY(int o, int i) const { return CellOrZero(nodeY_, NodeIndex(*this, o, i)); }
 
 int16_t& Store::SelList(int i) {
-  if (!InRange(i)) {
-    scratchSel_ = 0;
-    return scratchSel_;
-  }
-  return selList_[static_cast<std::size_t>(i)];
+  return CellOrScratch(selList_, InRange(i) ? std::ptrdiff_t{i} : -1, scratchSel_);
 }
 
 int16_t Store::KindOf(int o) const {
