@@ -186,12 +186,8 @@ class RecordReader {
     }
     switch (ParseNumber(token_, value)) {
       case Parsed::Ok: return true;
-      case Parsed::NotNumber:
-        error_ = At() + what + ": " + Quoted(token_) + " is not a number";
-        return false;
-      case Parsed::NotFinite:
-        error_ = At() + what + ": " + Quoted(token_) + " is not a finite number";
-        return false;
+      case Parsed::NotNumber: return Reject(what, "is not a number");
+      case Parsed::NotFinite: return Reject(what, "is not a finite number");
     }
     return false;
   }
@@ -201,10 +197,7 @@ class RecordReader {
     double d = 0;
     if (!Value(d, what)) return false;
     value = static_cast<float>(d);
-    if (!std::isfinite(value)) {
-      error_ = At() + what + ": " + Quoted(token_) + " is too large for a coordinate";
-      return false;
-    }
+    if (!std::isfinite(value)) return Reject(what, "is too large for a coordinate");
     return true;
   }
 
@@ -212,10 +205,8 @@ class RecordReader {
   bool HeadValue(int16_t& value, const std::string& what) {
     double d = 0;
     if (!Value(d, what)) return false;
-    if (d != std::trunc(d) || d < -32768.0 || d > 32767.0) {
-      error_ = At() + what + ": " + Quoted(token_) + " is not a whole 16-bit number";
-      return false;
-    }
+    if (d != std::trunc(d) || d < -32768.0 || d > 32767.0)
+      return Reject(what, "is not a whole 16-bit number");
     value = static_cast<int16_t>(d);
     return true;
   }
@@ -223,6 +214,12 @@ class RecordReader {
   std::string At() const { return "line " + std::to_string(tokens_.TokenLine()) + ": "; }
 
  private:
+  // Names the last token and what is wrong with it; always false.
+  bool Reject(const std::string& what, const char* why) {
+    error_ = At() + what + ": " + Quoted(token_) + " " + why;
+    return false;
+  }
+
   TokenReader tokens_;
   std::string token_;
   std::string error_;
@@ -300,25 +297,22 @@ std::string CheckHeader(const std::array<int16_t, 7>& h, const Store& store, int
     return std::string(slot) + " " + std::to_string(v) + " of " + name + " is not " + allowed;
   };
   std::string bad;
+  // Width class 0..2, then the style and fill ranges of the kind.
+  auto stroke = [&](int styleHi, int fillLo, int fillHi) -> std::string {
+    if (!(bad = range("Width", width, 0, 2)).empty()) return bad;
+    if (!(bad = range("Style", style, 0, styleHi)).empty()) return bad;
+    return range("Fill", fill, fillLo, fillHi);
+  };
   switch (kind) {
     case kZigzag:
     case kPolygon:
     case kCurve:
     case kClosedCurve:
-    case kBox:
-      if (!(bad = range("Width", width, 0, 2)).empty()) return bad;
-      if (!(bad = range("Style", style, 0, 3)).empty()) return bad;
-      return range("Fill", fill, 0, 0);
+    case kBox: return stroke(3, 0, 0);
     case kCircle:
     case kArc:
-    case kEllipse:
-      if (!(bad = range("Width", width, 0, 2)).empty()) return bad;
-      if (!(bad = range("Style", style, 0, 0)).empty()) return bad;
-      return range("Fill", fill, 0, 0);
-    case kFilledBox:
-      if (!(bad = range("Width", width, 0, 2)).empty()) return bad;
-      if (!(bad = range("Style", style, 0, 0)).empty()) return bad;
-      return range("Fill", fill, 1, 3);
+    case kEllipse: return stroke(0, 0, 0);
+    case kFilledBox: return stroke(0, 1, 3);
     case kString:
       if (width != 10 && width != 12)
         return "size " + std::to_string(width) + " of a string is not 10 or 12";

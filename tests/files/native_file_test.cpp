@@ -153,6 +153,15 @@ TEST(NativeRead, LoadReplacesAndTakesTheFileExtents) {
   EXPECT_EQ(s.BoxMaxX, 2);
   EXPECT_EQ(s.BoxMinY, 3);
   EXPECT_EQ(s.BoxMaxY, 4);
+
+  // A flag left over from the figure being replaced must not cut the new one short.
+  Store file(255, 31);
+  AddEveryKind(file);
+  s.MemoryFull = true;
+  const ReadResult all = ReadText(s, NativeFileText(file, 100));
+  EXPECT_EQ(all.objectsRead, file.ObjCount);
+  EXPECT_FALSE(all.stoppedFull);
+  EXPECT_FALSE(s.MemoryFull);
 }
 
 TEST(NativeRead, AppendShiftsArrowHeadOwnersAndKeepsExtents) {
