@@ -17,15 +17,11 @@ class CurvesWriter {
       : ctx_(ctx), s_(ctx.store), t_(ctx.settings.tables), out_(out) {}
 
   void Write() {
-    const float w = s_.BoxMaxX - s_.BoxMinX;
-    const float h = s_.BoxMaxY - s_.BoxMinY;
     Line("% Output of vexo in curves.sty format");
-    Line("% \\hspace{" + Round3Text(w, 0.25f) + "mm}");
-    Line("% \\vspace{" + Round3Text(h + 10, 0.25f) + "mm}");
+    out_ += PictureSizeComments(s_);
     Line("\\unitlength=.25mm");
     Line("\\def\\Thicklines{\\linethickness{1.4pt}}");
-    Line("\\begin{picture}(" + Round3Text(w, 1) + "," + Round3Text(h + 10, 1) + ")(" +
-         Round3Text(s_.BoxMinX, 1) + ",-5)");
+    out_ += BeginPictureLine(s_);
     Line("\\thinlines");
     Line("\\typeout{\\space\\space\\space curves.sty-pics exported by 'vexo'.}");
     out_ += BoldItalicFontLines();
@@ -47,16 +43,9 @@ class CurvesWriter {
   }
 
   void Object(int o) {
+    if (!OpenPictureObject(ctx_, o, out_)) return;
     const int kind = s_.KindOf(o);
-    out_ += ObjectCommentLine(s_, o);
-    if (kind == kString) {
-      out_ += BaselineStringPut(ctx_, o);
-      return;
-    }
-    const int width = s_.Head(o, Width);
     const int style = s_.Head(o, Style);
-    if (width == 1) Line("\\thicklines");
-    if (width == 2) Line("\\Thicklines");
     switch (kind) {
       case kZigzag:
       case kPolygon:
@@ -103,7 +92,7 @@ class CurvesWriter {
       default:
         break;
     }
-    if (width != 0) Line("\\thinlines");
+    ClosePictureObject(s_, o, out_);
   }
 
   void Curve(int o, bool closed) {

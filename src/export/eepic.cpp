@@ -21,14 +21,10 @@ class EepicWriter {
         out_(out) {}
 
   void Write() {
-    const float w = s_.BoxMaxX - s_.BoxMinX;
-    const float h = s_.BoxMaxY - s_.BoxMinY;
     Line("% Output of vexo in eepic format");
-    Line("% \\hspace{" + Round3Text(w, 0.25f) + "mm}");
-    Line("% \\vspace{" + Round3Text(h + 10, 0.25f) + "mm}");
+    out_ += PictureSizeComments(s_);
     Line("\\unitlength=.25mm");
-    Line("\\begin{picture}(" + Round3Text(w, 1) + "," + Round3Text(h + 10, 1) + ")(" +
-         Round3Text(s_.BoxMinX, 1) + ",-5)");
+    out_ += BeginPictureLine(s_);
     Line("\\thinlines");
     Line(std::string("\\typeout{\\space\\space\\space eepic-ture exported by 'vexo'.") +
          (emulated_ ? " (emulated)}" : "}"));
@@ -48,15 +44,8 @@ class EepicWriter {
   const std::string& Dash(int index) const { return TableText(t_.EepicDashCmd[styleFile_], index); }
 
   void Object(int o) {
+    if (!OpenPictureObject(ctx_, o, out_)) return;
     const int kind = s_.KindOf(o);
-    out_ += ObjectCommentLine(s_, o);
-    if (kind == kString) {
-      out_ += BaselineStringPut(ctx_, o);
-      return;
-    }
-    const int width = s_.Head(o, Width);
-    if (width == 1) Line("\\thicklines");
-    if (width == 2) Line("\\Thicklines");
     switch (kind) {
       case kZigzag:
       case kPolygon:
@@ -81,7 +70,7 @@ class EepicWriter {
       default:
         break;
     }
-    if (width != 0) Line("\\thinlines");
+    ClosePictureObject(s_, o, out_);
   }
 
   void LineOrCurve(int o, int kind) {

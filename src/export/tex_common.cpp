@@ -74,6 +74,36 @@ std::string BaselineStringPut(const ExportContext& ctx, int o) {
   return line + str.text + "}}" + kEol;
 }
 
+std::string PictureSizeComments(const Store& store) {
+  const float w = store.BoxMaxX - store.BoxMinX;
+  const float h = store.BoxMaxY - store.BoxMinY;
+  return "% \\hspace{" + Round3Text(w, 0.25f) + "mm}" + kEol + "% \\vspace{" +
+         Round3Text(h + 10, 0.25f) + "mm}" + kEol;
+}
+
+std::string BeginPictureLine(const Store& store) {
+  const float w = store.BoxMaxX - store.BoxMinX;
+  const float h = store.BoxMaxY - store.BoxMinY;
+  return "\\begin{picture}(" + Round3Text(w, 1) + "," + Round3Text(h + 10, 1) + ")(" +
+         Round3Text(store.BoxMinX, 1) + ",-5)" + kEol;
+}
+
+bool OpenPictureObject(const ExportContext& ctx, int o, std::string& out) {
+  out += ObjectCommentLine(ctx.store, o);
+  if (ctx.store.KindOf(o) == kString) {
+    out += BaselineStringPut(ctx, o);
+    return false;
+  }
+  const int width = ctx.store.Head(o, Width);
+  if (width == 1) out += std::string("\\thicklines") + kEol;
+  if (width == 2) out += std::string("\\Thicklines") + kEol;
+  return true;
+}
+
+void ClosePictureObject(const Store& store, int o, std::string& out) {
+  if (store.Head(o, Width) != 0) out += std::string("\\thinlines") + kEol;
+}
+
 HatchPlan PlanHatch(const Store& store, int o) {
   const float x0 = store.NodeX(o, 0);
   const float y0 = store.NodeY(o, 0);

@@ -16,6 +16,18 @@ std::string BoldItalicFontLines();
 // The string of the eepic and curves.sty pictures, put at its baseline start.
 std::string BaselineStringPut(const ExportContext& ctx, int o);
 
+// The picture frame the eepic and curves.sty files share: the two size
+// comment lines, and the \begin{picture} line with its lower-left corner.
+std::string PictureSizeComments(const Store& store);
+std::string BeginPictureLine(const Store& store);
+
+// Opens object o of an eepic or curves.sty picture: its comment line, then
+// for a string its \put line (returns false: the object is done), otherwise
+// the line-width prologue.
+bool OpenPictureObject(const ExportContext& ctx, int o, std::string& out);
+// The epilogue that goes back to thin lines after a thick object.
+void ClosePictureObject(const Store& store, int o, std::string& out);
+
 // The dotted hatch that stands in for a box's shading.
 struct HatchPlan {
   float s = 0;   // line spacing, 5 - Fill
