@@ -364,7 +364,18 @@ float ScaledValue(float v, int scalePercent) {
   return v * static_cast<float>(scalePercent) / 100.0f;
 }
 
-std::string NativeFileText(const Store& store, int scalePercent) {
+namespace {
+
+// The file text; overflow is set when a stored value turned infinite on
+// scaling (it is written as 0).
+std::string FileText(const Store& store, int scalePercent, bool& overflow) {
+  overflow = false;
+  auto node = [&](bool scaled, float v) {
+    if (!scaled) return v;
+    const float s = ScaledValue(v, scalePercent);
+    if (std::isfinite(v) && !std::isfinite(s)) overflow = true;
+    return s;
+  };
   std::string text;
   text.reserve(64 + static_cast<std::size_t>(store.ObjCount > 0 ? store.ObjCount : 0) * 128);
   text += kNativeHeader;
@@ -384,12 +395,19 @@ std::string NativeFileText(const Store& store, int scalePercent) {
     for (int n = 0; n <= last && store.NodeInRange(n); ++n) {
       const float x = store.NodeX(o, n);
       const float y = store.NodeY(o, n);
-      text += NumberLayout(ScalesX(kind, n) ? ScaledValue(x, scalePercent) : x);
-      text += NumberLayout(ScalesY(kind, n) ? ScaledValue(y, scalePercent) : y);
+      text += NumberLayout(node(ScalesX(kind, n), x));
+      text += NumberLayout(node(ScalesY(kind, n), y));
       text += kLineEnd;
     }
   }
   return text;
+}
+
+}  // namespace
+
+std::string NativeFileText(const Store& store, int scalePercent) {
+  bool overflow = false;
+  return FileText(store, scalePercent, overflow);
 }
 
 void WriteNativeFile(const Store& store, std::ostream& out, int scalePercent) {
@@ -402,7 +420,13 @@ bool WriteNativeFile(const Store& store, const std::string& path, int scalePerce
     error = "the scale " + std::to_string(scalePercent) + " is not between 50 and 200%";
     return false;
   }
-  if (!WriteFileReplacing(path, NativeFileText(store, scalePercent))) {
+  bool overflow = false;
+  const std::string text = FileText(store, scalePercent, overflow);
+  if (overflow) {
+    error = "a value is too large to be saved at " + std::to_string(scalePercent) + "%";
+    return false;
+  }
+  if (!WriteFileReplacing(path, text)) {
     error = "cannot write the file";
     return false;
   }

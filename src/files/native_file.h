@@ -24,7 +24,8 @@ void WriteNativeFile(const Store& store, std::ostream& out, int scalePercent);
 
 // Writes the file through a temporary file renamed into place. Returns false
 // with a short reason in error (and leaves any old file as it was) when the
-// scale is outside 50..200 or the file cannot be written.
+// scale is outside 50..200, a stored value overflows when scaled, or the file
+// cannot be written.
 bool WriteNativeFile(const Store& store, const std::string& path, int scalePercent,
                      std::string& error);
 

@@ -331,6 +331,15 @@ TEST(NativeFilePaths, WriteThenReadAndRefusals) {
   EXPECT_FALSE(WriteNativeFile(s, dir.File("no/such/dir.vxg"), 100, error));
   EXPECT_EQ(testing::TempDir::Read(path), NativeFileText(s, 150));
 
+  // A value that fits at 100 % but overflows when scaled (v * 200 first)
+  // would come out as 0: the save is refused instead.
+  Store far(255, 31);
+  AddObject(far, {1, 1, 1, 1, 0, 0, 0}, {{1, 2}, {3e36f, 4}});
+  EXPECT_FALSE(WriteNativeFile(far, path, 200, error));
+  EXPECT_NE(error.find("200%"), std::string::npos) << error;
+  EXPECT_EQ(testing::TempDir::Read(path), NativeFileText(s, 150));
+  EXPECT_TRUE(WriteNativeFile(far, path, 100, error)) << error;
+
   EXPECT_EQ(ReadNativeFile(back, dir.File("absent.vxg"), false).status, ReadResult::CannotOpen);
   EXPECT_EQ(ReadNativeFile(back, dir.Dir(), false).status, ReadResult::CannotOpen);
   EXPECT_EQ(back.ObjCount, s.ObjCount);
