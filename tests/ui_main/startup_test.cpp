@@ -199,6 +199,35 @@ TEST(MainLayout, TinyWindowKeepsPreviousSizes) {
   EXPECT_EQ(ClosingSlideFrame(5600, kSlideSteps).areaHeight, 5600 - 2445 + 1480);
 }
 
+// What exit writes for the window: a side not changed since placing keeps its
+// twips. A window manager that frames the window only after it was placed
+// grows the frame, not the window, and must not make the file drift.
+TEST(MainLayout, OuterTwipsOfAnUntouchedWindowAreThePlacedOnes) {
+  const WindowTwips placed{1000, 1000, 5600, 8000};
+  // Frame left, top, width, height and the client size; placed before the
+  // window manager added its frame.
+  const WindowPixels atPlacing{67, 67, 533, 373, 533, 373};
+  struct Case {
+    const char* what;
+    WindowPixels now;
+    WindowTwips written;
+  };
+  const Case cases[] = {
+      {"untouched", {67, 67, 533, 373, 533, 373}, {1000, 1000, 5600, 8000}},
+      {"framed later", {67, 67, 537, 404, 533, 373}, {1000, 1000, 5600, 8000}},
+      {"moved", {77, 87, 537, 404, 533, 373}, {87 * 15, 77 * 15, 5600, 8000}},
+      {"resized", {67, 67, 544, 404, 540, 373}, {1000, 1000, 5600, 544 * 15}},
+      {"taller", {67, 67, 537, 424, 533, 393}, {1000, 1000, 424 * 15, 8000}},
+  };
+  for (const Case& c : cases) {
+    const WindowTwips t = OuterTwips(placed, atPlacing, c.now);
+    EXPECT_EQ(t.top, c.written.top) << c.what;
+    EXPECT_EQ(t.left, c.written.left) << c.what;
+    EXPECT_EQ(t.height, c.written.height) << c.what;
+    EXPECT_EQ(t.width, c.written.width) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace vexo::test
 

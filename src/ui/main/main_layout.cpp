@@ -43,4 +43,18 @@ SlideFrame ClosingSlideFrame(int H, int k) {
   return {static_cast<int>(-moved), static_cast<int>(H - 2445 + moved)};
 }
 
+WindowTwips OuterTwips(const WindowTwips& placed, const WindowPixels& atPlacing,
+                       const WindowPixels& now) {
+  constexpr long kTwips = 15;
+  const auto side = [](bool same, long placedTwips, int pixels) {
+    return same ? placedTwips : static_cast<long>(pixels) * kTwips;
+  };
+  return {side(now.top == atPlacing.top, placed.top, now.top),
+          side(now.left == atPlacing.left, placed.left, now.left),
+          side(now.height == atPlacing.height || now.clientHeight == atPlacing.clientHeight,
+               placed.height, now.height),
+          side(now.width == atPlacing.width || now.clientWidth == atPlacing.clientWidth,
+               placed.width, now.width)};
+}
+
 }  // namespace vexo

@@ -33,4 +33,24 @@ SlideFrame OpeningSlideFrame(int H, int k);
 SlideFrame ClosingSlideFrame(int H, int k);
 inline constexpr int kSlideSteps = 30;
 
+// The window's outer geometry in twips, as the settings file holds it.
+struct WindowTwips {
+  long top, left, height, width;
+};
+
+// The window as the toolkit sees it, in pixels: the frame's position and
+// size and the size of the client area inside it.
+struct WindowPixels {
+  int left, top, width, height;
+  int clientWidth, clientHeight;
+};
+
+// The outer geometry to write back. A side that has not changed since the
+// window was placed keeps the twips it was placed with, so pixel rounding
+// never makes the file drift from run to run. A size counts as unchanged
+// while the client area keeps its placed size: a window manager that frames
+// the window only after it was placed grows the frame, not the window.
+WindowTwips OuterTwips(const WindowTwips& placed, const WindowPixels& atPlacing,
+                       const WindowPixels& now);
+
 }  // namespace vexo

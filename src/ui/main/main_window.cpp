@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QThread>
+#include <QWindow>
 #include <chrono>
 #include <ctime>
 
@@ -514,19 +516,16 @@ void frmVexo::resizeEvent(QResizeEvent* e) {
 }
 
 frmVexo::Twips frmVexo::GeometryTwips() const {
-  const QRect f = frameGeometry();
-  const auto pick = [](int now, int placed, long placedTwips) {
-    return now == placed ? placedTwips : static_cast<long>(now) * kTwipsPerPixel;
-  };
+  const WindowPixels now = Pixels();
   if (placedFrame_.isNull()) {
-    return {static_cast<long>(f.top()) * kTwipsPerPixel, static_cast<long>(f.left()) * kTwipsPerPixel,
-            static_cast<long>(f.height()) * kTwipsPerPixel,
-            static_cast<long>(f.width()) * kTwipsPerPixel};
+    return OuterTwips({}, {-1, -1, -1, -1, -1, -1}, now);
   }
-  return {pick(f.top(), placedFrame_.top(), placedTwips_.top),
-          pick(f.left(), placedFrame_.left(), placedTwips_.left),
-          pick(f.height(), placedFrame_.height(), placedTwips_.height),
-          pick(f.width(), placedFrame_.width(), placedTwips_.width)};
+  return OuterTwips(placedTwips_, placedPixels_, now);
+}
+
+WindowPixels frmVexo::Pixels() const {
+  const QRect f = frameGeometry();
+  return {f.left(), f.top(), f.width(), f.height(), width(), height()};
 }
 
 int frmVexo::OuterWidthTwips() const { return static_cast<int>(GeometryTwips().width); }
@@ -547,6 +546,7 @@ void frmVexo::PlaceWindow() {
   resize(w, h);
   sliding_ = false;
   placedFrame_ = frameGeometry();
+  placedPixels_ = Pixels();
 }
 
 // ------------------------------------------------------------------ start-up
@@ -610,6 +610,13 @@ void frmVexo::Start() {
   picVangle_->hide();
   show();
   LetEventsRun();
+  // A window manager frames the window before it maps it; give it a moment,
+  // so the frame it adds can come off the client size below.
+  for (int waited = 0; waited < 500 && windowHandle() != nullptr && !windowHandle()->isExposed();
+       waited += 10) {
+    QThread::msleep(10);
+    LetEventsRun();
+  }
   // Now that the window manager has framed the window, make the outer size
   // the one asked for.
   if (frameGeometry().size() != QSize(Px(s.MainWidth), Px(s.MainHeight)) ||

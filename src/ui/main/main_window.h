@@ -69,9 +69,7 @@ class frmVexo : public QWidget, public MainHost, public StoreObserver {
   SurfaceView* AreaView() const { return picVexo_; }
 
   // The window's outer geometry in twips as written to the settings file.
-  struct Twips {
-    long top, left, height, width;
-  };
+  using Twips = WindowTwips;
   Twips GeometryTwips() const;
 
   // The two ends of the usage area.
@@ -159,6 +157,8 @@ class frmVexo : public QWidget, public MainHost, public StoreObserver {
   // that resulted, so an untouched window writes back the same twips.
   Twips placedTwips_{1000, 1000, 5600, 8000};
   QRect placedFrame_;
+  WindowPixels placedPixels_{};
+  WindowPixels Pixels() const;
 
   // Controls.
   MovePanel* picVcmds_ = nullptr;
