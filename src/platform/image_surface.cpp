@@ -219,6 +219,18 @@ void ImageSurface::Box(float x0, float y0, float x1, float y1) {
     r = std::min(r, w + margin);
     b = std::min(b, h + margin);
   }
+  if (penWidth_ == 1 && (l == r || t == b)) {
+    // A box without height or width is one line: as an outline its two long
+    // sides would cover the same pixels and cancel out in invert mode. The
+    // line runs one pixel further so that it ends on the far corner, as the
+    // outline does.
+    if (t == b)
+      r += 1 / scaleX_;
+    else
+      b += 1 / scaleY_;
+    Painter().drawLine(QPointF(l, t), QPointF(r, b));
+    return;
+  }
   Painter().drawRect(QRectF(QPointF(l, t), QPointF(r, b)));
 }
 

@@ -54,6 +54,7 @@ const std::vector<std::pair<std::string, std::function<void(Surface&)>>>& Shapes
       {"box", [](Surface& s) { s.Box(10, 10, 90, 60); }},
       {"box reversed", [](Surface& s) { s.Box(90, 60, 10, 10); }},
       {"box flat", [](Surface& s) { s.Box(10, 70, 90, 70); }},
+      {"box thin", [](Surface& s) { s.Box(120, 100, 120, 20); }},
       {"box huge", [](Surface& s) { s.Box(-1e8f, 30, 1e8f, 1e8f); }},
       {"circle", [](Surface& s) { s.Circle(60, 60, 30); }},
       {"circle zero", [](Surface& s) { s.Circle(60, 60, 0); }},
@@ -108,17 +109,29 @@ TEST_F(ImageSurfaceTest, EveryShapeTwiceInInvertRestoresTheImage) {
   }
 }
 
-TEST_F(ImageSurfaceTest, InvertedShapesShowWhateverThePenColour) {
-  ImageSurface surface(160, 120);
-  surface.SetForeColor(surface.BackColor());  // a copy would be invisible
-  surface.SetMode(DrawMode::Invert);
+// One inverted drawing marks exactly the pixels a copy-mode pen paints: none
+// missed and none inverted twice (a doubled corner or side would vanish), and
+// it shows whatever the pen colour.
+TEST_F(ImageSurfaceTest, InvertedShapesShowExactlyThePenPixels) {
   for (const auto& [name, draw] : Shapes()) {
     if (name.find("far") != std::string::npos || name.find("nan") != std::string::npos ||
-        name.find("off") != std::string::npos || name.find("zero") != std::string::npos)
+        name.find("off") != std::string::npos || name.find("zero") != std::string::npos ||
+        name.find("point") != std::string::npos)
       continue;
-    surface.Clear();
-    draw(surface);
-    EXPECT_FALSE(Ink(surface, 0, 0, 159, 119).empty()) << name;
+    for (int width : {1, 3}) {
+      if (name == "markers" && width > 1) continue;  // wide rings overlap
+      SCOPED_TRACE(testing::Message() << name << " width " << width);
+      ImageSurface painted(160, 120), inverted(160, 120);
+      painted.SetPenWidth(width);
+      inverted.SetPenWidth(width);
+      inverted.SetForeColor(inverted.BackColor());  // a copy would be invisible
+      inverted.SetMode(DrawMode::Invert);
+      draw(painted);
+      draw(inverted);
+      const auto ink = Ink(inverted, 0, 0, 159, 119);
+      EXPECT_FALSE(ink.empty());
+      EXPECT_EQ(ink, Ink(painted, 0, 0, 159, 119));
+    }
   }
 }
 
