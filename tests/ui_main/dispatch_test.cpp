@@ -86,6 +86,29 @@ const DispatchCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Buttons, DispatchTest, ::testing::ValuesIn(kCases));
 
+// Every status text fits the status label whole, whatever the stand-in for
+// its font measures.
+TEST_F(MainWindowTest, StatusTextsFitTheLabel) {
+  Start();
+  auto* label = Find<QLabel>("lblVexo");
+  const QFont design = label->font();
+  for (const char* text :
+       {"CURRENT JOB", "Zigzag Lines", "Closed Curves", "Arrow Heads", "Cannot Apply!",
+        "Symm. Copying", "Handling Nodes", "Number Check", "Grouping #255", "Removing Objects",
+        "DISCARD DATA?", "Mission Continues", "Data Secured!", "All Cleared!", "Memory Full!"}) {
+    W().SetStatus(text);
+    EXPECT_EQ(label->text(), text);
+    EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()),
+              label->contentsRect().width())
+        << text;
+    EXPECT_EQ(label->font().pointSizeF(), design.pointSizeF()) << text;
+    EXPECT_EQ(label->font().family(), design.family()) << text;
+  }
+  // A short text is shown in the design face again.
+  W().SetStatus("Arcs");
+  EXPECT_EQ(label->font().stretch(), design.stretch());
+}
+
 // While an edit command holds the drawing area these are refused with the
 // warning alone: nothing else changes.
 TEST_F(MainWindowTest, BusyCommandRefusesTheOthers) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -347,6 +348,7 @@ void frmVexo::BuildScreen() {
     lblVexo_->setFont(f);
   }
   PlaceTwips(lblVexo_, 960, 1500, 1335, 200);
+  SetStatus("CURRENT JOB");
 
   // Rotation angle box, hidden except during Rotate.
   picVangle_ = new QWidget(picVscreen_);
@@ -776,7 +778,19 @@ int frmVexo::AreaWidthUnits() const { return picVexo_->width(); }
 int frmVexo::AreaHeightUnits() const { return picVexo_->height(); }
 
 void frmVexo::SetStatus(const std::string& text) {
-  lblVexo_->setText(QString::fromStdString(text));
+  const QString caption = QString::fromStdString(text);
+  // The stand-in for Arial is wider than Arial: a long text is narrowed until
+  // it fits the label instead of losing its ends.
+  QFont f = lblVexo_->font();
+  const int room = lblVexo_->contentsRect().width();
+  int stretch = QFont::Unstretched;
+  f.setStretch(stretch);
+  while (stretch > QFont::UltraCondensed && QFontMetrics(f).horizontalAdvance(caption) > room) {
+    stretch -= 4;
+    f.setStretch(stretch);
+  }
+  lblVexo_->setFont(f);
+  lblVexo_->setText(caption);
 }
 
 std::string frmVexo::Status() const { return lblVexo_->text().toStdString(); }
