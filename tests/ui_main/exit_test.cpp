@@ -1,4 +1,7 @@
 // Clearing the drawing, leaving the program, and the settings file it writes.
+#include <QDir>
+#include <QFileInfo>
+
 #include "main_fixture.h"
 
 namespace vexo::test {
@@ -126,6 +129,24 @@ TEST_F(MainWindowTest, CloseBoxNeverAsks) {
   QObject::connect(&W(), &frmVexo::ended, [&ends] { ++ends; });
   W().close();
   EXPECT_EQ(ends, 0);
+}
+
+// A settings file that cannot be written does not keep the program from
+// ending, whichever way it ends, and nothing is put in its place.
+TEST_F(MainWindowTest, UnwritableSettingsFileStillEnds) {
+  ASSERT_TRUE(QDir(dir_.path()).mkpath("Vexo.ini/keep"));
+  for (const char* way : {"exit", "close box"}) {
+    ended_ = false;
+    Restart();
+    if (std::string(way) == "exit") {
+      Click("cmdVexoend");
+    } else {
+      W().close();
+    }
+    EXPECT_TRUE(ended_) << way;
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(IniPath())).isDir()) << way;
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files).size(), 0) << way;
+  }
 }
 
 TEST_F(MainWindowTest, ZapAsksAndClearsOnlyOnEngage) {
