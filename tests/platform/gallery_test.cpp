@@ -98,6 +98,18 @@ TEST(Gallery, EveryKindWidthStyleAndFill) {
     rtest::AddString(store, {20, y}, texts[i], sizes[i], styles[i]);
     cells.push_back({20, static_cast<int>(y), 400, static_cast<int>(y) + 20});
   }
+  // Row below the strings: per width class a tall ellipse (aspect 2: 15 across,
+  // 30 down), a dashed circle and a dotted arc from 1.0 to 5.5 (open on the right).
+  for (int width = 0; width < 3; ++width) {
+    const float x = static_cast<float>(width * 4 * cw), y = 760;
+    Add(store, kEllipse, {{x + 35, y + 35}, {x + 35, y + 5}, {30, 2}}, width, 2);
+    const int c = rtest::AddCircle(store, {x + cw + 35, y + 35}, 28, width);
+    store.Head(c, Style) = 2;
+    const int a = rtest::AddArc(store, {x + 2 * cw + 35, y + 35}, 28, 1.0f, 5.5f, width);
+    store.Head(a, Style) = 1;
+    for (int k = 0; k < 3; ++k)
+      cells.push_back({(width * 4 + k) * cw, 760, (width * 4 + k) * cw + cw - 1, 760 + ch - 1});
+  }
 
   ImageSurface surface(840, 1188);
   RedrawAll(store, s, surface, GridState{});
