@@ -134,13 +134,17 @@ void MainCommands::EditButton(int i) {
     return true;
   };
 
+  // Every edit command but Flush needs objects: Group two, the others one.
+  const int needed = c == cmd::kGroup ? 2 : 1;
+  if (c != cmd::kFlush && store.ObjCount < needed) {
+    fail("No Object!");
+    host_.FocusArea();
+    return;
+  }
+
   switch (c) {
     case cmd::kCopy:
     case cmd::kMove:
-      if (store.ObjCount <= 0) {
-        fail("No Object!");
-        break;
-      }
       area_.Tracking = false;
       state_.MarkLevel = 1;
       ShowMarks(1);
@@ -149,27 +153,15 @@ void MainCommands::EditButton(int i) {
       host_.SetStatus(c == cmd::kCopy ? "Copying" : "Moving");
       break;
     case cmd::kRotate:
-      if (store.ObjCount <= 0) {
-        fail("No Object!");
-        break;
-      }
       if (!level2("Cannot Apply!")) break;
       host_.SetStatus("Rotating");
       host_.ShowAngleBox(true);
       break;
     case cmd::kSymmetric:
-      if (store.ObjCount <= 0) {
-        fail("No Object!");
-        break;
-      }
       if (!level2("Cannot Apply!")) break;
       host_.SetStatus("Symm. Copying");
       break;
     case cmd::kEdit:
-      if (store.ObjCount <= 0) {
-        fail("No Object!");
-        break;
-      }
       area_.Tracking = false;
       state_.MarkLevel = 1;
       ShowMarks(1);
@@ -178,25 +170,13 @@ void MainCommands::EditButton(int i) {
       host_.SetStatus("Editing");
       break;
     case cmd::kNode:
-      if (store.ObjCount <= 0) {
-        fail("No Object!");
-        break;
-      }
       if (!level2("No Node!")) break;
       host_.SetStatus("Handling Nodes");
       break;
     case cmd::kNumber:
-      if (store.ObjCount < 1) {
-        fail("No Object!");
-        break;
-      }
       host_.SetStatus("Number Check");
       break;
     case cmd::kGroup: {
-      if (store.ObjCount < 2) {
-        fail("No Object!");
-        break;
-      }
       area_.Tracking = false;
       area_.GroupAdded = 0;
       state_.MarkLevel = 1;

@@ -49,15 +49,16 @@ constexpr Rgb kRulerBack = RgbOf(200, 200, 208);
 
 // A text box that hands every key down to the window's key handler first and
 // keeps it from travelling on to the parents.
-class ForwardingTextEdit : public QPlainTextEdit {
+template <typename Box>
+class Forwarding : public Box {
  public:
-  ForwardingTextEdit(QWidget* parent, std::function<void(QKeyEvent*)> forward)
-      : QPlainTextEdit(parent), forward_(std::move(forward)) {}
+  Forwarding(QWidget* parent, std::function<void(QKeyEvent*)> forward)
+      : Box(parent), forward_(std::move(forward)) {}
 
  protected:
   void keyPressEvent(QKeyEvent* e) override {
     forward_(e);
-    QPlainTextEdit::keyPressEvent(e);
+    Box::keyPressEvent(e);
     e->accept();
   }
 
@@ -65,21 +66,8 @@ class ForwardingTextEdit : public QPlainTextEdit {
   std::function<void(QKeyEvent*)> forward_;
 };
 
-class ForwardingLineEdit : public QLineEdit {
- public:
-  ForwardingLineEdit(QWidget* parent, std::function<void(QKeyEvent*)> forward)
-      : QLineEdit(parent), forward_(std::move(forward)) {}
-
- protected:
-  void keyPressEvent(QKeyEvent* e) override {
-    forward_(e);
-    QLineEdit::keyPressEvent(e);
-    e->accept();
-  }
-
- private:
-  std::function<void(QKeyEvent*)> forward_;
-};
+using ForwardingTextEdit = Forwarding<QPlainTextEdit>;
+using ForwardingLineEdit = Forwarding<QLineEdit>;
 
 QString Css(const QColor& c) { return c.name(QColor::HexRgb); }
 
@@ -704,20 +692,34 @@ void frmVexo::FrameOff() { picVhlpquit_->SetFramed(false); }
 
 // ------------------------------------------------------------------ usage area
 
-void frmVexo::OpenUsageArea() {
-  ShowUsage(state_.CurCommand == 0 ? cmd::kQuery : state_.CurCommand);
-  const int H = OuterHeightTwips();
+// The 30 steps of the usage-area slide, one pause and a look at pending events
+// each.
+void frmVexo::SlideUsageArea(SlideFrame (*frame)(int H, int k), int H) {
   sliding_ = true;
   for (int k = 1; k <= kSlideSteps; ++k) {
-    const SlideFrame f = OpeningSlideFrame(H, k);
+    const SlideFrame f = frame(H, k);
     picVscreen_->move(picVscreen_->x(), Px(f.screenTop));
     picVexo_->resize(picVexo_->width(), std::max(0, Px(f.areaHeight)));
     picVexoScale_[1]->resize(picVexoScale_[1]->width(), picVexo_->height());
     program_.BusyDelay();
     LetEventsRun();
   }
-  picVexoScale_[3]->resize(picVexoScale_[3]->width(), picVexoScale_[1]->height());
   sliding_ = false;
+}
+
+void frmVexo::SetUsageFont(std::u16string_view logicalName) {
+  const QString family =
+      FontFamilyFor(QString::fromStdU16String(std::u16string(logicalName)).toStdString());
+  QFont f = txtVexo_->font();
+  f.setFamily(family.isEmpty() ? QString("Sans Serif") : family);
+  txtVexo_->setFont(f);
+}
+
+void frmVexo::OpenUsageArea() {
+  ShowUsage(state_.CurCommand == 0 ? cmd::kQuery : state_.CurCommand);
+  const int H = OuterHeightTwips();
+  SlideUsageArea(OpeningSlideFrame, H);
+  picVexoScale_[3]->resize(picVexoScale_[3]->width(), picVexoScale_[1]->height());
   sizes_.screenTop = 0;
   sizes_.areaHeight = OpeningSlideFrame(H, kSlideSteps).areaHeight;
   state_.UsageMode = true;
@@ -727,20 +729,8 @@ void frmVexo::OpenUsageArea() {
 
 void frmVexo::CloseUsageArea() {
   const int H = OuterHeightTwips();
-  sliding_ = true;
-  for (int k = 1; k <= kSlideSteps; ++k) {
-    const SlideFrame f = ClosingSlideFrame(H, k);
-    picVscreen_->move(picVscreen_->x(), Px(f.screenTop));
-    picVexo_->resize(picVexo_->width(), std::max(0, Px(f.areaHeight)));
-    picVexoScale_[1]->resize(picVexoScale_[1]->width(), picVexo_->height());
-    program_.BusyDelay();
-    LetEventsRun();
-  }
-  sliding_ = false;
-  QString family = FontFamilyFor("Arial");
-  QFont f = txtVexo_->font();
-  f.setFamily(family.isEmpty() ? QString("Sans Serif") : family);
-  txtVexo_->setFont(f);
+  SlideUsageArea(ClosingSlideFrame, H);
+  SetUsageFont(kUsageFontEnglish);
   txtVexo_->clear();
   state_.UsageMode = false;
   cmdVhelp_[2]->setEnabled(true);
@@ -758,11 +748,7 @@ void frmVexo::CloseUsageArea() {
 
 void frmVexo::ShowUsage(int code) {
   const UsageChoice choice = ChooseUsage(code, program_.settings.Japanese);
-  const QString family = FontFamilyFor(
-      QString::fromStdU16String(std::u16string(choice.font)).toStdString());
-  QFont f = txtVexo_->font();
-  f.setFamily(family.isEmpty() ? QString("Sans Serif") : family);
-  txtVexo_->setFont(f);
+  SetUsageFont(choice.font);
   txtVexo_->setPlainText(ToDisplay(choice.text));
   txtVexo_->verticalScrollBar()->setValue(0);
 }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "model/store.h"
 #include "platform/sound.h"
@@ -130,6 +131,8 @@ class frmVexo : public QWidget, public MainHost, public StoreObserver {
   QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, int left,
                           int top, int width, int height);
   void ApplySizes();
+  void SlideUsageArea(SlideFrame (*frame)(int H, int k), int H);
+  void SetUsageFont(std::u16string_view logicalName);
   void ApplyColours();
   void ScrollLabelColours();
   void FrameOff();

@@ -7,6 +7,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <chrono>
@@ -81,7 +82,11 @@ QPixmap VexoLogo(int width, int height) {
   return pix;
 }
 
-QLabel* BuildStartEndPanel(QWidget* w, const char* labelName, const char* text) {
+QLabel* BuildStartEndPanel(QWidget* w, const char* name, const char* caption,
+                           const char* labelName, const char* text) {
+  w->setObjectName(name);
+  w->setAttribute(Qt::WA_DeleteOnClose);
+  w->setWindowTitle(caption);
   w->setFixedSize(TwipsToPixels(5400), TwipsToPixels(2700));
   w->setAutoFillBackground(true);
   QPalette pal = w->palette();
@@ -107,7 +112,19 @@ QLabel* BuildStartEndPanel(QWidget* w, const char* labelName, const char* text) 
   label->setObjectName(labelName);
   label->setGeometry(TwipsToPixels(120), TwipsToPixels(2040), TwipsToPixels(5160), TwipsToPixels(420));
   label->setStyleSheet("color: rgb(255,128,0); background-color: rgb(16,16,40); font: bold 8pt 'Arial'; padding-left: 4px;");
+  CentreOnScreen(w);
   return label;
+}
+
+void RunProgressDots(QWidget* panel, QLabel* label, const BusyDelayFn& busyDelay, int steps,
+                     int pausesPerStep, int stepsPerDot) {
+  QPointer<QWidget> self(panel);
+  for (int step = 1; step <= steps; ++step) {
+    Pause(busyDelay, pausesPerStep);
+    if (step % stepsPerDot == 0) label->setText(label->text() + ".");
+    LetEventsRun();
+    if (!self) return;
+  }
 }
 
 

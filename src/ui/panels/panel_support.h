@@ -42,9 +42,17 @@ void LetEventsRun();
 // The program's logo, drawn at the given size.
 QPixmap VexoLogo(int width, int height);
 
-// Builds the shared look of the opening and closing panels on w: logo,
-// version texts and the progress label, which it returns.
-QLabel* BuildStartEndPanel(QWidget* w, const char* labelName, const char* text);
+// Builds the opening or closing panel on w: its name and caption, the shared
+// look (logo, version texts, the progress label, which it returns), centred
+// on the screen and deleted when it closes.
+QLabel* BuildStartEndPanel(QWidget* w, const char* name, const char* caption,
+                           const char* labelName, const char* text);
+
+// The progress of the opening and closing panels: steps of pausesPerStep
+// pauses, one more "." on the label after every stepsPerDot steps, pending
+// events run every step. Stops when the panel goes meanwhile.
+void RunProgressDots(QWidget* panel, QLabel* label, const BusyDelayFn& busyDelay, int steps,
+                     int pausesPerStep, int stepsPerDot);
 
 // Runs the pause n times.
 void Pause(const BusyDelayFn& busyDelay, int n);
