@@ -212,7 +212,7 @@ int Convert(const Request& r) {
   } else {
     written = WriteExport(r.out, store, program.settings, r.exportType, error);
   }
-  if (!written) return Fail(r.out, error.empty() ? "cannot write the file" : error);
+  if (!written) return Fail(r.out, error.empty() ? "cannot write" : error);
   return kExitOk;
 }
 

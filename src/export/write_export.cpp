@@ -60,8 +60,9 @@ bool WriteExport(const std::string& path, const Store& store, const Settings& se
                    error)) {
     return false;
   }
-  if (!WriteFileReplacing(path, text.str())) {
-    error = "Cannot write `" + path + "'.";
+  std::string reason;
+  if (!WriteFileReplacing(path, text.str(), &reason)) {
+    error = "cannot write: " + reason;
     return false;
   }
   return true;

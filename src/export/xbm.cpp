@@ -95,13 +95,14 @@ bool ExportXbm(const std::string& path, const Store& store, const PixelSource& p
                std::string& error) {
   const XbmFrame frame = XbmFrameOf(store);
   if (!frame.ok) {
-    error = "The drawing is too large for a bitmap.";
+    error = "the drawing is too large for a bitmap";
     return false;
   }
   std::ostringstream text;
   WriteXbm(text, frame, pixels);
-  if (!WriteFileReplacing(path, text.str())) {
-    error = "Cannot write `" + path + "'.";
+  std::string reason;
+  if (!WriteFileReplacing(path, text.str(), &reason)) {
+    error = "cannot write: " + reason;
     return false;
   }
   return true;

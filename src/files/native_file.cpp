@@ -426,8 +426,9 @@ bool WriteNativeFile(const Store& store, const std::string& path, int scalePerce
     error = "a value is too large to be saved at " + std::to_string(scalePercent) + "%";
     return false;
   }
-  if (!WriteFileReplacing(path, text)) {
-    error = "cannot write the file";
+  std::string reason;
+  if (!WriteFileReplacing(path, text, &reason)) {
+    error = "cannot write: " + reason;
     return false;
   }
   error.clear();

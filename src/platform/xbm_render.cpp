@@ -12,13 +12,13 @@ bool RenderAndExportXbm(Store& store, const Settings& s, const std::string& path
                         std::string& error) {
   const XbmFrame frame = XbmFrameOf(store);
   if (!frame.ok) {
-    error = "The drawing is too large for a bitmap.";
+    error = "the drawing is too large for a bitmap";
     return false;
   }
   ImageSurface surface(frame.width, frame.height);
   if (surface.Image().isNull() || surface.Width() != frame.width ||
       surface.Height() != frame.height) {
-    error = "Not enough memory for the bitmap.";
+    error = "not enough memory for the bitmap";
     return false;
   }
   surface.SetBackColor(RgbOf(255, 255, 255));

@@ -1,7 +1,9 @@
 #include "settings/routines.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -22,25 +24,32 @@ bool FileIsAbsent(const std::string& path) {
   return true;
 }
 
-bool WriteFileReplacing(const std::string& path, std::string_view content) {
-  if (path.empty()) return false;
+bool WriteFileReplacing(const std::string& path, std::string_view content, std::string* reason) {
+  auto fail = [reason](std::string why) {
+    if (reason) *reason = std::move(why);
+    return false;
+  };
+  if (path.empty()) return fail("no file name");
   const std::string temp = path + ".vexo-tmp";
   std::error_code ec;
   {
+    errno = 0;
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
+    if (!out) return fail(errno ? std::strerror(errno) : "the file cannot be created");
     out.write(content.data(), static_cast<std::streamsize>(content.size()));
     out.flush();
     out.close();
     if (!out) {
+      const std::string why = errno ? std::strerror(errno) : "the data could not be written";
       fs::remove(temp, ec);
-      return false;
+      return fail(why);
     }
   }
   fs::rename(temp, path, ec);
   if (ec) {
+    const std::string why = ec.message();
     fs::remove(temp, ec);
-    return false;
+    return fail(why);
   }
   return true;
 }

@@ -17,8 +17,10 @@ namespace vexo {
 bool FileIsAbsent(const std::string& path);
 
 // Writes content to a temporary file beside path and renames it into place.
-// On any failure the old file stays as it was and the result is false.
-bool WriteFileReplacing(const std::string& path, std::string_view content);
+// On any failure the old file stays as it was, the result is false and, when
+// given, reason says why (the system's text, such as "No space left on device").
+bool WriteFileReplacing(const std::string& path, std::string_view content,
+                        std::string* reason = nullptr);
 
 // The pause that paces the panel animations; zero returns at once.
 void BusyDelay(std::chrono::microseconds pause);

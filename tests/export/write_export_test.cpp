@@ -92,7 +92,7 @@ TEST_F(WriteExportTest, FailedWriteIsReportedAndLeavesTheOldFile) {
   std::string error;
   EXPECT_FALSE(
       WriteExport((dir_ / "missing" / "pic.gra").string(), d_.store, d_.settings, 0, error));
-  EXPECT_NE(error.find("pic.gra"), std::string::npos) << error;
+  EXPECT_EQ(error, "cannot write: No such file or directory");
 
   // A directory in the way cannot be replaced: it stays as it was.
   const fs::path blocked = dir_ / "blocked.tex";

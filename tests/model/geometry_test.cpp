@@ -49,6 +49,8 @@ struct OddCase {
   int kind;
   std::vector<Point> nodes;
   std::vector<Point> expected;
+  // The case's name, not its bytes, in test listings.
+  friend void PrintTo(const OddCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class OddNodeCount : public ::testing::TestWithParam<OddCase> {};

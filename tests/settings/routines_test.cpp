@@ -56,7 +56,11 @@ TEST(WriteFileReplacing, ReplacesOrLeavesTheOldFile) {
   ASSERT_TRUE(WriteFileReplacing(file, "first"));
   ASSERT_TRUE(WriteFileReplacing(file, "second"));
   EXPECT_EQ(TempDir::Read(file), "second");
-  EXPECT_FALSE(WriteFileReplacing(dir.File("nope/out.txt"), "x"));
+  std::string reason;
+  EXPECT_FALSE(WriteFileReplacing(dir.File("nope/out.txt"), "x", &reason));
+  EXPECT_EQ(reason, "No such file or directory");
+  EXPECT_FALSE(WriteFileReplacing(dir.Dir(), "x", &reason));  // a directory in the way
+  EXPECT_FALSE(reason.empty());
   EXPECT_FALSE(WriteFileReplacing("", "x"));
   std::vector<std::string> names;
   for (const auto& e : fs::directory_iterator(dir.Dir())) names.push_back(e.path().filename());

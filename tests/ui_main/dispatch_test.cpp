@@ -17,6 +17,7 @@ struct DispatchCase {
   int curCommand;
   bool busy;
   int markLevel;
+  friend void PrintTo(const DispatchCase& c, std::ostream* os) { *os << c.button << " -> " << c.status; }
 };
 
 class DispatchTest : public MainWindowTest,
