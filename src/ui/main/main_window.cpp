@@ -565,13 +565,8 @@ void frmVexo::Start() {
   random_.seed(static_cast<unsigned>(local != nullptr ? local->tm_sec : 0));
 
   Store& store = program_.store;
-  store.Reset();
-  store.MemoryFull = false;
-  store.NextGroup = 1;
-  store.ObjCount = 0;
+  store.Reset();  // empty figure, NextGroup 1, MemoryFull off, no scroll
   ShowObjectCount();
-  store.ScrollX = 0;
-  store.ScrollY = 0;
   ScrollLabelColours();
 
   state_.UsageMode = false;
