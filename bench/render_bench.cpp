@@ -145,7 +145,7 @@ std::unique_ptr<Store> MixedStore(const Settings& s) {
       case kArrowHead:
         // On the zigzag ten slots back.
         Header(m, o, kind, 2, -1, -2, m.Head(o - 10, Width), o - 10, 7);
-        PlaceArrowHead(m, s, o - 10, 7, o);
+        PlaceArrowHead(m, s.Arrows(), o - 10, 7, o);
         break;
     }
     ++o;

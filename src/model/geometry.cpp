@@ -3,7 +3,6 @@
 #include <cmath>
 #include <utility>
 
-#include "settings/settings.h"
 
 namespace vexo {
 
@@ -240,7 +239,7 @@ EllipseFit EllipseInBox(float kx, float ky, float lx, float ly) {
   return fit;
 }
 
-void PlaceArrowHead(Store& store, const Settings& s, int o, int k, int h) {
+void PlaceArrowHead(Store& store, const ArrowShape& s, int o, int k, int h) {
   const float tx = store.NodeX(o, k);
   const float ty = store.NodeY(o, k);
   float a = 0;
@@ -273,7 +272,7 @@ void PlaceArrowHead(Store& store, const Settings& s, int o, int k, int h) {
   store.NodeY(h, 1) = ty;
 }
 
-void ReplaceArrowHeads(Store& store, const Settings& s, int o) {
+void ReplaceArrowHeads(Store& store, const ArrowShape& s, int o) {
   for (int h = 0; h < store.ObjCount; ++h) {
     if (store.KindOf(h) != kArrowHead || store.Head(h, Style) != o) continue;
     store.Head(h, Width) = store.Head(o, Width);
@@ -290,7 +289,7 @@ int FindArrowHead(const Store& store, int o, int k) {
   return -1;
 }
 
-ArrowToggle ToggleArrowHead(Store& store, const Settings& s, int o, int k,
+ArrowToggle ToggleArrowHead(Store& store, const ArrowShape& s, int o, int k,
                             const std::function<void(int)>& drawFinal) {
   const int existing = FindArrowHead(store, o, k);
   if (existing >= 0) {

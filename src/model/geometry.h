@@ -5,11 +5,11 @@
 
 #include <functional>
 
+#include "model/arrow_shape.h"
 #include "model/store.h"
 
 namespace vexo {
 
-struct Settings;
 
 // P(t) = (xa t^2 + xb t + xc, ya t^2 + yb t + yc) through N0 at t=0, N1 at 1, N2 at 2.
 struct Parabola {
@@ -60,9 +60,9 @@ struct EllipseFit {
 EllipseFit EllipseInBox(float kx, float ky, float lx, float ly);
 
 // Sets nodes 0..2 of arrow head h from owner o and its node k.
-void PlaceArrowHead(Store& store, const Settings& s, int o, int k, int h);
+void PlaceArrowHead(Store& store, const ArrowShape& s, int o, int k, int h);
 // Re-places every arrow head of owner o, giving each the owner's Width.
-void ReplaceArrowHeads(Store& store, const Settings& s, int o);
+void ReplaceArrowHeads(Store& store, const ArrowShape& s, int o);
 
 // Index of the arrow head at owner o's node k, or -1.
 int FindArrowHead(const Store& store, int o, int k);
@@ -72,7 +72,7 @@ enum class ArrowToggle { Removed, Made, Refused };
 // Removes the arrow head at owner o's node k, or builds one in slot ObjCount
 // (not yet committed: the caller commits it) and draws it with drawFinal.
 // Leaves the draw mode to the caller, which sets invert mode afterwards.
-ArrowToggle ToggleArrowHead(Store& store, const Settings& s, int o, int k,
+ArrowToggle ToggleArrowHead(Store& store, const ArrowShape& s, int o, int k,
                             const std::function<void(int)>& drawFinal);
 
 }  // namespace vexo

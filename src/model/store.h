@@ -5,10 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace vexo {
+#include "model/pi.h"
 
-// The program's pi, on purpose not the precise value: exported numbers depend on it.
-inline constexpr float pi = 3.14159f;
+namespace vexo {
 
 enum Kind : int16_t {
   kZigzag = 1,

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "model/geometry.h"
-#include "settings/settings.h"
 
 namespace vexo {
 
@@ -44,7 +43,7 @@ bool AllOnOnePoint(const Store& store, int o, int m) {
 
 }  // namespace
 
-bool ToggleKind(Store& store, const Settings& s, int o) {
+bool ToggleKind(Store& store, const ArrowShape& s, int o) {
   const int kind = store.KindOf(o);
   if (kind < kZigzag || kind > kClosedCurve) return false;
   int code = store.Head(o, KindCode) + 4 - 2 * kind;
@@ -73,7 +72,7 @@ bool ToggleKind(Store& store, const Settings& s, int o) {
   return true;
 }
 
-bool ReshapeNodes(Store& store, const Settings& s, int o, int g) {
+bool ReshapeNodes(Store& store, const ArrowShape& s, int o, int g) {
   const int kind = store.KindOf(o);
   if (kind != kPolygon && kind != kCurve && kind != kClosedCurve) return false;
   const int n = store.Head(o, LastNode);

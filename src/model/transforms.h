@@ -3,19 +3,19 @@
 
 #include <utility>
 
+#include "model/arrow_shape.h"
 #include "model/store.h"
 
 namespace vexo {
 
-struct Settings;
 
 // Zigzag <-> curve, polygon <-> closed curve, keeping the group part.
 // Returns false, changing nothing, for other kinds and when the node the new
 // curve needs does not fit (LastNode already MaxNode).
-bool ToggleKind(Store& store, const Settings& s, int o);
+bool ToggleKind(Store& store, const ArrowShape& s, int o);
 // Regular polygon (kind 2), inclined ellipse (4) or half ellipse (3) about
 // picked node g. A degenerate object is left as it was; returns false then.
-bool ReshapeNodes(Store& store, const Settings& s, int o, int g);
+bool ReshapeNodes(Store& store, const ArrowShape& s, int o, int g);
 // One step of pi / q counter-clockwise about node c.
 void RotateNodes(Store& store, int o, int c, int q);
 // Mirror about the horizontal (or vertical) axis through node c.

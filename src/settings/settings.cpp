@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/store.h"
+#include "model/pi.h"
 #include "settings/routines.h"
 #include "settings/settings_number.h"
 

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/arrow_shape.h"
+
 namespace vexo {
 
 // Constant tables of the exporters and of the string renderer.
@@ -83,6 +85,9 @@ struct Settings {
 
   // Recomputes the derived indices from the flags (the option panel calls it).
   void SyncDerived();
+
+  // The arrow values the geometry reads.
+  ArrowShape Arrows() const { return {arrowhead, darrowhead, ArrowAngle, ArcArrowCorrection}; }
 };
 
 struct ScreenTwips {

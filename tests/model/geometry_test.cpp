@@ -372,7 +372,7 @@ class ArrowHeads : public ::testing::Test {
     EXPECT_NEAR(my, (ny - ty) / d * back, kTol);
   }
   Store store{16, 8};
-  Settings s = ArrowSettings();
+  ArrowShape s = ArrowSettings();
 };
 
 TEST_F(ArrowHeads, ZigzagEnds) {

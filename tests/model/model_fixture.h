@@ -4,8 +4,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "model/arrow_shape.h"
 #include "model/store.h"
-#include "settings/settings.h"
 
 namespace vexo::testing {
 
@@ -54,9 +54,9 @@ inline int AddArrowHead(Store& store, int owner, int k) {
                    owner, k);
 }
 
-// The settings values the geometry reads, as start-up derives them from the defaults.
-inline Settings ArrowSettings() {
-  Settings s;
+// The arrow values as start-up derives them from the default settings.
+inline ArrowShape ArrowSettings() {
+  ArrowShape s;
   s.arrowhead = 8;
   s.darrowhead = 1.5f;
   s.ArrowAngle = pi / 9;

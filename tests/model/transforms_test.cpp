@@ -33,7 +33,7 @@ class Transforms : public ::testing::Test {
     }
   }
   Store store{32, 16};
-  Settings s = ArrowSettings();
+  ArrowShape s = ArrowSettings();
 };
 
 TEST_F(Transforms, ToggleKindSwapsLinesAndCurvesKeepingTheGroup) {

@@ -40,7 +40,7 @@ TEST(Gallery, EveryKindWidthStyleAndFill) {
           const int z = Add(store, kZigzag, {{x + 8, y + 60}, {x + 30, y + 10}, {x + 62, y + 45}},
                             width, style);
           const int h = Add(store, kArrowHead, {{0, 0}, {0, 0}, {0, 0}}, width, z, 2);
-          PlaceArrowHead(store, s, z, 2, h);
+          PlaceArrowHead(store, s.Arrows(), z, 2, h);
           break;
         }
         case 1:
@@ -54,7 +54,7 @@ TEST(Gallery, EveryKindWidthStyleAndFill) {
                              {x + 64, y + 40}},
                             width, style);
           const int h = Add(store, kArrowHead, {{0, 0}, {0, 0}, {0, 0}}, width, c, 0);
-          PlaceArrowHead(store, s, c, 0, h);
+          PlaceArrowHead(store, s.Arrows(), c, 0, h);
           break;
         }
         case 3:
@@ -75,7 +75,7 @@ TEST(Gallery, EveryKindWidthStyleAndFill) {
     rtest::AddCircle(store, {x + 35, y + 35}, 28, width);
     const int a = rtest::AddArc(store, {x + cw + 35, y + 40}, 28, 0.5f, 2.8f, width);
     const int h = Add(store, kArrowHead, {{0, 0}, {0, 0}, {0, 0}}, width, a, 2);
-    PlaceArrowHead(store, s, a, 2, h);
+    PlaceArrowHead(store, s.Arrows(), a, 2, h);
     rtest::AddArc(store, {x + 2 * cw + 35, y + 35}, 28, 5.0f, 1.0f, width);
     Add(store, kEllipse, {{x + 3 * cw + 35, y + 35}, {x + 3 * cw + 65, y + 35}, {30, 0.5f}}, width);
     for (int k = 0; k < 4; ++k) cells.push_back({(width * 4 + k) * cw, 5 * ch, (width * 4 + k) * cw + cw - 1, 6 * ch - 1});
