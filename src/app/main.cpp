@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "cli/cli.h"
-#include "settings/program.h"
+#include "program/program.h"
 #include "ui/main/main_window.h"
 
 int main(int argc, char** argv) {

@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QtGlobal>
 #include <clocale>
 #include <cmath>
@@ -16,11 +15,11 @@
 
 #include "export/write_export.h"
 #include "files/native_file.h"
-#include "platform/fonts.h"
 #include "platform/image_surface.h"
+#include "platform/program_start.h"
 #include "platform/xbm_render.h"
 #include "render/render.h"
-#include "settings/program.h"
+#include "program/program.h"
 
 namespace vexo {
 
@@ -168,16 +167,9 @@ int Convert(const Request& r) {
     settingsPath.clear();
   }
 
-  ScreenTwips screen{800L * 15, 600L * 15};
-  if (const QScreen* s = QGuiApplication::primaryScreen()) {
-    screen.width = static_cast<long>(s->geometry().width()) * 15;
-    screen.height = static_cast<long>(s->geometry().height()) * 15;
-  }
+  const ScreenTwips screen = PrimaryScreenTwips();
   Program program;
-  program.Start(settingsPath, appDir, screen);
-  // As at start-up: Japanese strings are measured with the Japanese font only when it is there.
-  program.settings.JapaneseFontsOK = ProbeJapaneseFont();
-  if (!program.settings.JapaneseFontsOK) program.settings.Japanese = false;
+  StartProgram(program, settingsPath, appDir);
   Store& store = program.store;
 
   const ReadResult read = ReadNativeFile(store, r.in, false);

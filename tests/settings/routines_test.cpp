@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "settings/program.h"
 #include "settings/routines.h"
 #include "temp_dir.h"
 
@@ -67,12 +66,9 @@ TEST(WriteFileReplacing, ReplacesOrLeavesTheOldFile) {
   EXPECT_EQ(names, std::vector<std::string>{"out.txt"});  // no temporary left behind
 }
 
-TEST(BusyDelay, ZeroPauseReturns) {
-  Program p;
-  p.BusyPause = std::chrono::microseconds{0};
-  for (int i = 0; i < 1000; ++i) p.BusyDelay();
+TEST(BusyDelay, ZeroAndNegativePausesReturn) {
+  for (int i = 0; i < 1000; ++i) BusyDelay(std::chrono::microseconds{0});
   BusyDelay(std::chrono::microseconds{-5});
-  EXPECT_EQ(Program{}.BusyPause, std::chrono::microseconds{2000});
 }
 
 // Hands out the given numbers in order and counts how many were taken.

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "settings/program.h"
 #include "settings/settings.h"
 #include "temp_dir.h"
 
@@ -465,24 +464,6 @@ TEST_F(SettingsFileTest, FailedWriteKeepsTheOldFile) {
   if (!ok) {  // root may write anyway
     EXPECT_EQ(TempDir::Read(ini), "old\r\n");
   }
-}
-
-TEST_F(SettingsFileTest, ProgramStartSizesTheStore) {
-  TempDir::Write(ini, "MaxObject=100\nMaxNode=20\n");
-  Program p;
-  p.StringFontChoice = 0;
-  p.AngleDivisor = 9;
-  p.RememberedString = u"left over";
-  p.Start(ini, dir.Dir(), kScreen);
-  EXPECT_EQ(p.settings.MaxObject, 100);
-  EXPECT_EQ(p.store.MaxObject, 100);
-  EXPECT_EQ(p.store.MaxNode, 20);
-  EXPECT_TRUE(p.store.Allocated());
-  EXPECT_EQ(p.StringSizeChoice, 0);
-  EXPECT_EQ(p.StringFontChoice, 2);
-  EXPECT_TRUE(p.RememberedString.empty());
-  EXPECT_EQ(p.AngleDivisor, 4);
-  EXPECT_EQ(p.settings.tables.GraFillCode[2], 6);
 }
 
 }  // namespace

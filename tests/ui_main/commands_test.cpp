@@ -6,7 +6,7 @@
 
 #include "platform/image_surface.h"
 #include "platform/sound.h"
-#include "settings/program.h"
+#include "program/program.h"
 #include "ui/main/main_commands.h"
 #include "ui/main/main_host.h"
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "platform/sound.h"
-#include "settings/program.h"
+#include "program/program.h"
 #include "ui/main/main_controls.h"
 #include "ui/main/main_window.h"
 

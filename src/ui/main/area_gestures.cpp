@@ -2,7 +2,7 @@
 
 #include "platform/sound.h"
 #include "render/render.h"
-#include "settings/program.h"
+#include "program/program.h"
 #include "ui/main/main_host.h"
 
 namespace vexo {

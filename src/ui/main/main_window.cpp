@@ -19,8 +19,9 @@
 
 #include "platform/fonts.h"
 #include "platform/image_surface.h"
+#include "platform/program_start.h"
 #include "render/render.h"
-#include "settings/program.h"
+#include "program/program.h"
 #include "settings/routines.h"
 #include "settings/settings.h"
 #include "ui/main/main_controls.h"
@@ -553,11 +554,7 @@ void frmVexo::Start() {
   opening->show();
   LetEventsRun();
 
-  QScreen* screen = QGuiApplication::primaryScreen();
-  const QSize screenPx = screen != nullptr ? screen->size() : QSize(800, 600);
-  program_.Start(appDir_ + "Vexo.ini", appDir_,
-                 ScreenTwips{static_cast<long>(screenPx.width()) * kTwipsPerPixel,
-                             static_cast<long>(screenPx.height()) * kTwipsPerPixel});
+  StartProgram(program_, appDir_ + "Vexo.ini", appDir_);
   cues_.OpenCue();
 
   const std::time_t now = std::time(nullptr);
@@ -581,9 +578,7 @@ void frmVexo::Start() {
   state_.grid.GridOn = false;
   state_.MarkLevel = 0;
 
-  Settings& s = program_.settings;
-  s.JapaneseFontsOK = ProbeJapaneseFont();
-  if (!s.JapaneseFontsOK) s.Japanese = false;
+  const Settings& s = program_.settings;
   store.Dirty = false;
   area_.RegionDrag = false;
   area_.SelLast = -1;

@@ -1,12 +1,14 @@
-#include "settings/program.h"
+#include "program/program.h"
 
 #include "settings/routines.h"
 
 namespace vexo {
 
 void Program::Start(const std::string& settingsPath, const std::string& appDir,
-                    ScreenTwips screen) {
+                    ScreenTwips screen, bool japaneseFontFound) {
   ReadSettings(settings, settingsPath, appDir, screen);
+  settings.JapaneseFontsOK = japaneseFontFound;
+  if (!settings.JapaneseFontsOK) settings.Japanese = false;
   store.Allocate(settings.MaxObject, settings.MaxNode);
   StringSizeChoice = 0;
   StringFontChoice = 2;

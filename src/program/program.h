@@ -23,8 +23,11 @@ struct Program {
   // Length of one BusyDelay pause; tests set it to zero.
   std::chrono::microseconds BusyPause{2000};
 
-  // Reads the settings and allocates the store from them.
-  void Start(const std::string& settingsPath, const std::string& appDir, ScreenTwips screen);
+  // Reads the settings and allocates the store from them. Japanese strings are
+  // measured with the Japanese font only when it is there, so without it the
+  // Japanese option is off.
+  void Start(const std::string& settingsPath, const std::string& appDir, ScreenTwips screen,
+             bool japaneseFontFound);
 
   // One step of the panel animations: a pause of BusyPause.
   void BusyDelay() const;
