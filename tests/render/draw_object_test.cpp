@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "render/recording_surface.h"
+#include "common/recording_surface.h"
 #include "render/render.h"
 #include "render_fixture.h"
 

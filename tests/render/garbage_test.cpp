@@ -6,7 +6,7 @@
 #include <limits>
 #include <random>
 
-#include "render/recording_surface.h"
+#include "common/recording_surface.h"
 #include "render/render.h"
 #include "render_fixture.h"
 

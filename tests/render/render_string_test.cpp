@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "render/recording_surface.h"
+#include "common/recording_surface.h"
 #include "render/render.h"
 #include "render_fixture.h"
 
