@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "interaction/cues.h"
+
 namespace vexo {
 
 struct Settings;
@@ -13,8 +15,6 @@ struct Settings;
 // still playing. A missing file or a missing audio device stays silent.
 // Returns whether playing was started; callers may ignore it.
 bool PlayWave(const std::string& path);
-
-enum class Cue { Warning, Access, Transfer, Unable, Alert, Close, Open };
 
 enum class CueOutput { Nothing, Beep, Wave };
 
@@ -35,19 +35,11 @@ struct CueEvent {
 
 // The seven cues. The settings are read at every cue, so option changes take
 // effect at once. Every cue returns at once.
-class SoundCues {
+class SoundCues : public Cues {
  public:
   explicit SoundCues(const Settings& settings);
 
-  void WarningCue() { Play(Cue::Warning); }
-  void AccessCue() { Play(Cue::Access); }
-  void TransferCue() { Play(Cue::Transfer); }
-  void UnableCue() { Play(Cue::Unable); }
-  void AlertCue() { Play(Cue::Alert); }
-  void CloseCue() { Play(Cue::Close); }
-  void OpenCue() { Play(Cue::Open); }
-
-  void Play(Cue cue);
+  void Play(Cue cue) override;
 
   // With a recorder set, every cue (also a silent one) is handed to it and
   // nothing is played or beeped. Pass an empty function to play again.

@@ -15,10 +15,10 @@
 
 #include "model/store.h"
 #include "platform/sound.h"
-#include "ui/main/main_commands.h"
-#include "ui/main/main_host.h"
+#include "interaction/main_commands.h"
+#include "interaction/main_host.h"
 #include "ui/main/main_layout.h"
-#include "ui/main/main_state.h"
+#include "interaction/main_state.h"
 
 class QLabel;
 class QLineEdit;

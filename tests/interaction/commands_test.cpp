@@ -4,18 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "platform/image_surface.h"
-#include "platform/sound.h"
+#include "common/recording_surface.h"
+#include "interaction/cues.h"
+#include "interaction/main_commands.h"
+#include "interaction/main_host.h"
 #include "program/program.h"
-#include "ui/main/main_commands.h"
-#include "ui/main/main_host.h"
 
 namespace vexo::test {
 namespace {
 
 class FakeHost : public MainHost {
  public:
-  ImageSurface surface{200, 150};
+  RecordingSurface surface{200, 150};
   std::string status;
   std::vector<std::string> calls;
   bool enabled = true;
@@ -47,11 +47,17 @@ class FakeHost : public MainHost {
   void SetWindowEnabled(bool e) override { enabled = e; }
 };
 
+// Keeps the cues in order instead of playing them.
+class CueLog : public Cues {
+ public:
+  std::vector<Cue> cues;
+  void Play(Cue cue) override { cues.push_back(cue); }
+};
+
 class CommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     program.store.Allocate(program.settings.MaxObject, program.settings.MaxNode);
-    cues.SetRecorder([this](const CueEvent& e) { cueLog.push_back(e.cue); });
   }
   void AddZigzag() {
     Store& s = program.store;
@@ -66,15 +72,14 @@ class CommandsTest : public ::testing::Test {
   }
   int Warnings() const {
     int n = 0;
-    for (Cue c : cueLog) n += c == Cue::Warning ? 1 : 0;
+    for (Cue c : cues.cues) n += c == Cue::Warning ? 1 : 0;
     return n;
   }
 
   Program program;
   MainState state;
   AreaState area;
-  SoundCues cues{program.settings};
-  std::vector<Cue> cueLog;
+  CueLog cues;
   FakeHost host;
   MainCommands commands{program, state, area, cues, host};
 };
@@ -119,7 +124,7 @@ TEST_F(CommandsTest, UsageTextComesFirstButNotForRefusals) {
   commands.EditButton(0);
   ASSERT_TRUE(state.CommandBusy);
   host.calls.clear();
-  cueLog.clear();
+  cues.cues.clear();
   commands.HelpButton(0);
   commands.HelpButton(1);
   commands.KillButton(0);
@@ -140,13 +145,13 @@ TEST_F(CommandsTest, KillAndZapOnEmptyStoreLeaveNoCommand) {
   for (int i : {0, 1}) {
     for (int active : {-1, 2, 4}) {  // none, Curve, Circle
       if (active >= 0) commands.DrawButton(active);
-      cueLog.clear();
+      cues.cues.clear();
       host.calls.clear();
       commands.KillButton(i);
       EXPECT_EQ(host.status, "No Object!") << i << " after " << active;
       EXPECT_EQ(state.CurCommand, 0) << i << " after " << active;
       EXPECT_FALSE(state.CommandBusy) << i << " after " << active;
-      EXPECT_TRUE(cueLog.empty()) << i << " after " << active;
+      EXPECT_TRUE(cues.cues.empty()) << i << " after " << active;
       EXPECT_TRUE(host.calls.empty()) << i << " after " << active;
     }
   }

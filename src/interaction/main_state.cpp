@@ -1,4 +1,4 @@
-#include "ui/main/main_state.h"
+#include "interaction/main_state.h"
 
 #include <cmath>
 #include <cstdio>

@@ -3,18 +3,18 @@
 // and nothing else.
 #pragma once
 
-#include "ui/main/area_gestures.h"
-#include "ui/main/main_state.h"
+#include "interaction/area_gestures.h"
+#include "interaction/main_state.h"
 
 namespace vexo {
 
 struct Program;
-class SoundCues;
+class Cues;
 class MainHost;
 
 class MainCommands {
  public:
-  MainCommands(Program& program, MainState& state, AreaState& area, SoundCues& cues,
+  MainCommands(Program& program, MainState& state, AreaState& area, Cues& cues,
                MainHost& host);
 
   AreaGestures& Gestures() { return gestures_; }
@@ -58,7 +58,7 @@ class MainCommands {
   Program& program_;
   MainState& state_;
   AreaState& area_;
-  SoundCues& cues_;
+  Cues& cues_;
   MainHost& host_;
   AreaGestures gestures_;
 };

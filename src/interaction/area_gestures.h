@@ -2,17 +2,17 @@
 // click, the ending of a command, and the arrow-end marks.
 #pragma once
 
-#include "ui/main/main_state.h"
+#include "interaction/main_state.h"
 
 namespace vexo {
 
 struct Program;
-class SoundCues;
+class Cues;
 class MainHost;
 
 class AreaGestures {
  public:
-  AreaGestures(Program& program, MainState& state, AreaState& area, SoundCues& cues,
+  AreaGestures(Program& program, MainState& state, AreaState& area, Cues& cues,
                MainHost& host);
 
   // button 1 left, 2 right (0 none); shift mask 1 Shift, 2 Ctrl, 4 Alt; x, y
@@ -41,7 +41,7 @@ class AreaGestures {
   Program& program_;
   MainState& state_;
   AreaState& area_;
-  SoundCues& cues_;
+  Cues& cues_;
   MainHost& host_;
 };
 

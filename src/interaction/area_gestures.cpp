@@ -1,13 +1,13 @@
-#include "ui/main/area_gestures.h"
+#include "interaction/area_gestures.h"
 
-#include "platform/sound.h"
-#include "render/render.h"
+#include "interaction/cues.h"
+#include "interaction/main_host.h"
 #include "program/program.h"
-#include "ui/main/main_host.h"
+#include "render/render.h"
 
 namespace vexo {
 
-AreaGestures::AreaGestures(Program& program, MainState& state, AreaState& area, SoundCues& cues,
+AreaGestures::AreaGestures(Program& program, MainState& state, AreaState& area, Cues& cues,
                            MainHost& host)
     : program_(program), state_(state), area_(area), cues_(cues), host_(host) {}
 

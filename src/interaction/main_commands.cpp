@@ -1,12 +1,12 @@
-#include "ui/main/main_commands.h"
+#include "interaction/main_commands.h"
 
 #include <array>
 #include <string>
 
-#include "platform/sound.h"
-#include "render/render.h"
+#include "interaction/cues.h"
+#include "interaction/main_host.h"
 #include "program/program.h"
-#include "ui/main/main_host.h"
+#include "render/render.h"
 
 namespace vexo {
 namespace {
@@ -26,7 +26,7 @@ constexpr int kVkDelete = 46;
 
 }  // namespace
 
-MainCommands::MainCommands(Program& program, MainState& state, AreaState& area, SoundCues& cues,
+MainCommands::MainCommands(Program& program, MainState& state, AreaState& area, Cues& cues,
                            MainHost& host)
     : program_(program),
       state_(state),
