@@ -34,7 +34,7 @@ void AreaGestures::ResetCommand() {
   area_.RegionDrag = false;
   area_.EditReplace = false;
   host_.SetStatus("");
-  state_.CurCommand = 0;
+  state_.CurCommand = Command::None;
   state_.MarkLevel = 0;
 }
 
@@ -43,20 +43,20 @@ void AreaGestures::AreaDoubleClick() {
   Surface& surface = host_.Area();
   const Settings& s = program_.settings;
   switch (state_.CurCommand) {
-    case cmd::kZigzag:
-    case cmd::kPolygon:
-    case cmd::kCurve:
-    case cmd::kClosedCurve:
-    case cmd::kCircle:
-    case cmd::kArc:
-    case cmd::kEllipse:
+    case Command::Zigzag:
+    case Command::Polygon:
+    case Command::Curve:
+    case Command::ClosedCurve:
+    case Command::Circle:
+    case Command::Arc:
+    case Command::Ellipse:
       surface.SetMode(DrawMode::Copy);
       RedrawAll(store, s, surface, state_.grid);
       area_.Tracking = false;
       store.CurNode = 0;
       ResetCommand();
       break;
-    case cmd::kBox:
+    case Command::Box:
       surface.SetMode(DrawMode::Copy);
       surface.SetPenWidth(area_.SavedDrawWidth);
       RedrawAll(store, s, surface, state_.grid);
@@ -64,21 +64,21 @@ void AreaGestures::AreaDoubleClick() {
       store.CurNode = 0;
       ResetCommand();
       break;
-    case cmd::kString:
+    case Command::String:
       host_.CloseStringPanel();
       surface.SetMode(DrawMode::Copy);
       RedrawAll(store, s, surface, state_.grid);
       ResetCommand();
       break;
-    case cmd::kArrow: {
+    case Command::Arrow: {
       int count = 0;
       MarkArrowEnds(count);
       surface.SetMode(DrawMode::Copy);
       ResetCommand();
       break;
     }
-    case cmd::kCopy:
-    case cmd::kMove:
+    case Command::Copy:
+    case Command::Move:
       if (area_.SelLast < 0) {
         MarkAllNodes(store, surface, state_.MarkLevel);
         surface.SetMode(DrawMode::Copy);
@@ -89,28 +89,28 @@ void AreaGestures::AreaDoubleClick() {
       }
       ResetCommand();
       break;
-    case cmd::kRotate:
+    case Command::Rotate:
       surface.SetMode(DrawMode::Copy);
       RedrawAll(store, s, surface, state_.grid);
       host_.ShowAngleBox(false);
       store.CurNode = 0;
       ResetCommand();
       break;
-    case cmd::kSymmetric:
-    case cmd::kKill:
-    case cmd::kEdit:
+    case Command::Symmetric:
+    case Command::Kill:
+    case Command::Edit:
       MarkAllNodes(store, surface, state_.MarkLevel);
       surface.SetMode(DrawMode::Copy);
       ResetCommand();
       break;
-    case cmd::kNode:
+    case Command::Node:
       MarkAllNodes(store, surface, state_.MarkLevel);
       surface.SetMode(DrawMode::Copy);
       RedrawAll(store, s, surface, state_.grid);
       store.CurNode = 0;
       ResetCommand();
       break;
-    case cmd::kGroup:
+    case Command::Group:
       MarkAllNodes(store, surface, state_.MarkLevel);
       surface.SetMode(DrawMode::Copy);
       if (area_.GroupAdded > 0) {
@@ -133,8 +133,8 @@ void AreaGestures::CancelCommand() {
     store.TakeGroupNumber();
     area_.GroupAdded = 0;
   }
-  if (state_.CurCommand == cmd::kBox) surface.SetPenWidth(area_.SavedDrawWidth);
-  if (state_.CurCommand == cmd::kString) host_.CloseStringPanel();
+  if (state_.CurCommand == Command::Box) surface.SetPenWidth(area_.SavedDrawWidth);
+  if (state_.CurCommand == Command::String) host_.CloseStringPanel();
   surface.SetMode(DrawMode::Copy);
   host_.ShowAngleBox(false);
   state_.CommandBusy = false;

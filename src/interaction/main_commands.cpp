@@ -35,7 +35,7 @@ MainCommands::MainCommands(Program& program, MainState& state, AreaState& area, 
       host_(host),
       gestures_(program, state, area, cues, host) {}
 
-void MainCommands::UsageFirst(int code) {
+void MainCommands::UsageFirst(Command code) {
   if (state_.UsageMode) host_.ShowUsage(code);
 }
 
@@ -57,26 +57,26 @@ void MainCommands::RedrawWithMarks() {
 
 void MainCommands::DrawButton(int i) {
   if (i < 0 || i > 9) return;
-  const int c = i + 1;
-  if (state_.CurCommand != 0) gestures_.CancelCommand();
+  const Command c = CommandAfter(Command::Zigzag, i);
+  if (state_.CurCommand != Command::None) gestures_.CancelCommand();
   UsageFirst(c);
-  state_.CurCommand = static_cast<int16_t>(c);
+  state_.CurCommand = c;
   Store& store = program_.store;
   Surface& surface = host_.Area();
-  if (c <= cmd::kEllipse) {
+  if (c <= Command::Ellipse) {
     host_.SetStatus(kDrawStatus[static_cast<size_t>(i)]);
-    if (c == cmd::kZigzag || c == cmd::kPolygon) store.CurNode = 0;
-  } else if (c == cmd::kBox) {
+    if (c == Command::Zigzag || c == Command::Polygon) store.CurNode = 0;
+  } else if (c == Command::Box) {
     host_.SetStatus("Boxes");
     area_.SavedDrawWidth = static_cast<int16_t>(surface.PenWidth());
     surface.SetPenWidth(2 * state_.CurFill + 1);
-  } else if (c == cmd::kString) {
+  } else if (c == Command::String) {
     host_.SetStatus("Strings");
     host_.OpenStringPanel();
     state_.CommandBusy = true;
   } else {  // Arrow
     if (store.ObjCount == 0) {
-      state_.CurCommand = 0;
+      state_.CurCommand = Command::None;
       Refuse();
       host_.SetStatus("Cannot Apply!");
     } else {
@@ -85,7 +85,7 @@ void MainCommands::DrawButton(int i) {
       gestures_.MarkArrowEnds(count);
       if (count == 0) {
         gestures_.MarkArrowEnds(count);
-        state_.CurCommand = 0;
+        state_.CurCommand = Command::None;
         Refuse();
         host_.SetStatus("Cannot Apply!");
         surface.SetMode(DrawMode::Copy);
@@ -102,19 +102,19 @@ void MainCommands::DrawButton(int i) {
 
 void MainCommands::EditButton(int i) {
   if (i < 0 || i > 8) return;
-  const int c = i + 21;
-  if (c == cmd::kFlush && state_.CommandBusy) {
+  const Command c = CommandAfter(Command::Copy, i);
+  if (c == Command::Flush && state_.CommandBusy) {
     Refuse();
     return;
   }
-  if (state_.CurCommand != 0) gestures_.CancelCommand();
+  if (state_.CurCommand != Command::None) gestures_.CancelCommand();
   UsageFirst(c);
-  state_.CurCommand = static_cast<int16_t>(c);
+  state_.CurCommand = c;
   Store& store = program_.store;
   Surface& surface = host_.Area();
 
   const auto fail = [&](const char* status) {
-    state_.CurCommand = 0;
+    state_.CurCommand = Command::None;
     Refuse();
     host_.SetStatus(status);
   };
@@ -135,33 +135,33 @@ void MainCommands::EditButton(int i) {
   };
 
   // Every edit command but Flush needs objects: Group two, the others one.
-  const int needed = c == cmd::kGroup ? 2 : 1;
-  if (c != cmd::kFlush && store.ObjCount < needed) {
+  const int needed = c == Command::Group ? 2 : 1;
+  if (c != Command::Flush && store.ObjCount < needed) {
     fail("No Object!");
     host_.FocusArea();
     return;
   }
 
   switch (c) {
-    case cmd::kCopy:
-    case cmd::kMove:
+    case Command::Copy:
+    case Command::Move:
       area_.Tracking = false;
       state_.MarkLevel = 1;
       ShowMarks(1);
-      area_.CopyMode = (c == cmd::kCopy);
+      area_.CopyMode = (c == Command::Copy);
       state_.CommandBusy = true;
-      host_.SetStatus(c == cmd::kCopy ? "Copying" : "Moving");
+      host_.SetStatus(c == Command::Copy ? "Copying" : "Moving");
       break;
-    case cmd::kRotate:
+    case Command::Rotate:
       if (!level2("Cannot Apply!")) break;
       host_.SetStatus("Rotating");
       host_.ShowAngleBox(true);
       break;
-    case cmd::kSymmetric:
+    case Command::Symmetric:
       if (!level2("Cannot Apply!")) break;
       host_.SetStatus("Symm. Copying");
       break;
-    case cmd::kEdit:
+    case Command::Edit:
       area_.Tracking = false;
       state_.MarkLevel = 1;
       ShowMarks(1);
@@ -169,14 +169,14 @@ void MainCommands::EditButton(int i) {
       state_.CommandBusy = true;
       host_.SetStatus("Editing");
       break;
-    case cmd::kNode:
+    case Command::Node:
       if (!level2("No Node!")) break;
       host_.SetStatus("Handling Nodes");
       break;
-    case cmd::kNumber:
+    case Command::Number:
       host_.SetStatus("Number Check");
       break;
-    case cmd::kGroup: {
+    case Command::Group: {
       area_.Tracking = false;
       area_.GroupAdded = 0;
       state_.MarkLevel = 1;
@@ -186,10 +186,10 @@ void MainCommands::EditButton(int i) {
       host_.SetStatus("Grouping #" + std::to_string(next >= 0 ? next : store.NextGroup));
       break;
     }
-    case cmd::kFlush:
+    case Command::Flush:
       host_.BusyPointer(true);
       host_.SetStatus("Re-Drawn!");
-      state_.CurCommand = 0;
+      state_.CurCommand = Command::None;
       RedrawAll(store, program_.settings, surface, state_.grid);
       host_.AreaChanged();
       host_.DrawRulers();
@@ -207,17 +207,17 @@ void MainCommands::KillButton(int i) {
     Refuse();
     return;
   }
-  if (state_.CurCommand != 0) gestures_.CancelCommand();
-  UsageFirst(cmd::kKill + i);
+  if (state_.CurCommand != Command::None) gestures_.CancelCommand();
+  UsageFirst(CommandAfter(Command::Kill, i));
   Store& store = program_.store;
   if (store.ObjCount == 0) {
     // The command ended above stays ended.
-    state_.CurCommand = 0;
+    state_.CurCommand = Command::None;
     host_.SetStatus("No Object!");
     host_.FocusArea();
     return;
   }
-  state_.CurCommand = static_cast<int16_t>(cmd::kKill + i);
+  state_.CurCommand = CommandAfter(Command::Kill, i);
   if (i == 0) {
     state_.MarkLevel = 1;
     ShowMarks(1);
@@ -227,7 +227,7 @@ void MainCommands::KillButton(int i) {
     return;
   }
   // The clear-memory question; the answer comes back through AlertAnswered.
-  state_.CurCommand = 0;
+  state_.CurCommand = Command::None;
   state_.MarkLevel = 0;
   area_.Tracking = false;
   state_.AlertCode = 0;
@@ -236,7 +236,7 @@ void MainCommands::KillButton(int i) {
 
 void MainCommands::PatternButton(int i) {
   if (i < 0 || i > 1) return;
-  UsageFirst(cmd::kWidth + i);
+  UsageFirst(CommandAfter(Command::Width, i));
   if (i == 0) {
     state_.CurWidth = static_cast<int16_t>(state_.CurWidth >= 2 ? 0 : state_.CurWidth + 1);
   } else {
@@ -270,7 +270,7 @@ void MainCommands::GridButton() {
 }
 
 void MainCommands::ViewButton() {
-  UsageFirst(cmd::kView);
+  UsageFirst(Command::View);
   if (program_.store.ObjCount == 0 || state_.CommandBusy) {
     Refuse();
     return;
@@ -284,7 +284,7 @@ void MainCommands::HelpButton(int i) {
     Refuse();
     return;
   }
-  UsageFirst(cmd::kWho + i);
+  UsageFirst(CommandAfter(Command::Who, i));
   if (i == 0) {
     host_.OpenVersionPanel();
   } else if (i == 1) {
@@ -299,7 +299,7 @@ void MainCommands::LoadButton() {
     Refuse();
     return;
   }
-  UsageFirst(cmd::kLoad);
+  UsageFirst(Command::Load);
   host_.OpenIoPanel(false);
 }
 
@@ -308,7 +308,7 @@ void MainCommands::SaveButton() {
     Refuse();
     return;
   }
-  UsageFirst(cmd::kSave);
+  UsageFirst(Command::Save);
   Store& store = program_.store;
   if (store.ObjCount == 0) return;
   host_.OpenIoPanel(true);
@@ -319,7 +319,7 @@ void MainCommands::ExitButton() {
     Refuse();
     return;
   }
-  state_.CurCommand = 0;
+  state_.CurCommand = Command::None;
   area_.Tracking = false;
   host_.SetWindowEnabled(false);
   const Store& store = program_.store;

@@ -47,7 +47,7 @@ class MainCommands {
 
  private:
   // The usage text of the command, when the usage area is open.
-  void UsageFirst(int code);
+  void UsageFirst(Command code);
   void Refuse();
   // Marks of the level in invert mode; returns how many objects were marked.
   int ShowMarks(int level);

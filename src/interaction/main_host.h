@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "interaction/commands.h"
+
 namespace vexo {
 
 class Surface;
@@ -25,7 +27,7 @@ class MainHost {
   virtual void SetStatus(const std::string& text) = 0;
   virtual std::string Status() const = 0;
 
-  virtual void ShowUsage(int code) = 0;
+  virtual void ShowUsage(Command code) = 0;
   virtual void ShowObjectCount() = 0;
   virtual void DrawRulers() = 0;
   // The hourglass pointer on (true) or the normal pointer again.

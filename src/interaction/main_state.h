@@ -5,42 +5,10 @@
 #include <cstdint>
 #include <string>
 
+#include "interaction/commands.h"
 #include "render/render.h"
 
 namespace vexo {
-
-// Command codes: CurCommand and the usage-text index.
-namespace cmd {
-inline constexpr int kZigzag = 1;
-inline constexpr int kPolygon = 2;
-inline constexpr int kCurve = 3;
-inline constexpr int kClosedCurve = 4;
-inline constexpr int kCircle = 5;
-inline constexpr int kArc = 6;
-inline constexpr int kEllipse = 7;
-inline constexpr int kBox = 8;
-inline constexpr int kString = 9;
-inline constexpr int kArrow = 10;
-inline constexpr int kView = 20;
-inline constexpr int kCopy = 21;
-inline constexpr int kMove = 22;
-inline constexpr int kRotate = 23;
-inline constexpr int kSymmetric = 24;
-inline constexpr int kEdit = 25;
-inline constexpr int kNode = 26;
-inline constexpr int kNumber = 27;
-inline constexpr int kGroup = 28;
-inline constexpr int kFlush = 29;
-inline constexpr int kWidth = 30;
-inline constexpr int kStyle = 31;
-inline constexpr int kKill = 32;
-inline constexpr int kZap = 33;
-inline constexpr int kWho = 41;
-inline constexpr int kOption = 42;
-inline constexpr int kQuery = 43;
-inline constexpr int kLoad = 44;
-inline constexpr int kSave = 45;
-}  // namespace cmd
 
 // Shift mask of mouse and key events.
 inline constexpr int kShiftBit = 1;
@@ -53,7 +21,7 @@ inline constexpr int kRightButton = 2;
 
 // The main window's own state.
 struct MainState {
-  int16_t CurCommand = 0;
+  Command CurCommand = Command::None;
   bool CommandBusy = false;
   bool UsageMode = false;
   bool DemoRunning = false;
@@ -98,6 +66,6 @@ float SnapToMillimetre(float v);
 // Steps 1 to 3 of every mouse move: the Shift constraint (only for the first
 // five draw commands), the Ctrl snap, and the flags. x and y are changed in
 // place.
-void ConstrainMove(AreaState& area, int curCommand, int shift, float& x, float& y);
+void ConstrainMove(AreaState& area, Command curCommand, int shift, float& x, float& y);
 
 }  // namespace vexo

@@ -151,9 +151,9 @@ void DrawDotFill(Store& store, Surface& surface, int o, float x0, float y0, floa
 
 }  // namespace
 
-void DrawObject(Store& store, const Settings& s, Surface& surface, int o, int mode) {
+void DrawObject(Store& store, const Settings& s, Surface& surface, int o, DrawPass pass) {
   if (!store.InRange(o)) return;
-  const bool final = mode == kFinal;
+  const bool final = pass == DrawPass::Final;
   if (final) surface.SetMode(DrawMode::Copy);
   const PenStyle savedPen = surface.Pen();
   const int k = store.KindOf(o);
@@ -235,7 +235,7 @@ void DrawObject(Store& store, const Settings& s, Surface& surface, int o, int mo
     }
     case kString:
       RenderString(store, s, surface, o, sx(store.NodeX(o, 0)), sy(store.NodeY(o, 0)),
-                   final ? 0 : 1);
+                   final ? StringRender::Text : StringRender::Outline);
       break;
     case kArrowHead: {
       for (int i = 0; i <= 2; ++i) store.ExtendBounds(store.NodeX(o, i), store.NodeY(o, i));
@@ -256,7 +256,7 @@ void DrawObject(Store& store, const Settings& s, Surface& surface, int o, int mo
 
 void RedrawAll(Store& store, const Settings& s, Surface& surface, const GridState& grid) {
   surface.Clear();
-  for (int o = 0; o < store.ObjCount; ++o) DrawObject(store, s, surface, o, kFinal);
+  for (int o = 0; o < store.ObjCount; ++o) DrawObject(store, s, surface, o, DrawPass::Final);
   if (grid.GridOn) ToggleGrid(surface, grid);
 }
 
@@ -265,7 +265,7 @@ void DrawPreview(Store& store, const Settings& s, Surface& surface) {
   store.ScrollX = store.ScrollY = 0;
   surface.Clear();
   surface.SetMode(DrawMode::Copy);
-  for (int o = 0; o < store.ObjCount; ++o) DrawObject(store, s, surface, o, kTrace);
+  for (int o = 0; o < store.ObjCount; ++o) DrawObject(store, s, surface, o, DrawPass::Trace);
 }
 
 void ToggleGrid(Surface& surface, const GridState& grid) {

@@ -16,11 +16,13 @@ struct GridState {
   Rgb GridPen = RgbOf(128, 128, 128);
 };
 
-inline constexpr int kFinal = -1;  // DrawObject mode: paint normally
-inline constexpr int kTrace = 0;   // any other mode: keep the caller's draw mode
+// How DrawObject paints: Final in copy mode with fills and text; Trace in the
+// caller's draw mode (invert, for rubber bands and markers), strings as outlines
+// and boxes without their fill dots.
+enum class DrawPass { Final, Trace };
 
 // Draws object o at S(x, y) = (x - ScrollX, y - ScrollY) and widens the extents.
-void DrawObject(Store& store, const Settings& s, Surface& surface, int o, int mode);
+void DrawObject(Store& store, const Settings& s, Surface& surface, int o, DrawPass pass);
 // Clears the surface, paints every object and, if on, the grid.
 void RedrawAll(Store& store, const Settings& s, Surface& surface, const GridState& grid);
 // Draws the grid lines in invert mode; a second call removes them.
@@ -38,9 +40,12 @@ void DrawRulers(Surface& horizontal, Surface& vertical);
 // they were.
 void DrawPreview(Store& store, const Settings& s, Surface& surface);
 
-// Draws string object obj with its anchor at surface point (x, y): mode 1 the
-// outline of its box, any other value the text (and then widens the extents).
+// What RenderString draws of a string.
+enum class StringRender { Text, Outline };
+
+// Draws string object obj with its anchor at surface point (x, y): the text
+// (and then widens the extents) or the outline of its box.
 void RenderString(Store& store, const Settings& s, Surface& surface, int obj, float x, float y,
-                  int mode);
+                  StringRender what);
 
 }  // namespace vexo

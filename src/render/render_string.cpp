@@ -19,7 +19,7 @@ int Int(float v) { return static_cast<int>(std::floor(v)); }
 }  // namespace
 
 void RenderString(Store& store, const Settings& s, Surface& surface, int obj, float x, float y,
-                  int mode) {
+                  StringRender what) {
   if (!store.InRange(obj)) return;
   const Tables& t = s.tables;
   const int size = store.Head(obj, Width);
@@ -28,7 +28,7 @@ void RenderString(Store& store, const Settings& s, Surface& surface, int obj, fl
   const int row = style >= 0 && style <= 3 ? style : 0;
   const int fam = s.PitchFamily == 1 ? 1 : 0;
   const int n = store.Head(obj, LastNode);
-  const bool text = mode != 1;
+  const bool text = what == StringRender::Text;
   const float fsize = static_cast<float>(size);
 
   auto codeAt = [&](int i) {

@@ -26,7 +26,9 @@ class FakeHost : public MainHost {
   int AreaHeightUnits() const override { return surface.Height(); }
   void SetStatus(const std::string& text) override { status = text; }
   std::string Status() const override { return status; }
-  void ShowUsage(int code) override { calls.push_back("usage " + std::to_string(code)); }
+  void ShowUsage(Command code) override {
+    calls.push_back("usage " + std::to_string(CodeOf(code)));
+  }
   void ShowObjectCount() override {}
   void DrawRulers() override {}
   void BusyPointer(bool) override {}
@@ -149,7 +151,7 @@ TEST_F(CommandsTest, KillAndZapOnEmptyStoreLeaveNoCommand) {
       host.calls.clear();
       commands.KillButton(i);
       EXPECT_EQ(host.status, "No Object!") << i << " after " << active;
-      EXPECT_EQ(state.CurCommand, 0) << i << " after " << active;
+      EXPECT_EQ(state.CurCommand, Command::None) << i << " after " << active;
       EXPECT_FALSE(state.CommandBusy) << i << " after " << active;
       EXPECT_TRUE(cues.cues.empty()) << i << " after " << active;
       EXPECT_TRUE(host.calls.empty()) << i << " after " << active;
@@ -162,7 +164,7 @@ TEST_F(CommandsTest, ZapClearsOnlyOnYes) {
   AddZigzag();
   commands.KillButton(1);
   EXPECT_EQ(host.calls, std::vector<std::string>{"alert 0"});
-  EXPECT_EQ(state.CurCommand, 0);
+  EXPECT_EQ(state.CurCommand, Command::None);
   commands.AlertAnswered(0, false);
   EXPECT_EQ(host.status, "Data Secured!");
   EXPECT_EQ(program.store.ObjCount, 2);

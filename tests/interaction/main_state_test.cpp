@@ -8,18 +8,20 @@ namespace vexo {
 namespace {
 
 TEST(AreaMove, ShiftConstrainsCtrlSnaps) {
+  using enum Command;
   struct Case {
-    int command, shift;
+    Command command;
+    int shift;
     float x, y;
     float ex, ey;
     bool lockX, lockY, snap;
   } cases[] = {
-      {1, 1, 130, 110, 130, 100, false, true, false},  // (30, 10) from the anchor: horizontal
-      {1, 1, 110, 130, 100, 130, true, false, false},  // (10, 30): vertical
-      {1, 1, 120, 120, 120, 100, false, true, false},  // a tie is horizontal
-      {6, 1, 110, 130, 110, 130, false, false, false},  // Arc is never constrained
-      {0, 2, 107.9f, 8, 104, 8, false, false, true},
-      {1, 3, 110, 131, 100, 128, true, false, true},  // constrained first, then snapped
+      {Zigzag, 1, 130, 110, 130, 100, false, true, false},  // (30, 10) from the anchor: horizontal
+      {Zigzag, 1, 110, 130, 100, 130, true, false, false},  // (10, 30): vertical
+      {Zigzag, 1, 120, 120, 120, 100, false, true, false},  // a tie is horizontal
+      {Arc, 1, 110, 130, 110, 130, false, false, false},  // Arc is never constrained
+      {None, 2, 107.9f, 8, 104, 8, false, false, true},
+      {Zigzag, 3, 110, 131, 100, 128, true, false, true},  // constrained first, then snapped
   };
   for (const Case& c : cases) {
     AreaState a;

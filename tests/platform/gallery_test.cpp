@@ -117,10 +117,10 @@ TEST(Gallery, EveryKindWidthStyleAndFill) {
   surface.SetForeColor(RgbOf(255, 0, 0));
   for (int o = 0; o < store.ObjCount; ++o)
     if (store.KindOf(o) == kString)
-      RenderString(store, s, surface, o, store.NodeX(o, 0) + 400, store.NodeY(o, 0), 1);
+      RenderString(store, s, surface, o, store.NodeX(o, 0) + 400, store.NodeY(o, 0), StringRender::Outline);
   for (int o = 0; o < store.ObjCount; ++o)
     if (store.KindOf(o) == kString)
-      RenderString(store, s, surface, o, store.NodeX(o, 0) + 400, store.NodeY(o, 0), 0);
+      RenderString(store, s, surface, o, store.NodeX(o, 0) + 400, store.NodeY(o, 0), StringRender::Text);
   // A grid over the lower right, to see the invert mode on the drawing.
   ImageSurface gridded(840, 1188);
   GridState grid;

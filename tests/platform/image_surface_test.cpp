@@ -159,8 +159,8 @@ TEST_F(ImageSurfaceTest, EveryObjectTracedTwiceRestoresTheImage) {
       for (int o = 0; o < store.ObjCount; ++o) {
         SCOPED_TRACE(testing::Message() << "kind " << store.KindOf(o) << " width " << width
                                         << " style " << style);
-        DrawObject(store, s, surface, o, kTrace);
-        DrawObject(store, s, surface, o, kTrace);
+        DrawObject(store, s, surface, o, DrawPass::Trace);
+        DrawObject(store, s, surface, o, DrawPass::Trace);
         ASSERT_TRUE(surface.Image() == before);
       }
       // Markers and the grid as the editing commands use them.
@@ -182,7 +182,7 @@ TEST_F(ImageSurfaceTest, EveryObjectTracedTwiceRestoresTheImage) {
 TEST_F(ImageSurfaceTest, DotFillPixels) {
   ImageSurface surface(300, 300);
   const int o = Add(store, kFilledBox, {{100, 200}, {120, 213}}, 0, 0, 2);
-  DrawObject(store, s, surface, o, kFinal);
+  DrawObject(store, s, surface, o, DrawPass::Final);
   std::set<std::pair<int, int>> expected;
   for (int dx : {2, 6, 10, 14, 18})
     for (int dy : {2, 6, 10}) expected.insert({100 + dx, 200 + dy});
@@ -196,7 +196,7 @@ TEST_F(ImageSurfaceTest, DotFillPixels) {
 TEST_F(ImageSurfaceTest, ThickDashedLineIsThreeParallelDashedCopies) {
   ImageSurface surface(240, 100);
   const int flat = Add(store, kZigzag, {{10, 50}, {200, 52}}, 2, 2);
-  DrawObject(store, s, surface, flat, kFinal);
+  DrawObject(store, s, surface, flat, DrawPass::Final);
   // Nothing above or below the three copies.
   EXPECT_TRUE(Ink(surface, 0, 0, 239, 47).empty());
   EXPECT_TRUE(Ink(surface, 0, 54, 239, 99).empty());
@@ -216,7 +216,7 @@ TEST_F(ImageSurfaceTest, ThickDashedLineIsThreeParallelDashedCopies) {
   // Width class 1: two copies, the main line and the one above it.
   ImageSurface one(240, 100);
   store.ObjCount = 0;
-  DrawObject(store, s, one, Add(store, kZigzag, {{10, 50}, {200, 50}}, 1, 2), kFinal);
+  DrawObject(store, s, one, Add(store, kZigzag, {{10, 50}, {200, 50}}, 1, 2), DrawPass::Final);
   EXPECT_EQ(Ink(one, 0, 0, 239, 99).size(), 2 * Ink(one, 0, 50, 239, 50).size());
   EXPECT_TRUE(Ink(one, 0, 51, 239, 51).empty());
 
@@ -224,7 +224,7 @@ TEST_F(ImageSurfaceTest, ThickDashedLineIsThreeParallelDashedCopies) {
   // patterned pen wider than 1 pixel draws solid.
   ImageSurface solid(240, 100);
   store.ObjCount = 0;
-  DrawObject(store, s, solid, Add(store, kZigzag, {{10, 50}, {200, 50}}, 2, 0), kFinal);
+  DrawObject(store, s, solid, Add(store, kZigzag, {{10, 50}, {200, 50}}, 2, 0), DrawPass::Final);
   solid.SetPenWidth(3);
   solid.SetPen(PenStyle::Dashed);
   solid.Line(10, 80, 200, 80);
@@ -238,7 +238,7 @@ TEST_F(ImageSurfaceTest, ArcReachesItsQuarterPointExtents) {
   ImageSurface surface(200, 200);
   rtest::ResetBounds(store);
   const int o = rtest::AddArc(store, {100, 100}, 40, 1.0f, 5.5f);
-  DrawObject(store, s, surface, o, kFinal);
+  DrawObject(store, s, surface, o, DrawPass::Final);
   // The painted pixels span the extents, give or take the rasteriser's rounding.
   const auto ink = Ink(surface, 0, 0, 199, 199);
   int minX = 999, maxX = -1, minY = 999, maxY = -1;
@@ -266,7 +266,7 @@ TEST_F(ImageSurfaceTest, StringInkInsideItsBoxAndOutlineOnIt) {
   ImageSurface surface(200, 100);
   rtest::ResetBounds(store);
   const int o = rtest::AddString(store, {20, 30}, u"Vexo MMM", 12, 0);
-  DrawObject(store, s, surface, o, kFinal);
+  DrawObject(store, s, surface, o, DrawPass::Final);
   const auto ink = Ink(surface, 0, 0, 199, 99);
   ASSERT_FALSE(ink.empty());
   for (auto [x, y] : ink) {
@@ -280,7 +280,7 @@ TEST_F(ImageSurfaceTest, StringInkInsideItsBoxAndOutlineOnIt) {
 
   ImageSurface outline(200, 100);
   outline.SetMode(DrawMode::Invert);
-  DrawObject(store, s, outline, o, kTrace);
+  DrawObject(store, s, outline, o, DrawPass::Trace);
   const auto box = Ink(outline, 0, 0, 199, 99);
   std::set<std::pair<int, int>> expected;
   for (int x = 20; x <= 20 + w; ++x) expected.insert({x, 30}), expected.insert({x, 30 + h});
@@ -292,7 +292,7 @@ TEST_F(ImageSurfaceTest, JapaneseTextIsDrawn) {
   ImageSurface surface(200, 60);
   s.JapaneseFontsOK = ProbeJapaneseFont();
   const int o = rtest::AddString(store, {10, 10}, u"\u65e5\u672c\u8a9e", 12, 0);
-  DrawObject(store, s, surface, o, kFinal);
+  DrawObject(store, s, surface, o, DrawPass::Final);
   EXPECT_GT(Ink(surface, 0, 0, 199, 59).size(), 60u);
   if (s.JapaneseFontsOK) EXPECT_EQ(surface.Font().family(), FontFamilyFor("ＭＳ 明朝"));
 }
@@ -374,8 +374,8 @@ TEST(ImageSurfaceGarbage, RandomFiguresPaintSafely) {
     surface.SetMode(DrawMode::Invert);
     const QImage before = surface.Image().copy();
     for (int o = 0; o <= store.MaxObject; ++o) {
-      DrawObject(store, s, surface, o, kTrace);
-      DrawObject(store, s, surface, o, kTrace);
+      DrawObject(store, s, surface, o, DrawPass::Trace);
+      DrawObject(store, s, surface, o, DrawPass::Trace);
     }
     EXPECT_TRUE(surface.Image() == before);
   }
@@ -416,8 +416,8 @@ TEST(ImageSurfaceScale, ReducedPageKeepsPixelPens) {
   const QImage before = surface.Image().copy();
   surface.SetMode(DrawMode::Invert);
   for (int o = 0; o < store.ObjCount; ++o) {
-    DrawObject(store, s, surface, o, kTrace);
-    DrawObject(store, s, surface, o, kTrace);
+    DrawObject(store, s, surface, o, DrawPass::Trace);
+    DrawObject(store, s, surface, o, DrawPass::Trace);
   }
   EXPECT_TRUE(surface.Image() == before);
 }

@@ -25,7 +25,7 @@ class DrawTest : public ::testing::Test {
   Settings s = rtest::MakeSettings();
   RecordingSurface surface;
 
-  void Draw(int o, int mode = kFinal) { DrawObject(store, s, surface, o, mode); }
+  void Draw(int o, DrawPass pass = DrawPass::Final) { DrawObject(store, s, surface, o, pass); }
   std::vector<RecordingSurface::Call> Lines() const { return surface.Only(Op::Line); }
 };
 
@@ -189,11 +189,13 @@ TEST_F(DrawTest, DotFillPositions) {
   EXPECT_TRUE(back.count({101, 202}));
 
   // Narrower than one spacing, trace mode, or a fill out of range: no dots.
-  for (auto [w, mode, fill] : {std::tuple{5.0f, kFinal, 1}, std::tuple{40.0f, kTrace, 1},
-                               std::tuple{40.0f, kFinal, 4}, std::tuple{40.0f, kFinal, 9}}) {
+  for (auto [w, pass, fill] :
+       {std::tuple{5.0f, DrawPass::Final, 1}, std::tuple{40.0f, DrawPass::Trace, 1},
+        std::tuple{40.0f, DrawPass::Final, 4}, std::tuple{40.0f, DrawPass::Final, 9}}) {
     surface.calls.clear();
-    Draw(Add(store, kFilledBox, {{0, 0}, {w, 40}}, 0, 0, fill), mode);
-    EXPECT_TRUE(surface.Only(Op::Pixel).empty()) << w << " " << mode << " " << fill;
+    Draw(Add(store, kFilledBox, {{0, 0}, {w, 40}}, 0, 0, fill), pass);
+    EXPECT_TRUE(surface.Only(Op::Pixel).empty())
+        << w << (pass == DrawPass::Final ? " final " : " trace ") << fill;
   }
 }
 
@@ -270,9 +272,9 @@ TEST_F(DrawTest, ScrollShiftsTheDrawingButNotTheExtents) {
 TEST_F(DrawTest, TraceKeepsTheCallersModeFinalPaints) {
   const int z = Add(store, kZigzag, {{0, 0}, {10, 10}});
   surface.SetMode(DrawMode::Invert);
-  Draw(z, kTrace);
+  Draw(z, DrawPass::Trace);
   EXPECT_EQ(Lines().back().mode, DrawMode::Invert);
-  Draw(z, kFinal);
+  Draw(z, DrawPass::Final);
   EXPECT_EQ(Lines().back().mode, DrawMode::Copy);
 }
 

@@ -40,7 +40,7 @@ TEST(Garbage, RandomHeadersAndNodesDrawSafely) {
     RedrawAll(store, s, surface, GridState{true, static_cast<int>(round % 12) - 1});
     for (int level = -1; level <= 3; ++level) MarkAllNodes(store, surface, level);
     surface.SetMode(DrawMode::Invert);
-    for (int o = -1; o <= store.MaxObject + 1; ++o) DrawObject(store, s, surface, o, kTrace);
+    for (int o = -1; o <= store.MaxObject + 1; ++o) DrawObject(store, s, surface, o, DrawPass::Trace);
     EXPECT_LE(surface.PenWidth(), 1);
   }
 }

@@ -24,7 +24,7 @@ class StringTest : public ::testing::Test {
   // Draws in text mode at the anchor and returns what was printed, in order.
   std::u16string Printed(int o) {
     surface.calls.clear();
-    RenderString(store, s, surface, o, 100, 200, 0);
+    RenderString(store, s, surface, o, 100, 200, StringRender::Text);
     std::u16string out;
     for (const auto& c : surface.Only(Op::Print)) out += c.text;
     return out;
@@ -32,7 +32,7 @@ class StringTest : public ::testing::Test {
   // Width of the outline box.
   float OutlineWidth(int o) {
     surface.calls.clear();
-    RenderString(store, s, surface, o, 100, 200, 1);
+    RenderString(store, s, surface, o, 100, 200, StringRender::Outline);
     const auto boxes = surface.Only(Op::Box);
     EXPECT_EQ(boxes.size(), 1u);
     return boxes.empty() ? -1 : boxes[0].c - boxes[0].a;
@@ -44,7 +44,7 @@ TEST_F(StringTest, WorkedExampleSuperscript) {
   store.ScrollX = 200;
   store.ScrollY = 400;
   const int o = Make(u"a^2@b");
-  RenderString(store, s, surface, o, 100, 200, 0);
+  RenderString(store, s, surface, o, 100, 200, StringRender::Text);
   const auto prints = surface.Only(Op::Print);
   ASSERT_EQ(prints.size(), 3u);
   EXPECT_EQ(prints[0].text, u"a");
@@ -61,7 +61,7 @@ TEST_F(StringTest, WorkedExampleSuperscript) {
   EXPECT_EQ(store.BoxMaxY, 609);
   // The outline is the plain box: no raise.
   surface.calls.clear();
-  RenderString(store, s, surface, o, 100, 200, 1);
+  RenderString(store, s, surface, o, 100, 200, StringRender::Outline);
   const auto boxes = surface.Only(Op::Box);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(std::vector<float>({boxes[0].a, boxes[0].b, boxes[0].c, boxes[0].d}),
@@ -133,7 +133,7 @@ TEST_F(StringTest, BoxHeightsAndScriptExtents) {
     store.ObjCount = 0;
     rtest::ResetBounds(store);
     const int o = Make(c.text, c.size, c.style);
-    RenderString(store, s, surface, o, 100, 200, 0);
+    RenderString(store, s, surface, o, 100, 200, StringRender::Text);
     EXPECT_EQ(store.BoxMinY, 200 - c.up);
     EXPECT_EQ(store.BoxMaxY, 200 + c.down);
   }
@@ -142,7 +142,7 @@ TEST_F(StringTest, BoxHeightsAndScriptExtents) {
 TEST_F(StringTest, ScriptsPrintedAtShiftedHeights) {
   const int o = Make(u"x^2_3@y");
   surface.calls.clear();
-  RenderString(store, s, surface, o, 100, 200, 0);
+  RenderString(store, s, surface, o, 100, 200, StringRender::Text);
   const auto p = surface.Only(Op::Print);
   ASSERT_EQ(p.size(), 4u);
   EXPECT_EQ(p[1].printY, 195);  // superscript: y - Int(5)
@@ -187,13 +187,13 @@ TEST_F(StringTest, OutlineFollowsCallersModeAndLeavesExtents) {
   const int o = Make(u"ab");
   rtest::ResetBounds(store);
   surface.SetMode(DrawMode::Invert);
-  DrawObject(store, s, surface, o, kTrace);
+  DrawObject(store, s, surface, o, DrawPass::Trace);
   const auto boxes = surface.Only(Op::Box);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].mode, DrawMode::Invert);
   EXPECT_EQ(store.BoxMaxX, 0);
   // Final drawing prints and widens the extents.
-  DrawObject(store, s, surface, o, kFinal);
+  DrawObject(store, s, surface, o, DrawPass::Final);
   EXPECT_EQ(surface.Only(Op::Print).size(), 2u);
   EXPECT_EQ(store.BoxMinX, 100);
 }

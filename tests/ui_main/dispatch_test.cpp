@@ -38,7 +38,7 @@ TEST_P(DispatchTest, StatusRefusalAndState) {
   EXPECT_EQ(Status(), c.status);
   EXPECT_EQ(Count(Cue::Warning), c.warnings);
   const MainState& st = W().State();
-  EXPECT_EQ(st.CurCommand, c.curCommand);
+  EXPECT_EQ(CodeOf(st.CurCommand), c.curCommand);
   EXPECT_EQ(st.CommandBusy, c.busy);
   EXPECT_EQ(st.MarkLevel, c.markLevel);
   // Node marks are shown exactly while a mark level is set.
@@ -124,7 +124,7 @@ TEST_F(MainWindowTest, BusyCommandRefusesTheOthers) {
     EXPECT_EQ(Count(Cue::Warning), 1) << name;
     EXPECT_EQ(cues_.size(), 1u) << name;
     EXPECT_EQ(Status(), "Copying") << name;
-    EXPECT_EQ(W().State().CurCommand, 21) << name;
+    EXPECT_EQ(W().State().CurCommand, Command::Copy) << name;
     EXPECT_TRUE(W().State().CommandBusy) << name;
     EXPECT_TRUE(W().isEnabled()) << name;
     EXPECT_TRUE(Find<QWidget>("cmdVhelp_0")->isEnabled()) << name;
@@ -143,7 +143,7 @@ TEST_F(MainWindowTest, NewCommandEndsTheActiveOneAndItsMarks) {
   EXPECT_EQ(Find<QLineEdit>("txtVangle")->text(), "4");
   Click("cmdVdraw_0");
   EXPECT_EQ(Status(), "Zigzag Lines");
-  EXPECT_EQ(W().State().CurCommand, 1);
+  EXPECT_EQ(W().State().CurCommand, Command::Zigzag);
   EXPECT_FALSE(W().State().CommandBusy);
   EXPECT_EQ(W().State().MarkLevel, 0);
   EXPECT_FALSE(Find<QWidget>("picVangle")->isVisible());
@@ -164,7 +164,7 @@ TEST_F(MainWindowTest, DeleteKeyAndDoubleClickStopTheCommand) {
   Click("cmdVkill_0");
   ASSERT_TRUE(W().State().CommandBusy);
   Key(Qt::Key_Delete);
-  EXPECT_EQ(W().State().CurCommand, 0);
+  EXPECT_EQ(W().State().CurCommand, Command::None);
   EXPECT_FALSE(W().State().CommandBusy);
   EXPECT_EQ(Status(), "");
   EXPECT_EQ(AreaImage(), clean);
@@ -172,14 +172,14 @@ TEST_F(MainWindowTest, DeleteKeyAndDoubleClickStopTheCommand) {
   Click("cmdVdraw_9");
   ASSERT_EQ(Status(), "Arrow Heads");
   QTest::mouseDClick(Find<QWidget>("picVexo"), Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
-  EXPECT_EQ(W().State().CurCommand, 0);
+  EXPECT_EQ(W().State().CurCommand, Command::None);
   EXPECT_EQ(W().State().MarkLevel, 0);
   EXPECT_EQ(AreaImage(), clean);
 
   // Number is not ended by a double click.
   Click("cmdVedit_6");
   Key(Qt::Key_Delete);
-  EXPECT_EQ(W().State().CurCommand, 27);
+  EXPECT_EQ(W().State().CurCommand, Command::Number);
   EXPECT_EQ(Status(), "Number Check");
 }
 
@@ -195,7 +195,7 @@ TEST_F(MainWindowTest, FlushRedrawsAndEndsTheCommand) {
   ASSERT_NE(AreaImage(), clean);
   Click("cmdVedit_8");
   EXPECT_EQ(Status(), "Re-Drawn!");
-  EXPECT_EQ(W().State().CurCommand, 0);
+  EXPECT_EQ(W().State().CurCommand, Command::None);
   EXPECT_EQ(AreaImage(), clean);
 }
 

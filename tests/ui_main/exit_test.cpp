@@ -159,7 +159,7 @@ TEST_F(MainWindowTest, ZapAsksAndClearsOnlyOnEngage) {
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->findChild<QLabel*>("lblVok_0")->text(), "Clear All Memory?");
   EXPECT_FALSE(W().isEnabled());
-  EXPECT_EQ(W().State().CurCommand, 0);
+  EXPECT_EQ(W().State().CurCommand, Command::None);
   EXPECT_EQ(Count(Cue::Alert), 1);
 
   Answer(false);

@@ -10,7 +10,7 @@
 namespace vexo::test {
 namespace {
 
-QString Usage(int code) {
+QString Usage(Command code) {
   QString s = QString::fromStdU16String(UsageText(code, false));
   s.replace("\r\n", "\n");
   return s;
@@ -101,7 +101,7 @@ TEST_F(MainWindowTest, ScrollSelectorsMoveTheViewAtAnyTime) {
   EXPECT_EQ(colour("lblVside_1"), QColor(192, 192, 255));
   EXPECT_EQ(colour("lblVside_0"), QColor(0, 0, 255));
   // The command goes on, with the marks redrawn at the new offset.
-  EXPECT_EQ(W().State().CurCommand, 21);
+  EXPECT_EQ(W().State().CurCommand, Command::Copy);
   EXPECT_EQ(W().State().MarkLevel, 1);
   const QImage shown = AreaImage();
   W().RedrawNeeded();
@@ -206,7 +206,7 @@ TEST_F(MainWindowTest, QueryOpensTheUsageAreaWithTheGeneralText) {
   const int closedHeight = area->height();
   Click("cmdVhelp_2");
   EXPECT_TRUE(W().State().UsageMode);
-  EXPECT_EQ(text->toPlainText(), Usage(43));
+  EXPECT_EQ(text->toPlainText(), Usage(Command::Query));
   EXPECT_FALSE(Find<QWidget>("cmdVhelp_2")->isEnabled());
   EXPECT_EQ(screen->y(), 0);
   EXPECT_EQ(area->height(), Px(5600 - 2445));
@@ -217,13 +217,13 @@ TEST_F(MainWindowTest, QueryOpensTheUsageAreaWithTheGeneralText) {
 
   // Every command now shows its text first, and still acts.
   Click("cmdVlpatten_0");
-  EXPECT_EQ(text->toPlainText(), Usage(30));
+  EXPECT_EQ(text->toPlainText(), Usage(Command::Width));
   EXPECT_EQ(W().State().CurWidth, 1);
   Click("cmdVdraw_4");
-  EXPECT_EQ(text->toPlainText(), Usage(5));
+  EXPECT_EQ(text->toPlainText(), Usage(Command::Circle));
   EXPECT_EQ(Status(), "Circles");
   Click("cmdVpre");  // empty store: text, then the refusal
-  EXPECT_EQ(text->toPlainText(), Usage(20));
+  EXPECT_EQ(text->toPlainText(), Usage(Command::View));
   EXPECT_EQ(Count(Cue::Warning), 1);
 
   cues_.clear();
@@ -243,17 +243,17 @@ TEST_F(MainWindowTest, QueryDuringCopyShowsTheCopyText) {
   Click("cmdVedit_0");
   Click("cmdVhelp_2");
   auto* text = Find<QPlainTextEdit>("txtVexo");
-  EXPECT_EQ(text->toPlainText(), Usage(21));
-  EXPECT_EQ(W().State().CurCommand, 21);
+  EXPECT_EQ(text->toPlainText(), Usage(Command::Copy));
+  EXPECT_EQ(W().State().CurCommand, Command::Copy);
   // Refused commands give the warning without their text.
   cues_.clear();
   for (const char* name : {"cmdVfileload", "cmdVkill_0", "cmdVhelp_0"}) Click(name);
   EXPECT_EQ(Count(Cue::Warning), 3);
-  EXPECT_EQ(text->toPlainText(), Usage(21));
+  EXPECT_EQ(text->toPlainText(), Usage(Command::Copy));
   // Closing and opening again shows the active command's text again.
   QTest::mouseClick(Find<QWidget>("picVhlpquit"), Qt::LeftButton);
   Click("cmdVhelp_2");
-  EXPECT_EQ(text->toPlainText(), Usage(21));
+  EXPECT_EQ(text->toPlainText(), Usage(Command::Copy));
 }
 
 TEST_F(MainWindowTest, JapaneseOptionShowsTheJapaneseTexts) {
@@ -261,7 +261,7 @@ TEST_F(MainWindowTest, JapaneseOptionShowsTheJapaneseTexts) {
   program_.settings.Japanese = true;
   Click("cmdVhelp_2");
   auto* text = Find<QPlainTextEdit>("txtVexo");
-  QString expected = QString::fromStdU16String(UsageText(43, true));
+  QString expected = QString::fromStdU16String(UsageText(Command::Query, true));
   expected.replace("\r\n", "\n");
   EXPECT_EQ(text->toPlainText(), expected);
   const QString family = FontFamilyFor("ＭＳ Ｐゴシック");

@@ -35,7 +35,7 @@ TEST_F(MainWindowTest, StartsWithDefaultsWithoutSettingsFile) {
   EXPECT_TRUE(QRegularExpression("^[A-Z][0-9]00$").match(Text("lblVobj_1")).hasMatch());
 
   const MainState& st = W().State();
-  EXPECT_EQ(st.CurCommand, 0);
+  EXPECT_EQ(st.CurCommand, Command::None);
   EXPECT_FALSE(st.CommandBusy);
   EXPECT_FALSE(st.UsageMode);
   EXPECT_FALSE(st.grid.GridOn);

@@ -39,101 +39,91 @@ std::string Utf8(const std::u16string& s) {
   return out;
 }
 
-const std::vector<int>& CodesWithText() {
-  static const std::vector<int> codes = [] {
-    std::vector<int> c;
-    for (int i = 1; i <= 10; ++i) c.push_back(i);
-    for (int i = 20; i <= 33; ++i) c.push_back(i);
-    for (int i = 41; i <= 45; ++i) c.push_back(i);
-    return c;
-  }();
-  return codes;
-}
-
-TEST(UsageText, EveryCommandCodeHasBothLanguagesAndNoOtherCodeHasAny) {
+TEST(UsageText, EveryCommandHasBothLanguagesAndNoOtherCodeHasAny) {
   for (int code = -2; code <= 50; ++code) {
-    const bool expected =
-        (code >= 1 && code <= 10) || (code >= 20 && code <= 33) || (code >= 41 && code <= 45);
-    EXPECT_EQ(!UsageText(code, false).empty(), expected) << "English code " << code;
-    EXPECT_EQ(!UsageText(code, true).empty(), expected) << "Japanese code " << code;
-    EXPECT_EQ(HasUsageText(code), expected) << code;
+    const Command c = static_cast<Command>(code);
+    const bool expected = FindCommand(code) != nullptr;
+    EXPECT_EQ(!UsageText(c, false).empty(), expected) << "English code " << code;
+    EXPECT_EQ(!UsageText(c, true).empty(), expected) << "Japanese code " << code;
+    EXPECT_EQ(HasUsageText(c), expected) << code;
   }
 }
 
 // Both languages hold the same lines in the same places: the same count and
 // the key lines at the same positions, each with a title line ending in ":".
 TEST(UsageText, LanguagesShareTheLineStructure) {
-  for (int code : CodesWithText()) {
+  for (const CommandEntry& e : kCommandTable) {
+    const Command code = e.code;
     const auto en = Lines(UsageText(code, false));
     const auto ja = Lines(UsageText(code, true));
-    ASSERT_EQ(en.size(), ja.size()) << "code " << code;
+    ASSERT_EQ(en.size(), ja.size()) << e.name;
     for (size_t i = 0; i < en.size(); ++i) {
-      EXPECT_EQ(IsKeyLine(en[i]), IsKeyLine(ja[i])) << "code " << code << " line " << i;
-      EXPECT_EQ(en[i].find(u'\r'), std::u16string::npos) << code;
-      EXPECT_EQ(en[i].find(u'\n'), std::u16string::npos) << code;
+      EXPECT_EQ(IsKeyLine(en[i]), IsKeyLine(ja[i])) << e.name << " line " << i;
+      EXPECT_EQ(en[i].find(u'\r'), std::u16string::npos) << e.name;
+      EXPECT_EQ(en[i].find(u'\n'), std::u16string::npos) << e.name;
     }
-    if (code != kUsageGeneral) {
-      EXPECT_EQ(en[0].back(), u':') << "code " << code;
-      EXPECT_EQ(ja[0].back(), u':') << "code " << code;
-      EXPECT_FALSE(IsKeyLine(en[0])) << code;
+    if (code != Command::Query) {
+      EXPECT_EQ(en[0].back(), u':') << e.name;
+      EXPECT_EQ(ja[0].back(), u':') << e.name;
+      EXPECT_FALSE(IsKeyLine(en[0])) << e.name;
     }
   }
 }
 
 TEST(UsageText, SpotChecksAgainstTheCatalogue) {
-  EXPECT_EQ(UsageText(1, false),
+  EXPECT_EQ(UsageText(Command::Zigzag, false),
             u"Line (ZigZag):\r\n"
             u"     First Node = First [Left]\r\n"
             u"     Following Nodes = Consecutive [Left]\r\n"
             u"     Last Node = [Right]\r\n"
             u"     Cancel Drawing = [Left Double Click]");
-  EXPECT_EQ(UsageText(30, true), u"線の太さの設定:\r\n     線の太さを変更する = [Left]");
-  EXPECT_EQ(UsageText(20, false),
+  EXPECT_EQ(UsageText(Command::Width, true), u"線の太さの設定:\r\n     線の太さを変更する = [Left]");
+  EXPECT_EQ(UsageText(Command::View, false),
             u"View:\r\nTo see an entire page of A4 size. `BEAM-UP' button in the movable command box "
             u"refreshes the viewer.");
 
   struct Case {
-    int code;
+    Command code;
     bool japanese;
     size_t line;
     std::u16string text;
   };
   const Case cases[] = {
-      {9, false, 4,
+      {Command::String, false, 4,
        u"Font and size are also selected in the input-window. Special control characters are `^', "
        u"`_' and `@' for super/sub-scripts. Strings between `^' or `_' and `@' are considered as "
        u"super- or sub-scripts. These characters and `\\' can be escaped by `\\'. <Examples> "
        u"Sub_script@, Super^script@, Esc\\^aped Chara\\\\cters"},
-      {21, true, 2, u"     　あるいは領域選択 = [Left Drag]"},
-      {22, false, 5,
+      {Command::Copy, true, 2, u"     　あるいは領域選択 = [Left Drag]"},
+      {Command::Move, false, 5,
        u"Ojbects in one group will be moved together. When a region is moved, groupings are ignored."},
-      {25, true, 21, u"円弧の矢印の位置が変化するかもしれません．呵呵"},
-      {25, false, 3, u""},
-      {25, true, 25, u"     対角点と網掛けの変更 = [Left] and [Right]"},
-      {41, false, 0, u"Who made this Junk (Version):"},
-      {42, true, 3, u"     ディクレクトやファイル名，ヘルプが日本語"},
-      {45, false, 11, u"     Xbitmap file"},
-      {45, true, 0, u"ファイルへの書き込み:"},
-      {43, false, 0, u"[VEXO:] A simple illustration generator for Ngraph and LaTeX."},
-      {43, false, 1, u""},
-      {43, false, 7, u"     vertically or horizontally; with [SHIFT]"},
-      {43, false, 8, u"     for 1mm pitch; with [CTRL]"},
-      {43, false, 9, u"2/5/10mm pitch grid can be on/off to assist cursor location."},
-      {43, true, 0, u"[VEXO:] Ngraph, LaTeX 用簡易描画プログラム．"},
+      {Command::Edit, true, 21, u"円弧の矢印の位置が変化するかもしれません．呵呵"},
+      {Command::Edit, false, 3, u""},
+      {Command::Edit, true, 25, u"     対角点と網掛けの変更 = [Left] and [Right]"},
+      {Command::Who, false, 0, u"Who made this Junk (Version):"},
+      {Command::Option, true, 3, u"     ディクレクトやファイル名，ヘルプが日本語"},
+      {Command::Save, false, 11, u"     Xbitmap file"},
+      {Command::Save, true, 0, u"ファイルへの書き込み:"},
+      {Command::Query, false, 0, u"[VEXO:] A simple illustration generator for Ngraph and LaTeX."},
+      {Command::Query, false, 1, u""},
+      {Command::Query, false, 7, u"     vertically or horizontally; with [SHIFT]"},
+      {Command::Query, false, 8, u"     for 1mm pitch; with [CTRL]"},
+      {Command::Query, false, 9, u"2/5/10mm pitch grid can be on/off to assist cursor location."},
+      {Command::Query, true, 0, u"[VEXO:] Ngraph, LaTeX 用簡易描画プログラム．"},
   };
   for (const Case& c : cases) {
     const auto lines = Lines(UsageText(c.code, c.japanese));
-    ASSERT_LT(c.line, lines.size()) << c.code;
+    ASSERT_LT(c.line, lines.size()) << CodeOf(c.code);
     EXPECT_EQ(lines[c.line], c.text)
-        << "code " << c.code << (c.japanese ? " ja" : " en") << " line " << c.line << ": "
+        << "code " << CodeOf(c.code) << (c.japanese ? " ja" : " en") << " line " << c.line << ": "
         << Utf8(lines[c.line]);
   }
-  EXPECT_EQ(Lines(UsageText(45, false)).size(), 13u);
-  EXPECT_EQ(Lines(UsageText(25, false)).size(), 28u);
+  EXPECT_EQ(Lines(UsageText(Command::Save, false)).size(), 13u);
+  EXPECT_EQ(Lines(UsageText(Command::Edit, false)).size(), 28u);
 }
 
 TEST(UsageText, ShowUsageChoosesLanguageAndFontByTheJapaneseOption) {
-  for (int code : {1, 21, 43}) {
+  for (Command code : {Command::Zigzag, Command::Copy, Command::Query}) {
     const UsageChoice en = ChooseUsage(code, false);
     EXPECT_EQ(&en.text, &UsageText(code, false));
     EXPECT_EQ(en.font, u"Arial");
@@ -141,7 +131,7 @@ TEST(UsageText, ShowUsageChoosesLanguageAndFontByTheJapaneseOption) {
     EXPECT_EQ(&ja.text, &UsageText(code, true));
     EXPECT_EQ(ja.font, u"ＭＳ Ｐゴシック");
   }
-  EXPECT_TRUE(ChooseUsage(15, true).text.empty());
+  EXPECT_TRUE(ChooseUsage(static_cast<Command>(15), true).text.empty());
 }
 
 }  // namespace

@@ -706,7 +706,7 @@ void frmVexo::SetUsageFont(std::u16string_view logicalName) {
 }
 
 void frmVexo::OpenUsageArea() {
-  ShowUsage(state_.CurCommand == 0 ? cmd::kQuery : state_.CurCommand);
+  ShowUsage(state_.CurCommand == Command::None ? Command::Query : state_.CurCommand);
   const int H = OuterHeightTwips();
   SlideUsageArea(OpeningSlideFrame, H);
   picVexoScale_[3]->resize(picVexoScale_[3]->width(), picVexoScale_[1]->height());
@@ -736,7 +736,7 @@ void frmVexo::CloseUsageArea() {
   commands_.Gestures().RestoreMarks();
 }
 
-void frmVexo::ShowUsage(int code) {
+void frmVexo::ShowUsage(Command code) {
   const UsageChoice choice = ChooseUsage(code, program_.settings.Japanese);
   SetUsageFont(choice.font);
   txtVexo_->setPlainText(ToDisplay(choice.text));

@@ -89,7 +89,7 @@ class frmVexo : public QWidget, public MainHost, public StoreObserver {
   int AreaHeightUnits() const override;
   void SetStatus(const std::string& text) override;
   std::string Status() const override;
-  void ShowUsage(int code) override;
+  void ShowUsage(Command code) override;
   void ShowObjectCount() override;
   void DrawRulers() override;
   void BusyPointer(bool on) override;

@@ -8,11 +8,13 @@ namespace vexo {
 namespace {
 
 struct Entry {
-  int code;
+  Command code;
   std::initializer_list<std::u16string_view> lines;
 };
 
-using Table = std::array<std::u16string, kUsageLastCode + 1>;
+constexpr int kLastCode = CodeOf(Command::Save);
+
+using Table = std::array<std::u16string, kLastCode + 1>;
 
 Table Build(std::initializer_list<Entry> entries) {
   Table table;
@@ -32,14 +34,14 @@ Table Build(std::initializer_list<Entry> entries) {
 // Lines of one text in order; key lines begin with five blanks.
 const Table& English() {
   static const Table table = Build({
-    {1, {
+    {Command::Zigzag, {
         u"Line (ZigZag):",
         u"     First Node = First [Left]",
         u"     Following Nodes = Consecutive [Left]",
         u"     Last Node = [Right]",
         u"     Cancel Drawing = [Left Double Click]",
     }},
-    {2, {
+    {Command::Polygon, {
         u"Polygon:",
         u"     First Node = First [Left]",
         u"     Following Nodes = Consecutive [Left]",
@@ -47,14 +49,14 @@ const Table& English() {
         u"     Cancel Drawing = [Left Double Click]",
         u"After positioning of the last node, it will be connected to the first node.",
     }},
-    {3, {
+    {Command::Curve, {
         u"Curve:",
         u"     First Node = First [Left]",
         u"     Following Nodes = Consecutive [Left]",
         u"     Last Node = [Right]",
         u"     Cancel Drawing = [Left Double Click]",
     }},
-    {4, {
+    {Command::ClosedCurve, {
         u"Closed Curve:",
         u"     First Node = First [Left]",
         u"     Following Nodes = Consecutive [Left]",
@@ -62,34 +64,34 @@ const Table& English() {
         u"     Cancel Drawing = [Left Double Click]",
         u"After positioning of the last node, it will be connected to the first node.",
     }},
-    {5, {
+    {Command::Circle, {
         u"Circle:",
         u"     Center Point = [Left]",
         u"     Circumference (Radius) = [Right]",
         u"     Cancel Drawing = [Left Double Click]",
     }},
-    {6, {
+    {Command::Arc, {
         u"Arc:",
         u"     One Edge = First [Left]",
         u"     Another Edge = Second [Left]",
         u"     Circumference (Radius) = [Right]",
         u"     Cancel Drawing = [Left Double Click]",
     }},
-    {7, {
+    {Command::Ellipse, {
         u"Ellipse:",
         u"     One Corner of a Box = [Left]",
         u"     Its Diagonal Corner = [Right]",
         u"     Cancel Drawing = [Left Double Click]",
         u"Ellipse will be positioned to be fit within the box.",
     }},
-    {8, {
+    {Command::Box, {
         u"Box with/without filler:",
         u"     One Corner = [Left]",
         u"     Its Diagonal Corner = [Right]",
         u"     Cancel Drawing = [Left Double Click]",
         u"BEFORE positioning of the diagonal corner, [Left] changes its filler pattern. When filled, the box will be drawn only by a solid line.",
     }},
-    {9, {
+    {Command::String, {
         u"String:",
         u"Characters are set in the separate input-window.",
         u"     Place String = [Right]",
@@ -97,18 +99,18 @@ const Table& English() {
         u"Font and size are also selected in the input-window. Special control characters are `^', `_' and `@' for super/sub-scripts. Strings between `^' or `_' and `@' are considered as super- or sub-scripts. These characters and `\\' can be escaped by `\\'. <Examples> Sub_script@, Super^script@, Esc\\^aped Chara\\\\cters",
         u"Note: Character pitches are so approximate that trial-and-error may be needed, for example, to fit them into a box.",
     }},
-    {10, {
+    {Command::Arrow, {
         u"Arrow Head:",
         u"     Set/Reset Arrow Head There = [Left]",
         u"     Set/Reset at the Both Ends = [Right]",
         u"     Stop setting Arrows = [Double Click] where no node",
         u"If the node already has an arrow, [Left] and [Right] resets it.",
     }},
-    {20, {
+    {Command::View, {
         u"View:",
         u"To see an entire page of A4 size. `BEAM-UP' button in the movable command box refreshes the viewer.",
     }},
-    {21, {
+    {Command::Copy, {
         u"Copy:",
         u"     Select Object[s] = [Left]",
         u"     or Select Region = [Left Drag]",
@@ -116,7 +118,7 @@ const Table& English() {
         u"     Stop Copying = [Left Double Click] where no node",
         u"Objects in one group will be copied together into another grouped objects. When a region is copied, groupings are ignored.",
     }},
-    {22, {
+    {Command::Move, {
         u"Move:",
         u"     Select Object[s] = [Left]",
         u"     or Select Region = [Left Drag]",
@@ -124,7 +126,7 @@ const Table& English() {
         u"     Stop Moving = [Left Double Click] where no node",
         u"Ojbects in one group will be moved together. When a region is moved, groupings are ignored.",
     }},
-    {23, {
+    {Command::Rotate, {
         u"Rotate:",
         u"     Select Object = First [Left]",
         u"     Rotate = Consecutive SLOW [Left]",
@@ -132,14 +134,14 @@ const Table& English() {
         u"     Cancel Rotation = [Left Double Click]",
         u"BEFORE the last [Right], the increment of rotation angle can be changed in a small window. Center of rotation is located at the node chosen. Arrows are not copied onto a rotated object. If the original object is in a group, the rotated object also belongs to the same group.",
     }},
-    {24, {
+    {Command::Symmetric, {
         u"Symmetric Copy:",
         u"     wrt Horizontal Line = [Left]",
         u"     wrt Vertical Line = [Right]",
         u"     Stop Copying = [Double Click] where no node",
         u"Line of symmetry is located through the node chosen. Copied object of a grouped object also belongs to the same group. Arrows are not copied onto a rotated object.",
     }},
-    {25, {
+    {Command::Edit, {
         u"Edit:",
         u"     Select Object = First [Left]",
         u"     Cancel Editing = [Double Click]",
@@ -169,54 +171,54 @@ const Table& English() {
         u"String:",
         u"     set new Font, Size and String = Set in the input window",
     }},
-    {26, {
+    {Command::Node, {
         u"Node Handling:",
         u"     Move that Node = [Left]",
         u"     Cut that Node = [Right]",
         u"     Stop Moving = [Double Click] where no node",
     }},
-    {27, {
+    {Command::Number, {
         u"Number Inquiry:",
         u"     Select Object = [Left]",
         u"Only two numbers of the nearest objects will be shown as `#12'.",
     }},
-    {28, {
+    {Command::Group, {
         u"Grouping:",
         u"     Select/Reset Objects = Consecutive [Left]",
         u"     Stop Grouping = [Double Click] where no node",
         u"If a node already in one group is selected by [Left], that group will be cancelled. Grouping information is not saved on file.",
     }},
-    {29, {
+    {Command::Flush, {
         u"Object Redrawn:",
         u"     just what you see on screen = [Left]",
         u"Cannot be redrawn while editing.",
     }},
-    {30, {
+    {Command::Width, {
         u"Width Selection:",
         u"     Change Line Width = [Left]",
     }},
-    {31, {
+    {Command::Style, {
         u"Attribute Selection:",
         u"     Change Line Attribute = [Left]",
     }},
-    {32, {
+    {Command::Kill, {
         u"Kill:",
         u"     Select Object[s] = [Left]",
         u"     or Select Region = [Left Drag]",
         u"     Stop Removing = [Double Click] where no node",
         u"WARNING! No inquiry will be made at removing. Ojbects in one group will be removed together, while groupings are ignored at regional removal. Nothing can be removed while editing. Editing job must be terminated before removing.",
     }},
-    {33, {
+    {Command::Zap, {
         u"Clear Memory:",
         u"     Remove Everything from Memory",
         u"Editing job must be terminated before clearing memory.",
     }},
-    {41, {
+    {Command::Who, {
         u"Who made this Junk (Version):",
         u"     show another junk at the upper right corner",
         u"No show while editing.",
     }},
-    {42, {
+    {Command::Option, {
         u"Option:",
         u"Usage Option:",
         u"     Warning with Sound and/or Voice",
@@ -229,7 +231,7 @@ const Table& English() {
         u"     Usage of Style Files and Blackening of Arrow Heads",
         u"Editing job must be terminated to set option.",
     }},
-    {43, {
+    {Command::Query, {
         u"[VEXO:] A simple illustration generator for Ngraph and LaTeX.",
         u"",
         u" <* FEATURES:> Zigzag, Polygon, Curve, Closed Curve, Circle, Arc, Ellipse, Box with or without Fill, String and Arrow. Three kinds of thickness and four kinds of attribute (not for all). Also Inclined Ellipse, Regular Polygon and Half Ellipse can be made during Edit.",
@@ -246,12 +248,12 @@ const Table& English() {
         u" <* ACKNOWLEDGEMENTS:> Thanks to everyone who drew with early versions and reported what went wrong, and to the authors of Ngraph, PiCTeX, eepic and curves.sty, whose formats this program writes.",
         u" <* DISTRIBUTION:> Vexo may be used, copied and passed on freely, as long as this text goes with it. It comes without any warranty; keep copies of figures you care about.",
     }},
-    {44, {
+    {Command::Load, {
         u"File Loading:",
         u"     Append or Load Data from Files",
         u"No input is possible while editing. Only the Vexo-original type of file can be input into memory.",
     }},
-    {45, {
+    {Command::Save, {
         u"File Saving/Exporting:",
         u"     Save or Export Data into Files",
         u"`Save' means an output of Vexo-original type of file, and only this type of file can be loaded afterwards. Scale in % applies only for saving Vexo-original type of file, and it must be between 50 and 200%. It does not change font size.",
@@ -272,14 +274,14 @@ const Table& English() {
 
 const Table& Japanese() {
   static const Table table = Build({
-    {1, {
+    {Command::Zigzag, {
         u"直線 (ジグザグ):",
         u"     最初の節点 = 最初の [Left]",
         u"     中間節点 = 続く [Left]",
         u"     最後の節点 = [Right]",
         u"     描画の中止 = [Left Double Click]",
     }},
-    {2, {
+    {Command::Polygon, {
         u"多角形:",
         u"     最初の節点 = 最初の [Left]",
         u"     中間節点 = 続く [Left]",
@@ -287,14 +289,14 @@ const Table& Japanese() {
         u"     描画の中止 = [Left Double Click]",
         u"最後の節点が設定された後に，最後の節点と最初の節点とが結ばれます．",
     }},
-    {3, {
+    {Command::Curve, {
         u"曲線:",
         u"     最初の節点 = 最初の [Left]",
         u"     中間節点 = 続く [Left]",
         u"     最後の節点 = [Right]",
         u"     描画の中止 = [Left Double Click]",
     }},
-    {4, {
+    {Command::ClosedCurve, {
         u"閉曲線:",
         u"     最初の節点 = 最初の [Left]",
         u"     中間節点 = 続く [Left]",
@@ -302,34 +304,34 @@ const Table& Japanese() {
         u"     描画の中止 = [Left Double Click]",
         u"最後の節点が設定された後に，最後の節点と最初の節点とが結ばれます．",
     }},
-    {5, {
+    {Command::Circle, {
         u"円:",
         u"     中心点 = [Left]",
         u"     周上の点（半径） = [Right]",
         u"     描画の中止 = [Left Double Click]",
     }},
-    {6, {
+    {Command::Arc, {
         u"円弧:",
         u"     片方の端 = 最初の [Left]",
         u"     もう片方端 = 二番目の [Left]",
         u"     周上の点（半径） = [Right]",
         u"     描画の中止 = [Left Double Click]",
     }},
-    {7, {
+    {Command::Ellipse, {
         u"楕円:",
         u"     対角点の片方 = [Left]",
         u"     もう片方の点 = [Right]",
         u"     描画の中止 = [Left Double Click]",
         u"楕円は二つの対角点で作られる箱の中にできます．",
     }},
-    {8, {
+    {Command::Box, {
         u"箱（網付き／無し）:",
         u"     対角点の片方 = [Left]",
         u"     もう片方の点 = [Right]",
         u"     描画の中止 = [Left Double Click]",
         u"最後の対角点を指定する前なら，[Left] によって網掛けの濃度を変更できます．ただし，網掛けを入れる場合の箱は実線で引かれます．",
     }},
-    {9, {
+    {Command::String, {
         u"文字列:",
         u"文字は別の入力窓で設定します．",
         u"     位置設定 = [Right]",
@@ -337,18 +339,18 @@ const Table& Japanese() {
         u"フォントやサイズも入力窓で変更できます．特殊文字 `^' と `_'， `@' は添え字を指定するのに使われます．つまり `^' か `_' と `@' の間にある文字列は上／下添え字として扱われます．この特殊文字と `\\' とは `\\' でエスケープされてその文字自体として扱われます．<例> Sub_script@, Super^script@, Esc\\^aped Chara\\\\cters",
         u"注意：　文字ピッチ情報は極めていい加減ですから，例えば箱の中に文字列を入れる場合等では試行錯誤が必要です．",
     }},
-    {10, {
+    {Command::Arrow, {
         u"矢印の頭:",
         u"     その端の矢の設定／解除 = [Left]",
         u"     両端に矢の設定／解除 = [Right]",
         u"     矢の入力中止 = 節点以外で [Double Click]",
         u"すでに矢のある節点を [Left] あるいは [Right] クリックすると矢は解除されます．",
     }},
-    {20, {
+    {Command::View, {
         u"簡易表示:",
         u"A4 サイズ一杯の表示．移動可能なコマンドボックス中の `BEAM-UP' ボタンで表示の更新ができます．",
     }},
-    {21, {
+    {Command::Copy, {
         u"複写:",
         u"     図の選択 = [Left]",
         u"     　あるいは領域選択 = [Left Drag]",
@@ -356,7 +358,7 @@ const Table& Japanese() {
         u"     コピー中止 = 節点以外での [Left Double Click]",
         u"グループ化された図はすべて同時にコピーされ，もうひとつのグループを構成します．領域をコピーする場合にはグループ情報は無視します．",
     }},
-    {22, {
+    {Command::Move, {
         u"移動:",
         u"     図の選択 = [Left]",
         u"     　あるいは領域選択 = [Left Drag]",
@@ -364,7 +366,7 @@ const Table& Japanese() {
         u"     移動中止 = 節点以外での [Left Double Click]",
         u"グループ化された図はすべて同時に移動します．領域を移動する場合にはグループ情報は無視します．",
     }},
-    {23, {
+    {Command::Rotate, {
         u"回転:",
         u"     図の選択 = 最初の [Left]",
         u"     回転 = それに続くゆっくりとした [Left]",
@@ -372,14 +374,14 @@ const Table& Japanese() {
         u"     回転の中止 = [Left Double Click]",
         u"最後の [Right] を押す前なら，回転角を変更できます．回転中心は最初に選択した節点です．回転された図には矢印は複写されません．グループ化された図を回転した場合，回転複写された図も同じグループに属します．",
     }},
-    {24, {
+    {Command::Symmetric, {
         u"対称コピー:",
         u"     水平軸に対称 = [Left]",
         u"     鉛直軸に対称 = [Right]",
         u"     コピーの中止 = 節点以外での [Double Click]",
         u"対称軸は選択した節点を通るように設定されます．グループ化された図のコピーも同じグループに属します．矢印は複写されません．",
     }},
-    {25, {
+    {Command::Edit, {
         u"編集:",
         u"     図の選択 = 最初の [Left]",
         u"     編集の中止 = [Double Click]",
@@ -409,54 +411,54 @@ const Table& Japanese() {
         u"文字列:",
         u"     フォントやサイズ，文字列の変更 = 入力窓でのセット",
     }},
-    {26, {
+    {Command::Node, {
         u"節点の操作:",
         u"     節点の移動 = [Left]",
         u"     節点の削除 = [Right]",
         u"     操作の中止 = 節点以外での [Double Click]",
     }},
-    {27, {
+    {Command::Number, {
         u"図番号の問い合わせ:",
         u"     図の選択 = [Left]",
         u"クリックした場所に最も近い二つの図の番号だけが例えば `#12' のように表示されます．",
     }},
-    {28, {
+    {Command::Group, {
         u"グループ化:",
         u"     図の選択／グループ解除 = 連続した [Left]",
         u"     グループ化中止 = 節点以外で [Double Click]",
         u"既にグループ化された図の節点を再度選択すると，そのグループを解除します．グループ情報はファイルには保存されません．",
     }},
-    {29, {
+    {Command::Flush, {
         u"再描画:",
         u"     今見たこと = [Left]",
         u"ただし，編集中は再描画できません．",
     }},
-    {30, {
+    {Command::Width, {
         u"線の太さの設定:",
         u"     線の太さを変更する = [Left]",
     }},
-    {31, {
+    {Command::Style, {
         u"線の属性の設定:",
         u"     線の属性を変更する = [Left]",
     }},
-    {32, {
+    {Command::Kill, {
         u"削除:",
         u"     図の選択 = [Left]",
         u"     　あるいは領域選択 = [Left Drag]",
         u"     削除作業の中止 = 節点以外で [Double Click]",
         u"注意！　削除の際の警告や確認はしません．グループ化された図はすべて一括して削除されますが，領域削除の場合にはグループ情報は無視されます．編集中の削除はできません．編集を中止してから削除してください．",
     }},
-    {33, {
+    {Command::Zap, {
         u"全削除:",
         u"     すべての図を削除する．",
         u"編集作業を中止しないと全削除はできません．",
     }},
-    {41, {
+    {Command::Who, {
         u"一体全体誰がこんなゴミを (Version):",
         u"     もう一つの意味の無い窓を右上に表示する",
         u"編集中には表示しません．",
     }},
-    {42, {
+    {Command::Option, {
         u"オプション設定:",
         u"使い方について:",
         u"     注意を音または声でするか否か",
@@ -469,7 +471,7 @@ const Table& Japanese() {
         u"     スタイルファイル eepicsup.sty の使用と矢印塗りつぶし",
         u"編集を終えないとオプション設定はできません．",
     }},
-    {43, {
+    {Command::Query, {
         u"[VEXO:] Ngraph, LaTeX 用簡易描画プログラム．",
         u"",
         u" <* 機能:> 折れ線 (ジグザグ)，多角形，曲線，閉曲線，円，円弧，楕円，網付き／無しの箱，文字列と矢印．線の太さは三種類，線の属性は四種類です（すべての図に使えるわけではありません）．また，編集中に傾いた楕円，正多角形，半分の楕円を作ることもできます．",
@@ -486,12 +488,12 @@ const Table& Japanese() {
         u" <* 謝辞:> 初期の版で絵を描いて不具合を知らせてくださった皆さんと，このプログラムが書き出す形式を作った Ngraph，PiCTeX，eepic，curves.sty の作者の皆さんに感謝します．",
         u" <* 配布:> この文章を添える限り，Vexo は自由に使い，複製し，配布してかまいません．無保証です．大切な図は控えを取っておいてください．",
     }},
-    {44, {
+    {Command::Load, {
         u"ファイルからの読み込み:",
         u"     追加あるいは読み込み",
         u"編集中の入力はできません．Vexo オリジナル形式のファイルのみしか読み込みできません．",
     }},
-    {45, {
+    {Command::Save, {
         u"ファイルへの書き込み:",
         u"     データあるいは処理用ファイルの出力",
         u"`Save' とは Vexo オリジナル形式のデータ出力で，この形式だけが Vexo には入力可能な形式です．比率は 50% から 200% の間ですが，これも Vexo オリジナルのデータ保存の場合にしか適用されません．フォントサイズは変えられません．",
@@ -517,15 +519,16 @@ const std::u16string& Empty() {
 
 }  // namespace
 
-const std::u16string& UsageText(int code, bool japanese) {
-  if (code < kUsageFirstCode || code > kUsageLastCode) return Empty();
+const std::u16string& UsageText(Command command, bool japanese) {
+  const int code = CodeOf(command);
+  if (code < 1 || code > kLastCode) return Empty();
   const Table& table = japanese ? Japanese() : English();
   return table[static_cast<size_t>(code)];
 }
 
-bool HasUsageText(int code) { return !UsageText(code, false).empty(); }
+bool HasUsageText(Command command) { return !UsageText(command, false).empty(); }
 
-UsageChoice ChooseUsage(int code, bool japaneseOption) {
+UsageChoice ChooseUsage(Command code, bool japaneseOption) {
   if (japaneseOption) return {UsageText(code, true), kUsageFontJapanese};
   return {UsageText(code, false), kUsageFontEnglish};
 }
