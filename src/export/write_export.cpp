@@ -9,7 +9,7 @@
 #include "export/pictex.h"
 #include "export/text_encoding.h"
 #include "export/xbm.h"
-#include "settings/routines.h"
+#include "settings/atomic_write.h"
 
 namespace vexo {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "settings/routines.h"
+#include "settings/atomic_write.h"
 
 namespace vexo {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "files/number_text.h"
-#include "settings/routines.h"
+#include "settings/atomic_write.h"
 
 namespace vexo {
 

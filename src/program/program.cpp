@@ -1,6 +1,6 @@
 #include "program/program.h"
 
-#include "settings/routines.h"
+#include "settings/busy_delay.h"
 
 namespace vexo {
 

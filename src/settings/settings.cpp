@@ -9,7 +9,8 @@
 #include <string_view>
 
 #include "model/pi.h"
-#include "settings/routines.h"
+#include "settings/atomic_write.h"
+#include "settings/file_presence.h"
 #include "settings/settings_number.h"
 
 namespace vexo {

@@ -22,7 +22,7 @@
 #include "platform/program_start.h"
 #include "program/program.h"
 #include "render/render.h"
-#include "settings/routines.h"
+#include "settings/object_count_labels.h"
 #include "settings/settings.h"
 #include "ui/main/main_controls.h"
 #include "ui/main/usage_text.h"

@@ -1,0 +1,14 @@
+// Whether a file is there to be read or would be overwritten.
+#pragma once
+
+#include <string>
+
+namespace vexo {
+
+// True when path names no file or a regular file of length 0; such an empty
+// file is deleted where that is allowed. Looks at the file without opening it
+// and never throws. A path that exists but cannot be examined counts as
+// present, so callers ask before overwriting it.
+bool FileIsAbsent(const std::string& path);
+
+}  // namespace vexo
