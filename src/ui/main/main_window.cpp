@@ -24,6 +24,7 @@
 #include "render/render.h"
 #include "settings/object_count_labels.h"
 #include "settings/settings.h"
+#include "ui/main/command_buttons.h"
 #include "ui/main/main_controls.h"
 #include "ui/main/usage_text.h"
 #include "ui/panels/alert_panel.h"
@@ -112,15 +113,6 @@ frmVexo::~frmVexo() {
 
 // ------------------------------------------------------------------ controls
 
-QPushButton* frmVexo::MakeButton(QWidget* parent, const QString& name, const QString& caption,
-                                 int left, int top, int width, int height) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  b->setFocusPolicy(Qt::NoFocus);
-  PlaceTwips(b, left, top, width, height);
-  return b;
-}
-
 void frmVexo::BuildControls() {
   BuildCommandColumn();
   BuildScreen();
@@ -138,25 +130,27 @@ void frmVexo::BuildCommandColumn() {
       "QPushButton:pressed { background-color: #ff9900; color: black; }"
       "QPushButton:disabled { color: #707080; background-color: #2c2c40; }");
 
-  static const char* const kDraw[10] = {"&Zigzag", "&Polygon", "cur&Ve", "cls c&Urv", "&Circle",
-                                        "&Arc",    "&Ellipse", "bo&X",   "&String",   "a&Rrow"};
-  static const char* const kEdit[9] = {"c&Opy", "&Move",  "ro&Tate", "s&Ym cp", "e&Dit",
-                                       "&Node", "num&Ber", "&Group", "&Flush!"};
-  for (int k = 0; k < 10; ++k) {
-    const int left = k == 9 ? 0 : 740;
-    const int top = k == 9 ? 2040 : 255 * k;
-    cmdVdraw_[static_cast<size_t>(k)] =
-        MakeButton(picVcmds_, QString("cmdVdraw_%1").arg(k), kDraw[k], left, top, 735, 255);
-    connect(cmdVdraw_[static_cast<size_t>(k)], &QPushButton::clicked, this,
-            [this, k] { commands_.DrawButton(k); });
+  // The buttons, from their table; the window keeps those it enables,
+  // disables or watches.
+  const std::vector<QPushButton*> buttons = BuildCommandButtons(picVcmds_, commands_);
+  const auto button = [&buttons](const QString& name) {
+    for (QPushButton* b : buttons) {
+      if (b->objectName() == name) return b;
+    }
+    return static_cast<QPushButton*>(nullptr);
+  };
+  for (size_t k = 0; k < cmdVdraw_.size(); ++k) {
+    cmdVdraw_[k] = button(QString("cmdVdraw_%1").arg(k));
   }
-  for (int k = 0; k < 9; ++k) {
-    const int top = k == 8 ? 3140 : 255 * k;
-    cmdVedit_[static_cast<size_t>(k)] =
-        MakeButton(picVcmds_, QString("cmdVedit_%1").arg(k), kEdit[k], 0, top, 735, 255);
-    connect(cmdVedit_[static_cast<size_t>(k)], &QPushButton::clicked, this,
-            [this, k] { commands_.EditButton(k); });
+  for (size_t k = 0; k < cmdVedit_.size(); ++k) {
+    cmdVedit_[k] = button(QString("cmdVedit_%1").arg(k));
   }
+  for (size_t k = 0; k < cmdVhelp_.size(); ++k) {
+    cmdVhelp_[k] = button(QString("cmdVhelp_%1").arg(k));
+  }
+  cmdVpre_ = button("cmdVpre");
+  cmdVfileload_ = button("cmdVfileload");
+  cmdVfilesave_ = button("cmdVfilesave");
   for (QPushButton* b : cmdVdraw_) {
     b->setMouseTracking(true);
     b->installEventFilter(this);
@@ -166,13 +160,7 @@ void frmVexo::BuildCommandColumn() {
     b->installEventFilter(this);
   }
 
-  // Width and style with their samples.
-  cmdVlpatten_[0] = MakeButton(picVcmds_, "cmdVlpatten_0", "&Width", 0, 2310, 615, 255);
-  cmdVlpatten_[1] = MakeButton(picVcmds_, "cmdVlpatten_1", "sty&Le", 0, 2565, 615, 255);
-  for (int i = 0; i < 2; ++i) {
-    connect(cmdVlpatten_[static_cast<size_t>(i)], &QPushButton::clicked, this,
-            [this, i] { commands_.PatternButton(i); });
-  }
+  // The width and style samples.
   picVlwidth_ = new QWidget(picVcmds_);
   picVlwidth_->setObjectName("picVlwidth");
   picVlwidth_->setAutoFillBackground(true);
@@ -205,30 +193,6 @@ void frmVexo::BuildCommandColumn() {
     l->setStyleSheet("color: #99ccff; font-family: 'Arial'; font-size: 11px;");
     lblVexoloc_[static_cast<size_t>(i)] = l;
   }
-
-  cmdVgrid_ = MakeButton(picVcmds_, "cmdVgrid", "[G]rid", 735, 3140, 735, 255);
-  connect(cmdVgrid_, &QPushButton::clicked, this, [this] { commands_.GridButton(); });
-  cmdVkill_[0] = MakeButton(picVcmds_, "cmdVkill_0", "&Kill", 0, 3475, 735, 255);
-  cmdVkill_[1] = MakeButton(picVcmds_, "cmdVkill_1", "[Z]ap!", 735, 3475, 735, 255);
-  for (int i = 0; i < 2; ++i) {
-    connect(cmdVkill_[static_cast<size_t>(i)], &QPushButton::clicked, this,
-            [this, i] { commands_.KillButton(i); });
-  }
-  cmdVhelp_[2] = MakeButton(picVcmds_, "cmdVhelp_2", "&Query", 0, 3830, 735, 255);
-  cmdVpre_ = MakeButton(picVcmds_, "cmdVpre", "[V]iew", 735, 3830, 735, 255);
-  connect(cmdVpre_, &QPushButton::clicked, this, [this] { commands_.ViewButton(); });
-  cmdVhelp_[0] = MakeButton(picVcmds_, "cmdVhelp_0", "w&Ho", 0, 4085, 735, 255);
-  cmdVhelp_[1] = MakeButton(picVcmds_, "cmdVhelp_1", "opt&Ion", 735, 4085, 735, 255);
-  for (int i = 0; i < 3; ++i) {
-    connect(cmdVhelp_[static_cast<size_t>(i)], &QPushButton::clicked, this,
-            [this, i] { commands_.HelpButton(i); });
-  }
-  cmdVfileload_ = MakeButton(picVcmds_, "cmdVfileload", "[L]oad", 0, 4430, 735, 255);
-  cmdVfilesave_ = MakeButton(picVcmds_, "cmdVfilesave", "[S]ave", 735, 4430, 735, 255);
-  connect(cmdVfileload_, &QPushButton::clicked, this, [this] { commands_.LoadButton(); });
-  connect(cmdVfilesave_, &QPushButton::clicked, this, [this] { commands_.SaveButton(); });
-  cmdVexoend_ = MakeButton(picVcmds_, "cmdVexoend", "e[X]it", 0, 4685, 1475, 255);
-  connect(cmdVexoend_, &QPushButton::clicked, this, [this] { commands_.ExitButton(); });
 
   // Separators between the groups of buttons.
   auto* junk0 = new LineControl(picVcmds_, "linVjunk_0", kOrange, 2);

@@ -128,8 +128,6 @@ class frmVexo : public QWidget, public MainHost, public StoreObserver {
   void BuildControls();
   void BuildCommandColumn();
   void BuildScreen();
-  QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, int left,
-                          int top, int width, int height);
   void ApplySizes();
   void SlideUsageArea(SlideFrame (*frame)(int H, int k), int H);
   void SetUsageFont(std::u16string_view logicalName);
@@ -168,14 +166,10 @@ class frmVexo : public QWidget, public MainHost, public StoreObserver {
   MovePanel* picVscreen_ = nullptr;
   std::array<QPushButton*, 10> cmdVdraw_{};
   std::array<QPushButton*, 9> cmdVedit_{};
-  std::array<QPushButton*, 2> cmdVlpatten_{};
-  std::array<QPushButton*, 2> cmdVkill_{};
   std::array<QPushButton*, 3> cmdVhelp_{};
   QPushButton* cmdVpre_ = nullptr;
-  QPushButton* cmdVgrid_ = nullptr;
   QPushButton* cmdVfileload_ = nullptr;
   QPushButton* cmdVfilesave_ = nullptr;
-  QPushButton* cmdVexoend_ = nullptr;
   QWidget* picVlwidth_ = nullptr;
   LineControl* linVlwidth_ = nullptr;
   std::array<QWidget*, 4> picVlstyle_{};
