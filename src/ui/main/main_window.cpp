@@ -15,7 +15,6 @@
 #include <QThread>
 #include <QWindow>
 #include <chrono>
-#include <ctime>
 
 #include "platform/fonts.h"
 #include "platform/image_surface.h"
@@ -81,6 +80,11 @@ QFont PixelFont(const char* logical, int pixels, bool bold = false) {
   return f;
 }
 
+std::string WithSeparator(std::string dir) {
+  if (dir.empty() || (dir.back() != '/' && dir.back() != '\\')) dir += '/';
+  return dir;
+}
+
 QString ToDisplay(const std::u16string& text) {
   QString s = QString::fromStdU16String(text);
   s.replace("\r\n", "\n");
@@ -92,10 +96,10 @@ QString ToDisplay(const std::u16string& text) {
 frmVexo::frmVexo(Program& program, std::string appDir)
     : QWidget(nullptr),
       program_(program),
-      appDir_(std::move(appDir)),
+      appDir_(WithSeparator(std::move(appDir))),
       cues_(program.settings),
-      commands_(program, state_, area_, cues_, *this) {
-  if (appDir_.empty() || (appDir_.back() != '/' && appDir_.back() != '\\')) appDir_ += '/';
+      commands_(program, state_, area_, cues_, *this),
+      startExit_(program, state_, area_, cues_, *this, *this, appDir_ + "Vexo.ini") {
   setObjectName("frmVexo");
   setWindowTitle("Vexo: Main Viewer");
   setAutoFillBackground(true);
@@ -512,45 +516,30 @@ float frmVexo::Random() {
   return r < 1.0f ? r : 0.0f;
 }
 
-void frmVexo::Start() {
-  BusyDelayFn busy = [this] { program_.BusyDelay(); };
-  QPointer<frmVopen> opening = new frmVopen(busy);
-  opening->show();
+void frmVexo::Start() { startExit_.Start(); }
+
+void frmVexo::ShowOpeningPanel() {
+  opening_ = new frmVopen([this] { program_.BusyDelay(); });
+  opening_->show();
   LetEventsRun();
+}
 
-  StartProgram(program_, appDir_ + "Vexo.ini", appDir_);
-  cues_.OpenCue();
+void frmVexo::StartProgram() { vexo::StartProgram(program_, appDir_ + "Vexo.ini", appDir_); }
 
-  const std::time_t now = std::time(nullptr);
-  const std::tm* local = std::localtime(&now);
-  random_.seed(static_cast<unsigned>(local != nullptr ? local->tm_sec : 0));
+void frmVexo::SeedRandom(unsigned seed) { random_.seed(seed); }
 
-  Store& store = program_.store;
-  store.Reset();  // empty figure, NextGroup 1, MemoryFull off, no scroll
-  ShowObjectCount();
-  ScrollLabelColours();
-
-  state_.UsageMode = false;
+void frmVexo::PlaceAndLayOut() {
   PlaceWindow();
   started_ = true;
   LayoutWindow();
+}
 
-  ApplyColours();
-  Surface& area = picVexo_->Surface();
-  state_.grid.GridPen = (area.BackColor() | area.ForeColor()) ^ 0xFFFFFF;
-  state_.grid.GridPitch = 2;
-  state_.grid.GridOn = false;
-  state_.MarkLevel = 0;
+void frmVexo::RunOpeningAnimation() {
+  if (opening_) opening_->RunAnimation();
+}
 
+void frmVexo::ShowWindow() {
   const Settings& s = program_.settings;
-  store.Dirty = false;
-  area_.RegionDrag = false;
-  area_.SelLast = -1;
-  state_.CurWidth = state_.CurStyle = state_.CurFill = 0;
-  state_.UsageMode = false;
-
-  if (opening) opening->RunAnimation();
-
   picVangle_->hide();
   show();
   LetEventsRun();
@@ -569,11 +558,7 @@ void frmVexo::Start() {
     LayoutWindow();
   }
   picVexo_->setFocus();
-  if (opening) opening->close();
-
-  SamplesChanged();
-  DrawRulers();
-  if (s.FirstRun) OpenOptionPanel();
+  if (opening_) opening_->close();
 }
 
 void frmVexo::ApplyColours() {
@@ -599,25 +584,23 @@ void frmVexo::ApplyColours() {
 
 // ------------------------------------------------------------------ exit
 
-void frmVexo::Unload() {
-  if (unloaded_) return;
-  unloaded_ = true;
-  Settings& s = program_.settings;
-  const Twips t = GeometryTwips();
-  s.MainTop = static_cast<int32_t>(t.top);
-  s.MainLeft = static_cast<int32_t>(t.left);
-  s.MainHeight = static_cast<int32_t>(t.height);
-  s.MainWidth = static_cast<int32_t>(t.width);
+void frmVexo::Unload() { startExit_.Unload(); }
 
+StartExitHost::Geometry frmVexo::OuterGeometry() const {
+  const Twips t = GeometryTwips();
+  return {t.top, t.left, t.height, t.width};
+}
+
+void frmVexo::RunClosingPanel() {
   QPointer<frmVclosing> closing = new frmVclosing([this] { program_.BusyDelay(); });
   closing->show();
   LetEventsRun();
   hide();
   if (closing) closing->RunAnimation();
   if (closing) closing->close();
-  WriteSettings(s, appDir_ + "Vexo.ini");
-  emit ended();
 }
+
+void frmVexo::Ended() { emit ended(); }
 
 void frmVexo::closeEvent(QCloseEvent* e) {
   // The close box ends the program without asking.

@@ -13,12 +13,13 @@
 #include <string>
 #include <string_view>
 
-#include "model/store.h"
-#include "platform/sound.h"
 #include "interaction/main_commands.h"
 #include "interaction/main_host.h"
-#include "ui/main/main_layout.h"
 #include "interaction/main_state.h"
+#include "interaction/start_exit.h"
+#include "model/store.h"
+#include "platform/sound.h"
+#include "ui/main/main_layout.h"
 
 class QLabel;
 class QLineEdit;
@@ -34,8 +35,9 @@ class LineControl;
 class ClickLabel;
 class CloseButtonPicture;
 class MovePanel;
+class frmVopen;
 
-class frmVexo : public QWidget, public MainHost, public StoreObserver {
+class frmVexo : public QWidget, public MainHost, public StartExitHost, public StoreObserver {
   Q_OBJECT
 
  public:
@@ -79,7 +81,7 @@ class frmVexo : public QWidget, public MainHost, public StoreObserver {
   // Applies the layout for the current outer size.
   void LayoutWindow();
 
-  bool Unloaded() const { return unloaded_; }
+  bool Unloaded() const { return startExit_.Unloaded(); }
   QRect PlacedFrame() const { return placedFrame_; }
 
   // MainHost
@@ -108,6 +110,19 @@ class frmVexo : public QWidget, public MainHost, public StoreObserver {
   void Unload() override;
   void SetWindowEnabled(bool enabled) override;
 
+  // StartExitHost
+  void ShowOpeningPanel() override;
+  void StartProgram() override;
+  void SeedRandom(unsigned seed) override;
+  void ScrollLabelColours() override;
+  void PlaceAndLayOut() override;
+  void ApplyColours() override;
+  void RunOpeningAnimation() override;
+  void ShowWindow() override;
+  Geometry OuterGeometry() const override;
+  void RunClosingPanel() override;
+  void Ended() override;
+
   // StoreObserver
   void NearlyFull() override;
   void CountChanged() override;
@@ -131,8 +146,6 @@ class frmVexo : public QWidget, public MainHost, public StoreObserver {
   void ApplySizes();
   void SlideUsageArea(SlideFrame (*frame)(int H, int k), int H);
   void SetUsageFont(std::u16string_view logicalName);
-  void ApplyColours();
-  void ScrollLabelColours();
   void FrameOff();
   void ForwardKeys(QWidget* w);
   void PlaceWindow();
@@ -146,11 +159,12 @@ class frmVexo : public QWidget, public MainHost, public StoreObserver {
   AreaState area_;
   SoundCues cues_;
   MainCommands commands_;
+  StartExit startExit_;
+  QPointer<frmVopen> opening_;
   Openers openers_;
   std::mt19937 random_;
   LayoutSizes sizes_;
   bool started_ = false;
-  bool unloaded_ = false;
   bool sliding_ = false;
   const QEvent* lastKey_ = nullptr;
 

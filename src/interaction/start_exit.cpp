@@ -1,0 +1,75 @@
+#include "interaction/start_exit.h"
+
+#include <ctime>
+
+#include "interaction/cues.h"
+#include "interaction/main_host.h"
+#include "interaction/main_state.h"
+#include "program/program.h"
+#include "render/surface.h"
+
+namespace vexo {
+
+StartExit::StartExit(Program& program, MainState& state, AreaState& area, Cues& cues,
+                     MainHost& host, StartExitHost& window, std::string settingsPath)
+    : program_(program),
+      state_(state),
+      area_(area),
+      cues_(cues),
+      host_(host),
+      window_(window),
+      settingsPath_(std::move(settingsPath)) {}
+
+void StartExit::Start() {
+  window_.ShowOpeningPanel();
+  window_.StartProgram();
+  cues_.OpenCue();
+
+  const std::time_t now = std::time(nullptr);
+  const std::tm* local = std::localtime(&now);
+  window_.SeedRandom(static_cast<unsigned>(local != nullptr ? local->tm_sec : 0));
+
+  Store& store = program_.store;
+  store.Reset();  // empty figure, NextGroup 1, MemoryFull off, no scroll
+  host_.ShowObjectCount();
+  window_.ScrollLabelColours();
+
+  state_.UsageMode = false;
+  window_.PlaceAndLayOut();
+
+  window_.ApplyColours();
+  Surface& area = host_.Area();
+  state_.grid.GridPen = (area.BackColor() | area.ForeColor()) ^ 0xFFFFFF;
+  state_.grid.GridPitch = 2;
+  state_.grid.GridOn = false;
+  state_.MarkLevel = 0;
+
+  store.Dirty = false;
+  area_.RegionDrag = false;
+  area_.SelLast = -1;
+  state_.CurWidth = state_.CurStyle = state_.CurFill = 0;
+  state_.UsageMode = false;
+
+  window_.RunOpeningAnimation();
+  window_.ShowWindow();
+
+  host_.SamplesChanged();
+  host_.DrawRulers();
+  if (program_.settings.FirstRun) host_.OpenOptionPanel();
+}
+
+void StartExit::Unload() {
+  if (unloaded_) return;
+  unloaded_ = true;
+  Settings& s = program_.settings;
+  const StartExitHost::Geometry g = window_.OuterGeometry();
+  s.MainTop = static_cast<int32_t>(g.top);
+  s.MainLeft = static_cast<int32_t>(g.left);
+  s.MainHeight = static_cast<int32_t>(g.height);
+  s.MainWidth = static_cast<int32_t>(g.width);
+  window_.RunClosingPanel();
+  WriteSettings(s, settingsPath_);
+  window_.Ended();
+}
+
+}  // namespace vexo
