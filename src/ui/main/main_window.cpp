@@ -21,7 +21,6 @@
 #include "platform/program_start.h"
 #include "program/program.h"
 #include "render/render.h"
-#include "settings/object_count_labels.h"
 #include "settings/settings.h"
 #include "ui/main/command_buttons.h"
 #include "ui/main/main_controls.h"
@@ -69,8 +68,6 @@ class Forwarding : public Box {
 
 using ForwardingTextEdit = Forwarding<QPlainTextEdit>;
 using ForwardingLineEdit = Forwarding<QLineEdit>;
-
-QString Css(const QColor& c) { return c.name(QColor::HexRgb); }
 
 QFont PixelFont(const char* logical, int pixels, bool bold = false) {
   QString family = FontFamilyFor(logical);
@@ -688,162 +685,6 @@ void frmVexo::ShowUsage(Command code) {
   SetUsageFont(choice.font);
   txtVexo_->setPlainText(ToDisplay(choice.text));
   txtVexo_->verticalScrollBar()->setValue(0);
-}
-
-// ------------------------------------------------------------------ host
-
-Surface& frmVexo::Area() { return picVexo_->Surface(); }
-
-void frmVexo::AreaChanged() { picVexo_->update(); }
-
-int frmVexo::AreaWidthUnits() const { return picVexo_->width(); }
-
-int frmVexo::AreaHeightUnits() const { return picVexo_->height(); }
-
-void frmVexo::SetStatus(const std::string& text) {
-  const QString caption = QString::fromStdString(text);
-  // The stand-in for Arial is wider than Arial: a long text is narrowed until
-  // it fits the label instead of losing its ends.
-  QFont f = lblVexo_->font();
-  const int room = lblVexo_->contentsRect().width();
-  int stretch = QFont::Unstretched;
-  f.setStretch(stretch);
-  while (stretch > QFont::UltraCondensed && QFontMetrics(f).horizontalAdvance(caption) > room) {
-    stretch -= 4;
-    f.setStretch(stretch);
-  }
-  lblVexo_->setFont(f);
-  lblVexo_->setText(caption);
-}
-
-std::string frmVexo::Status() const { return lblVexo_->text().toStdString(); }
-
-void frmVexo::ShowObjectCount() {
-  const Store& store = program_.store;
-  const ObjectCountLabels labels =
-      ComputeObjectCountLabels(store.ObjCount, store.CurNode, [this] { return Random(); });
-  const auto show = [](QLabel* l, ShapeControl* indicator, const std::string& text, Rgb colour) {
-    l->setText(QString::fromStdString(text));
-    const QColor c = ToQColor(colour);
-    l->setStyleSheet(QString("color: white; background-color: %1; font-family: 'Arial';"
-                             " font-size: 10px; font-weight: bold;")
-                         .arg(Css(c)));
-    indicator->SetFill(c);
-  };
-  show(lblVobj_[0], shpVindicator_[1], labels.text0, labels.color0);
-  show(lblVobj_[1], shpVindicator_[2], labels.text1, labels.color1);
-}
-
-void frmVexo::DrawRulers() {
-  vexo::DrawRulers(rulerH_->Surface(), rulerV_->Surface());
-  rulerH_->update();
-  rulerV_->update();
-}
-
-void frmVexo::BusyPointer(bool on) {
-  if (on) {
-    picVexo_->setCursor(Qt::WaitCursor);
-  } else {
-    picVexo_->setCursor(CrossHairCursor());
-  }
-}
-
-void frmVexo::FocusArea() {
-  if (picVexo_->isVisible()) picVexo_->setFocus();
-}
-
-void frmVexo::ShowReadout(const std::string& x, const std::string& y) {
-  lblVexoloc_[3]->setText(QString::fromStdString(x));
-  lblVexoloc_[4]->setText(QString::fromStdString(y));
-}
-
-void frmVexo::MoveStripMarkers(float x, float y) {
-  ShapeControl* m0 = shpVscale_[0];
-  ShapeControl* m1 = shpVscale_[1];
-  m0->move(static_cast<int>(x - m0->width() / 2.0f + 2), m0->y());
-  m1->move(m1->x(), static_cast<int>(y - m1->height() / 2.0f + 2));
-}
-
-void frmVexo::SamplesChanged() {
-  linVlwidth_->SetPenWidth(state_.CurWidth + 1);
-  picVlstyle_[static_cast<size_t>(state_.CurStyle)]->raise();
-}
-
-void frmVexo::ShowAngleBox(bool shown) {
-  if (shown) {
-    txtVangle_->setText(QString::number(program_.AngleDivisor));
-    picVangle_->show();
-    picVangle_->raise();
-  } else {
-    picVangle_->hide();
-  }
-}
-
-void frmVexo::OpenStringPanel() {
-  if (openers_.stringPanel) openers_.stringPanel();
-}
-
-void frmVexo::CloseStringPanel() {
-  if (openers_.closeStringPanel) openers_.closeStringPanel();
-}
-
-void frmVexo::OpenPreview() {
-  if (!openers_.preview) return;
-  cmdVpre_->setEnabled(false);
-  openers_.preview();
-}
-
-void frmVexo::OpenVersionPanel() {
-  cmdVhelp_[0]->setEnabled(false);
-  QPointer<frmVver> panel = new frmVver(cues_, [this] { program_.BusyDelay(); }, this);
-  panel->show();
-  panel->SlideIn();
-}
-
-void frmVexo::OpenOptionPanel() {
-  if (!openers_.optionPanel) return;
-  cmdVhelp_[1]->setEnabled(false);
-  openers_.optionPanel();
-}
-
-void frmVexo::OpenIoPanel(bool save) {
-  if (save) {
-    // The extents are gathered anew by drawing every object once more.
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize px = screen != nullptr ? screen->size() : QSize(800, 600);
-    program_.store.ResetExtents(static_cast<long>(px.width()) * kTwipsPerPixel,
-                                static_cast<long>(px.height()) * kTwipsPerPixel);
-    RedrawAll(program_.store, program_.settings, picVexo_->Surface(), state_.grid);
-    AreaChanged();
-    commands_.Gestures().RestoreMarks();
-  }
-  if (!openers_.ioPanel) return;
-  cmdVfileload_->setEnabled(false);
-  cmdVfilesave_->setEnabled(false);
-  picVcmds_->setEnabled(false);
-  openers_.ioPanel(save);
-}
-
-void frmVexo::AskAlert(int alertCode) {
-  frmVok* panel = frmVok::Ask(cues_, alertCode, this, lblVexo_, [this] { return Random(); });
-  connect(panel, &frmVok::answered, this,
-          [this](int code, bool yes) { commands_.AlertAnswered(code, yes); });
-}
-
-void frmVexo::SetWindowEnabled(bool enabled) { setEnabled(enabled); }
-
-// ------------------------------------------------------------------ store observer
-
-void frmVexo::NearlyFull() {
-  state_.AlertCode = kAlertMemoryFull;
-  AskAlert(kAlertMemoryFull);
-}
-
-void frmVexo::CountChanged() { ShowObjectCount(); }
-
-void frmVexo::RedrawNeeded() {
-  RedrawAll(program_.store, program_.settings, picVexo_->Surface(), state_.grid);
-  AreaChanged();
 }
 
 }  // namespace vexo
