@@ -136,6 +136,22 @@ TEST_F(MainWindowTest, ReadOutAndStripMarkersFollowTheMouse) {
   EXPECT_FALSE(W().Gesture().SnapOn);
 }
 
+// The command table names each command's button: in the usage area, every
+// one of them shows its own command's text.
+TEST_F(MainWindowTest, EveryCommandButtonShowsItsOwnUsageText) {
+  Start();
+  auto* text = Find<QPlainTextEdit>("txtVexo");
+  Click("cmdVhelp_2");
+  ASSERT_TRUE(W().State().UsageMode);
+  for (const CommandEntry& e : kCommandTable) {
+    if (e.code == Command::Query) continue;  // disabled while the area is open
+    W().Commands().Gestures().CancelCommand();
+    text->clear();
+    Click(std::string(e.button).c_str());
+    EXPECT_EQ(text->toPlainText(), Usage(e.code)) << e.name << " on " << e.button;
+  }
+}
+
 TEST_F(MainWindowTest, ArrowKeysMoveThePointCursorInsideTheArea) {
   Start();
   AreaState& a = W().Gesture();
