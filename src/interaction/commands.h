@@ -90,8 +90,9 @@ constexpr const CommandEntry* FindCommand(int code) {
   return nullptr;
 }
 
-// The command of cmdVdraw(i), i = 0..9, of cmdVedit(i), i = 0..8, and the
-// others of a button array: the table's rows in order from the first.
+// Element i of a button array whose element 0 starts first (cmdVdraw from
+// Zigzag, cmdVedit from Copy, cmdVkill from Kill, ...): an array's codes are
+// consecutive.
 constexpr Command CommandAfter(Command first, int i) {
   return static_cast<Command>(CodeOf(first) + i);
 }
