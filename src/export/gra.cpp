@@ -26,9 +26,22 @@ std::string GraBaselineBack(const ExportContext& ctx, int o, int script) {
   return "N,2,0," + IntText(shift * static_cast<float>(ctx.store.Head(o, Width)), 25) + ",";
 }
 
+// Ngraph decodes the text of K records as Shift_JIS whatever the locale, and
+// its reader takes a backslash as "the next byte literally": a trail byte
+// 0x5C (as in the codes of many kanji and katakana) must be doubled.
+void AppendGraWideChar(const ExportContext& sjis, int o, int n, std::string& out) {
+  std::string bytes;
+  AppendWideChar(sjis, o, n, bytes);
+  for (char b : bytes) {
+    if (b == '\\') out += '\\';
+    out += b;
+  }
+}
+
 class GraWriter {
  public:
-  GraWriter(const ExportContext& ctx, std::string& out) : ctx_(ctx), s_(ctx.store), out_(out) {
+  GraWriter(const ExportContext& ctx, std::string& out)
+      : ctx_(ctx), sjis_(ctx.store, ctx.settings, sjisEncoder_), s_(ctx.store), out_(out) {
     f_.minX = s_.BoxMinX - 3;
     f_.maxX = s_.BoxMaxX + 3;
     f_.minY = s_.BoxMinY - 3;
@@ -198,7 +211,7 @@ class GraWriter {
         OpenRun(o, run, script);
       }
       if (wide) {
-        AppendWideChar(ctx_, o, n, out_);
+        AppendGraWideChar(sjis_, o, n, out_);
       } else {
         GraMarkupChar(ctx_, o, CodeUnitAt(s_, o, n), escape, script, out_);
       }
@@ -211,6 +224,8 @@ class GraWriter {
   }
 
   const ExportContext& ctx_;
+  TextEncoder sjisEncoder_{kGraWideCodeset};
+  const ExportContext sjis_;
   const Store& s_;
   std::string& out_;
   GraFrame f_{};

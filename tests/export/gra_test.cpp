@@ -183,11 +183,11 @@ TEST(ExportGra, StringMarkupTable) {
       // + 2.
       {u"a\u3042\u3044b", 10, 1,
        Lines({"F,8,0,1,10,0,0,0,1000,0,", "S,-1,a,", "F,8,3,0,10,0,0,0,1000,0,",
-              "K,-1,\xe3\x81\x82\xe3\x81\x84,", "F,8,0,1,10,0,0,0,1000,0,", "S,-1,b,"})},
+              "K,-1,\x82\xa0\x82\xa2,", "F,8,0,1,10,0,0,0,1000,0,", "S,-1,b,"})},
       // A wide run inside a superscript uses face field 2 and the small size.
       {u"^\u3042@", 10, 0,
        Lines({"F,8,0,0,10,0,0,0,1000,0,", "S,-1,,", "F,8,0,0,7,0,0,0,700,0,", "N,2,0,-125,",
-              "S,-1,,", "F,8,2,0,7,0,0,0,700,0,", "K,-1,\xe3\x81\x82,", "F,8,0,0,7,0,0,0,700,0,",
+              "S,-1,,", "F,8,2,0,7,0,0,0,700,0,", "K,-1,\x82\xa0,", "F,8,0,0,7,0,0,0,700,0,",
               "S,-1,,", "F,8,0,0,10,0,0,0,1000,0,", "N,2,0,125,", "S,-1,,"})},
   };
   for (const auto& c : cases) {
@@ -214,11 +214,40 @@ TEST(ExportGra, StringBaselineByFirstCharacter) {
   EXPECT_NE(body.find("\r\nM,2,575,1114,\r\nF,8,0,1,12,"), std::string::npos) << body;
 }
 
-TEST(ExportGra, WideCharactersInTheLocaleSet) {
-  Drawing d;
-  d.Extents(0, 100, 0, 40);
-  d.String(20, 30, u"\u3042\u0100");
-  EXPECT_NE(Gra(d, "SHIFT_JIS").find("K,-1,\x82\xa0?,"), std::string::npos);
+// Ngraph reads K text as Shift_JIS and takes a backslash as "next byte
+// literally", whatever the locale the export was written in.
+TEST(ExportGra, WideTextInShiftJisWithBackslashTrailBytesDoubled) {
+  const std::string normal = "F,8,0,0,10,0,0,0,1000,0,";
+  const std::string wide = "F,8,2,0,10,0,0,0,1000,0,";
+  struct Case {
+    const char* what;
+    std::u16string typed;
+    std::string body;  // after the M record
+  } cases[] = {
+      {"trail bytes 0x5C: \u8868 \u30bd \u5341 \u80fd", u"\u8868\u30bd\u5341\u80fd",
+       Lines({wide, "K,-1,\x95\\\\\x83\\\\\x8f\\\\\x94\\\\,"})},
+      {"fullwidth backslash (0x815F) and a plain kanji", u"\uff3c\u6f22",
+       Lines({wide, "K,-1,\x81\x5f\x8a\xbf,"})},
+      {"mixed runs with a narrow backslash between wide ones", u"\u8868a\\\\b\u80fd",
+       Lines({wide, "K,-1,\x95\\\\,", normal, "S,-1,a\\\\b,", wide, "K,-1,\x94\\\\,"})},
+      {"markup between wide characters", u"\u8868^\u30bd@\u5341",
+       Lines({wide, "K,-1,\x95\\\\,", normal, "S,-1,,", "F,8,0,0,7,0,0,0,700,0,", "N,2,0,-125,",
+              "S,-1,,", "F,8,2,0,7,0,0,0,700,0,", "K,-1,\x83\\\\,", "F,8,0,0,7,0,0,0,700,0,",
+              "S,-1,,", normal, "N,2,0,125,", "S,-1,,", wide, "K,-1,\x8f\\\\,"})},
+      {"outside code page 932: U+0100, a lone surrogate, an emoji pair",
+       std::u16string(u"\u3042\u0100") + char16_t{0xD800} + u"a\U0001F600",
+       Lines({wide, "K,-1,\x82\xa0??,", normal, "S,-1,a,", wide, "K,-1,?,"})},
+  };
+  for (const char* locale : {"UTF-8", "SHIFT_JIS", "ISO-8859-1"}) {
+    for (const auto& c : cases) {
+      Drawing d;
+      d.Extents(0, 100, 0, 40);
+      d.String(20, 30, c.typed);
+      const std::string body = Body(Gra(d, locale));
+      const auto eol = body.find("\r\n");
+      EXPECT_EQ(body.substr(eol + 2), c.body) << c.what << " in a " << locale << " locale";
+    }
+  }
 }
 
 }  // namespace
