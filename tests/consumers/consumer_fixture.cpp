@@ -71,8 +71,7 @@ void AddEveryKind(Store& store, const Settings& s) {
           break;
         case 2: {
           const int c = Add(store, kCurve,
-                            {{x + 4, y + 44}, {x + 14, y + 8}, {x + 25, y + 36}, {x + 36, y + 6},
-                             {x + 46, y + 30}},
+                            {{x + 4, y + 40}, {x + 16, y + 12}, {x + 30, y + 26}, {x + 46, y + 8}},
                             width, style);
           ArrowOn(store, s, c, 0, width);
           break;

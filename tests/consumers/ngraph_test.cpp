@@ -37,9 +37,11 @@ TEST(NgraphReadsGra, EveryKindAndJapaneseStringsDrawWhereTheScreenDraws) {
   EXPECT_EQ(ran.err.find("merge:"), std::string::npos) << ran.err;
   QImage drawn(QString::fromStdString(dir + "/every_kind.png"));
   ASSERT_FALSE(drawn.isNull()) << ran.out << ran.err;
-  const ctest::InkMatch m = ctest::CompareInk(screen, drawn);
-  EXPECT_GT(m.covered, 0.9) << "screen ink without Ngraph ink nearby";
-  EXPECT_GT(m.explained, 0.9) << "Ngraph ink where the screen has none";
+  // Ngraph draws every line style solid; cells of about a millimetre still
+  // see a picture out of place or out of shape.
+  const ctest::InkMatch m = ctest::CompareInk(screen, drawn, 120);
+  EXPECT_GT(m.covered, 0.88) << "screen ink without Ngraph ink nearby";
+  EXPECT_GT(m.explained, 0.95) << "Ngraph ink where the screen has none";
 }
 
 }  // namespace

@@ -1,0 +1,165 @@
+// Every TeX export compiled in LaTeX with data/tex/vexo.sty, and each
+// compiled picture compared with the screen. One document per export type
+// and engine holds all the pictures, one per page, so the suite stays fast.
+// The documents and the PNG pages stay in the build tree (consumers/tex).
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "consumer_fixture.h"
+#include "export/write_export.h"
+
+namespace vexo {
+namespace {
+
+struct ExportUse {
+  int type;
+  const char* name;
+  const char* packages;  // the line the README gives for the export
+};
+const ExportUse kExports[] = {
+    {kExportPictex, "pictex", "\\usepackage{pictex,vexo}"},
+    {kExportEepic, "eepic", "\\usepackage{epic,eepic,vexo}"},
+    {kExportEepicemu, "eepicemu", "\\usepackage{epic,eepicemu,vexo}"},
+    {kExportCurves, "curves", "\\usepackage{curves,vexo}"},
+};
+
+struct Variant {
+  const char* name;
+  std::function<void(Settings&)> change;
+};
+
+struct Engine {
+  const char* program;
+  const char* documentClass;
+  // DVI to PDF or PostScript, which ghostscript turns into one PNG per page.
+  const char* toPrintable;
+  const char* printable;
+};
+const Engine kLatex{"latex", "article", "dvips -q -o doc.ps doc.dvi", "doc.ps"};
+const Engine kUplatex{"uplatex", "ujarticle", "dvipdfmx -q -o doc.pdf doc.dvi", "doc.pdf"};
+const Engine kPlatex{"platex", "jarticle", "dvipdfmx -q -o doc.pdf doc.dvi", "doc.pdf"};
+
+std::string Missing(const std::vector<std::string>& programs) {
+  std::string missing;
+  for (const std::string& p : programs)
+    if (ctest::FindProgram(p).empty()) missing += (missing.empty() ? "" : ", ") + p;
+  return missing;
+}
+
+// The first TeX error of a log, with the line after it.
+std::string FirstError(const std::string& log) {
+  const auto e = log.find("\n!");
+  if (e == std::string::npos) return log.substr(log.size() > 2000 ? log.size() - 2000 : 0);
+  return log.substr(e + 1, 600);
+}
+
+// Compiles one document of the export of store under each variant and
+// compares every page with the screen.
+void CompileAndCompare(const Engine& engine, const ExportUse& use, const Store& base,
+                       const std::vector<Variant>& variants, const std::string& dirName,
+                       double minCovered, double minExplained) {
+  SCOPED_TRACE(std::string(engine.program) + " " + use.name);
+  const std::string dir = ctest::KeptDir(dirName);
+  std::filesystem::copy_file(std::string(VEXO_SOURCE_DIR) + "/data/tex/vexo.sty", dir + "/vexo.sty");
+  Store store = base;
+  Settings screenSettings = ctest::DefaultSettings();
+  const QImage screen = ctest::ScreenPicture(store, screenSettings);
+  ASSERT_TRUE(screen.save(QString::fromStdString(dir + "/screen.png")));
+
+  std::string doc = std::string("\\documentclass{") + engine.documentClass + "}\n" + use.packages +
+                    "\n\\pagestyle{empty}\n\\begin{document}\n";
+  for (std::size_t i = 0; i < variants.size(); ++i) {
+    Settings s = ctest::DefaultSettings();
+    variants[i].change(s);
+    s.SyncDerived();
+    const std::string name = "picture" + std::to_string(i);
+    const std::string text = ctest::ExportText(store, s, use.type);
+    ASSERT_FALSE(text.empty());
+    ctest::WriteFile(dir + "/" + name + ".tex", text);
+    doc += "\\noindent\\input{" + name + "}\\newpage\n";
+  }
+  doc += "\\end{document}\n";
+  ctest::WriteFile(dir + "/doc.tex", doc);
+
+  const ctest::Ran tex = ctest::RunIn(
+      dir, std::string(engine.program) + " -interaction=nonstopmode -halt-on-error doc.tex");
+  ASSERT_EQ(tex.status, 0) << FirstError(tex.out);
+  // Undefined commands and missing characters would show only in the log.
+  EXPECT_EQ(tex.out.find("Undefined control sequence"), std::string::npos);
+  const ctest::Ran print = ctest::RunIn(dir, engine.toPrintable);
+  ASSERT_EQ(print.status, 0) << print.err;
+  const ctest::Ran gs = ctest::RunIn(
+      dir, std::string("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pnggray -r150 "
+                       "-sOutputFile=page%d.png ") + engine.printable);
+  ASSERT_EQ(gs.status, 0) << gs.err;
+  for (std::size_t i = 0; i < variants.size(); ++i) {
+    SCOPED_TRACE(variants[i].name);
+    const QImage page(QString::fromStdString(dir + "/page" + std::to_string(i + 1) + ".png"));
+    ASSERT_FALSE(page.isNull());
+    // Cells of about a millimetre: a picture out of place or out of shape
+    // fails, TeX's own glyphs and dash patterns do not.
+    const ctest::InkMatch m = ctest::CompareInk(screen, page, 120);
+    EXPECT_GT(m.covered, minCovered) << "screen ink without TeX ink nearby";
+    EXPECT_GT(m.explained, minExplained) << "TeX ink where the screen has none";
+  }
+}
+
+TEST(TexCompile, EveryExportOfEveryKindInLatexWithEachOptionOff) {
+  const std::string missing = Missing({"latex", "dvips", "gs", "timeout"});
+  if (!missing.empty()) GTEST_SKIP() << "not installed: " << missing;
+  Store store(512, 64);
+  ctest::AddEveryKind(store, ctest::DefaultSettings());
+  const std::vector<Variant> variants = {
+      {"default settings", [](Settings&) {}},
+      {"Font Size Set off", [](Settings& s) { s.Xpt = false; }},
+      {"Style File off", [](Settings& s) { s.Eepicsup = s.Eepicarrow = false; }},
+      {"Arrow Head off", [](Settings& s) { s.Eepicarrow = false; }},
+  };
+  for (const ExportUse& use : kExports)
+    CompileAndCompare(kLatex, use, store, variants, std::string("tex/latex-") + use.name, 0.88,
+                      0.95);
+}
+
+TEST(TexCompile, JapaneseStringsInUplatexAndPlatex) {
+  const std::string missing = Missing({"uplatex", "platex", "dvipdfmx", "gs", "timeout"});
+  if (!missing.empty()) GTEST_SKIP() << "not installed: " << missing;
+  Store store(64, 64);
+  ctest::AddJapaneseStrings(store);
+  const std::vector<Variant> variants = {
+      {"NTT JTeX font names", [](Settings&) {}},
+      {"ASCII Japanese TeX font names", [](Settings& s) { s.NTTJTeX = false; }},
+      {"Font Size Set off", [](Settings& s) { s.Xpt = false; }},
+  };
+  for (const Engine* engine : {&kUplatex, &kPlatex})
+    for (const ExportUse& use : kExports)
+      CompileAndCompare(*engine, use, store, variants,
+                        std::string("tex/") + engine->program + "-" + use.name, 0.85, 0.8);
+}
+
+TEST(TexCompile, JapaneseStringsInPlainLatexStopWithThePackageError) {
+  const std::string missing = Missing({"latex", "timeout"});
+  if (!missing.empty()) GTEST_SKIP() << "not installed: " << missing;
+  Store store(64, 64);
+  ctest::AddJapaneseStrings(store);
+  const Settings s = ctest::DefaultSettings();
+  const std::string dir = ctest::KeptDir("tex/latex-japanese");
+  std::filesystem::copy_file(std::string(VEXO_SOURCE_DIR) + "/data/tex/vexo.sty", dir + "/vexo.sty");
+  ctest::ScreenPicture(store, s);
+  ctest::WriteFile(dir + "/picture.tex", ctest::ExportText(store, s, kExportEepic));
+  ctest::WriteFile(dir + "/doc.tex",
+                   "\\documentclass{article}\n\\usepackage{epic,eepic,vexo}\n\\begin{document}\n"
+                   "\\input{picture}\n\\end{document}\n");
+  const ctest::Ran tex = ctest::RunIn(dir, "latex -interaction=nonstopmode -halt-on-error doc.tex");
+  EXPECT_NE(tex.status, 0);
+  EXPECT_NE(tex.out.find("Package vexo Error: Japanese strings need pLaTeX, upLaTeX or LuaLaTeX"),
+            std::string::npos)
+      << FirstError(tex.out);
+}
+
+}  // namespace
+}  // namespace vexo
