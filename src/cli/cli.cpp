@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/tex_check.h"
+#include "export/text_encoding.h"
 #include "export/write_export.h"
 #include "files/native_file.h"
 #include "platform/image_surface.h"
@@ -26,18 +28,19 @@ namespace vexo {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: vexo --export TYPE IN.vxg OUT [--settings FILE]\n"
+    "Usage: vexo --export TYPE IN.vxg OUT [--check] [--settings FILE]\n"
     "       vexo --save IN.vxg OUT.vxg [--scale PERCENT] [--settings FILE]\n"
     "       vexo --help\n"
     "Converts a Vexo drawing without opening a window.\n"
     "  --export TYPE    write OUT as TYPE: gra, pictex, eepic, eepicemu, curves or xbm\n"
+    "  --check          then compile OUT with latex (uplatex for Japanese text)\n"
     "  --save           write OUT as a Vexo drawing again\n"
     "  --scale PERCENT  scale of the saved drawing, 50 to 200 (default 100)\n"
     "  --settings FILE  read the settings from FILE instead of Vexo.ini in the\n"
     "                   program's directory (the settings are never written)\n"
     "  --help           print this text\n"
     "Exit status: 0 done, 1 bad input or a failed write (the reason goes to\n"
-    "standard error), 2 bad usage.\n";
+    "standard error), 2 bad usage, 3 no TeX on PATH for --check (OUT is written).\n";
 
 constexpr int kExitOk = 0;
 constexpr int kExitBadInput = 1;
@@ -46,6 +49,7 @@ constexpr int kExitUsage = 2;
 struct Request {
   bool help = false;
   bool save = false;
+  bool check = false;
   int exportType = -1;
   int scale = 100;
   std::string settingsPath;
@@ -96,6 +100,9 @@ std::string Parse(int argc, char** argv, Request& r) {
       if (!value(type)) return "--export needs a TYPE";
       r.exportType = ExportTypeOf(type);
       if (r.exportType < 0) return "unknown export type \"" + type + "\"";
+    } else if (a == "--check") {
+      if (r.check) return "--check once";
+      r.check = true;
     } else if (a == "--save") {
       if (r.save || r.exportType >= 0) return "give either --export or --save, once";
       r.save = true;
@@ -116,6 +123,7 @@ std::string Parse(int argc, char** argv, Request& r) {
   if (r.help) return {};
   if (!r.save && r.exportType < 0) return "give --export or --save";
   if (scaleGiven && !r.save) return "--scale applies to --save only";
+  if (r.check && r.save) return "--check applies to --export only";
   if (files.size() != 2) return "give IN and OUT";
   r.in = files[0];
   r.out = files[1];
@@ -205,6 +213,12 @@ int Convert(const Request& r) {
     written = WriteExport(r.out, store, program.settings, r.exportType, error);
   }
   if (!written) return Fail(r.out, error.empty() ? "cannot write" : error);
+  if (r.check) {
+    const TexCheck check =
+        CheckTexExport(r.out, r.exportType, HoldsWideText(store), LocaleCodeset(), appDir);
+    std::fprintf(check.isError ? stderr : stdout, "%s\n", check.message.c_str());
+    return check.exitCode;
+  }
   return kExitOk;
 }
 
@@ -214,7 +228,8 @@ bool IsCliInvocation(int argc, char** argv) {
   // Any of the converter's own options, so that a forgotten --save gets the
   // usage text instead of the window program, which would ignore --settings
   // and rewrite the program directory's settings file at its end.
-  static const char* const options[] = {"--export", "--save", "--help", "--scale", "--settings"};
+  static const char* const options[] = {"--export", "--save",     "--help",
+                                        "--scale",  "--settings", "--check"};
   for (int i = 1; i < argc; ++i) {
     for (const char* option : options) {
       if (std::strcmp(argv[i], option) == 0) return true;

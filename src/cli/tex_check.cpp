@@ -1,0 +1,181 @@
+#include "cli/tex_check.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cctype>
+
+#include "export/export_context.h"
+#include "export/write_export.h"
+#include "model/store.h"
+
+namespace vexo {
+
+namespace {
+
+// The package line of each TeX export, as the README gives it.
+const char* PackagesOf(int exportType) {
+  switch (exportType) {
+    case kExportPictex: return "\\usepackage{pictex,vexo}";
+    case kExportEepic: return "\\usepackage{epic,eepic,vexo}";
+    case kExportEepicemu: return "\\usepackage{epic,eepicemu,vexo}";
+    case kExportCurves: return "\\usepackage{curves,vexo}";
+    default: return nullptr;
+  }
+}
+
+std::string Upper(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return s;
+}
+
+// The -kanji option for an export written in a Japanese set other than UTF-8.
+QString KanjiOption(const std::string& codeset) {
+  const std::string c = Upper(codeset);
+  if (c == "EUC-JP" || c == "EUCJP") return "-kanji=euc";
+  if (c == "SHIFT_JIS" || c == "SJIS" || c == "CP932" || c == "WINDOWS-31J") return "-kanji=sjis";
+  return {};
+}
+
+constexpr const char* kFigure = "figure.tex";
+
+// The first error of a run with -file-line-error: "FILE:LINE: message", or
+// a line starting with "!" for errors without a place.
+std::string FirstError(const QString& log, const std::string& out) {
+  static const QRegularExpression placed(QStringLiteral("^(.+):(\\d+): (.*)$"),
+                                         QRegularExpression::MultilineOption);
+  static const QRegularExpression bare(QStringLiteral("^! (.*)$"),
+                                       QRegularExpression::MultilineOption);
+  const QRegularExpressionMatch p = placed.match(log);
+  const QRegularExpressionMatch b = bare.match(log);
+  if (p.hasMatch() && (!b.hasMatch() || p.capturedStart() < b.capturedStart())) {
+    QString file = p.captured(1);
+    if (file.startsWith("./")) file = file.mid(2);
+    const std::string message = p.captured(3).toStdString();
+    if (file == kFigure) return out + ":" + p.captured(2).toStdString() + ": " + message;
+    return message + " (" + file.toStdString() + ", line " + p.captured(2).toStdString() + ")";
+  }
+  if (b.hasMatch()) return b.captured(1).toStdString();
+  return "the run ended without output";
+}
+
+// vexo.sty beside the program (the build tree) or in its installed tree.
+QString FindPackage(const std::string& appDir) {
+  const QString dir = QString::fromStdString(appDir);
+  for (const QString& candidate :
+       {dir + "vexo.sty", dir + "../share/texmf/tex/latex/vexo/vexo.sty"}) {
+    if (QFile::exists(candidate)) return candidate;
+  }
+  return {};
+}
+
+}  // namespace
+
+bool HoldsWideText(const Store& store) {
+  for (int o = 0; o < store.ObjCount; ++o) {
+    if (store.KindOf(o) != kString) continue;
+    for (int n = 1; n <= store.Head(o, LastNode); ++n) {
+      if (IsWideAt(store, o, n)) return true;
+    }
+  }
+  return false;
+}
+
+TexCheck CheckTexExport(const std::string& out, int exportType, bool japanese,
+                        const std::string& codeset, const std::string& appDir, int seconds) {
+  TexCheck r;
+  const char* packages = PackagesOf(exportType);
+  if (!packages) {
+    r.message = out + ": " + (exportType == kExportGra ? "a GRA file" : "an X bitmap") +
+                " has nothing to compile";
+    return r;
+  }
+  const QString engine = japanese ? "uplatex" : "latex";
+  const std::string engineName = engine.toStdString();
+  const QString program = QStandardPaths::findExecutable(engine);
+  if (program.isEmpty()) {
+    r.exitCode = kExitNoTex;
+    r.isError = true;
+    r.message = "vexo: " + out + ": written, but not checked: " + engineName +
+                " is not on PATH (install TeX Live" +
+                (japanese ? " with its Japanese support)" : ")");
+    return r;
+  }
+
+  QTemporaryDir scratch;
+  if (!scratch.isValid()) {
+    r.exitCode = 1;
+    r.isError = true;
+    r.message = "vexo: " + out + ": cannot check: no temporary directory (" +
+                scratch.errorString().toStdString() + ")";
+    return r;
+  }
+  const QString figure = scratch.filePath(kFigure);
+  const QString package = FindPackage(appDir);
+  if (!QFile::copy(QString::fromStdString(out), figure) ||
+      (!package.isEmpty() && !QFile::copy(package, scratch.filePath("vexo.sty")))) {
+    r.exitCode = 1;
+    r.isError = true;
+    r.message = "vexo: " + out + ": cannot check: the scratch copy failed";
+    return r;
+  }
+  QFile doc(scratch.filePath("check.tex"));
+  const QByteArray text = QByteArray("\\documentclass{") + (japanese ? "ujarticle" : "article") +
+                          "}\n" + packages + "\n\\begin{document}\n\\input{figure}\n\\end{document}\n";
+  if (!doc.open(QIODevice::WriteOnly) || doc.write(text) != text.size() || !doc.flush()) {
+    r.exitCode = 1;
+    r.isError = true;
+    r.message = "vexo: " + out + ": cannot check: the scratch document could not be written";
+    return r;
+  }
+  doc.close();
+
+  QProcess tex;
+  tex.setWorkingDirectory(scratch.path());
+  tex.setProcessChannelMode(QProcess::MergedChannels);
+  tex.setStandardInputFile(QProcess::nullDevice());
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("max_print_line", "10000");  // one error, one line
+  tex.setProcessEnvironment(env);
+  QStringList args = {"-interaction=nonstopmode", "-halt-on-error", "-file-line-error",
+                      "-no-shell-escape"};
+  if (japanese && !KanjiOption(codeset).isEmpty()) args << KanjiOption(codeset);
+  args << "check.tex";
+  tex.start(program, args);
+  if (!tex.waitForStarted(seconds * 1000)) {
+    r.exitCode = kExitNoTex;
+    r.isError = true;
+    r.message = "vexo: " + out + ": written, but not checked: " + engineName +
+                " does not start (" + tex.errorString().toStdString() + ")";
+    return r;
+  }
+  if (!tex.waitForFinished(seconds * 1000)) {
+    tex.kill();
+    tex.waitForFinished(5000);
+    r.exitCode = 1;
+    r.isError = true;
+    r.message = "vexo: " + out + ": " + engineName + " did not finish within " +
+                std::to_string(seconds) + " seconds";
+    return r;
+  }
+  const QString log = QString::fromLocal8Bit(tex.readAll());
+  if (tex.exitStatus() == QProcess::NormalExit && tex.exitCode() == 0) {
+    r.message = out + " compiles with " + engineName;
+    return r;
+  }
+  r.exitCode = 1;
+  r.isError = true;
+  r.message = "vexo: " + out + " does not compile with " + engineName + ": " +
+              FirstError(log, out);
+  return r;
+}
+
+}  // namespace vexo
