@@ -101,7 +101,7 @@ std::string Parse(int argc, char** argv, Request& r) {
       r.exportType = ExportTypeOf(type);
       if (r.exportType < 0) return "unknown export type \"" + type + "\"";
     } else if (a == "--check") {
-      if (r.check) return "--check once";
+      if (r.check) return "give --check once";
       r.check = true;
     } else if (a == "--save") {
       if (r.save || r.exportType >= 0) return "give either --export or --save, once";
