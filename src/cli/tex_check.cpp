@@ -175,6 +175,9 @@ TexCheck CheckTexExport(const std::string& out, int exportType, bool japanese,
   r.isError = true;
   r.message = "vexo: " + out + " does not compile with " + engineName + ": " +
               FirstError(log, out);
+  if (package.isEmpty() && log.contains("`vexo.sty' not found")) {
+    r.message += " (copy data/tex/vexo.sty beside the document or onto TEXINPUTS)";
+  }
   return r;
 }
 
