@@ -5,6 +5,7 @@
 #include "cli/cli.h"
 #include "program/program.h"
 #include "ui/main/main_window.h"
+#include "ui/panels/io_panel.h"
 
 int main(int argc, char** argv) {
   if (vexo::IsCliInvocation(argc, argv)) return vexo::RunCli(argc, argv);
@@ -16,6 +17,13 @@ int main(int argc, char** argv) {
   app.setQuitOnLastWindowClosed(false);
   vexo::Program program;
   vexo::frmVexo window(program, QCoreApplication::applicationDirPath().toStdString() + "/");
+  // The input and output panel remembers its names and type for the whole run.
+  vexo::IoMemory ioMemory;
+  window.openers().ioPanel = [&](bool save) {
+    vexo::frmVio::Open(program.store, program.settings, ioMemory, window.Cues(), save, &window,
+                       {[&] { window.RedrawNeeded(); }, [&] { window.ShowObjectCount(); },
+                        [&] { program.BusyDelay(); }});
+  };
   QObject::connect(&window, &vexo::frmVexo::ended, &app, &QCoreApplication::quit,
                    Qt::QueuedConnection);
   window.Start();

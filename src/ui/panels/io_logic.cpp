@@ -1,0 +1,490 @@
+#include "ui/panels/io_logic.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "export/write_export.h"
+#include "files/native_file.h"
+#include "model/store.h"
+#include "settings/routines.h"
+#include "settings/settings.h"
+
+namespace vexo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Adding an export type is one row here (and its writer in WriteExport).
+constexpr ExportTypeRow kExportTypeRows[] = {
+    {"Ngraph (DOS)", "*.gra"}, {"PiCTeX", "*.tex"},     {"eepic.sty", "*.tex"},
+    {"eepicemu.sty", "*.tex"}, {"curves.sty", "*.tex"}, {"Xbitmap", "*.xbm"},
+};
+
+constexpr const char* kNativeExtension = ".vxg";
+
+constexpr const char* kButtonNames[kIoButtonCount] = {
+    "picViold", "picVioapp", "picViosv", "picVioexp", "picViook", "picViocan", "picViodone"};
+constexpr char kButtonLetters[kIoButtonCount] = {'L', 'A', 'S', 'E', 'O', 'C', 'D'};
+
+// GA NAME ' : the file name between a grave accent and an apostrophe.
+std::string Quoted(const std::string& name) { return "`" + name + "'"; }
+
+std::string Trimmed(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
+bool ReadableDirectory(const std::string& path) {
+  std::error_code ec;
+  if (path.empty() || !fs::is_directory(path, ec)) return false;
+  fs::directory_iterator it(path, ec);
+  return !ec;
+}
+
+std::vector<std::string> ListDirectory(const std::string& dir, bool directories,
+                                       const std::string& suffix) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  fs::directory_iterator it(dir, fs::directory_options::skip_permission_denied, ec);
+  if (ec) return names;
+  for (const fs::directory_iterator end; it != end; it.increment(ec)) {
+    if (ec) break;
+    const std::string name = it->path().filename().string();
+    // A name without a base part cannot be chosen (its forced name is refused).
+    if (name.empty() || name[0] == '.') continue;
+    std::error_code typeEc;
+    const bool isDir = it->is_directory(typeEc);
+    if (directories) {
+      if (isDir) names.push_back(name);
+    } else if (!isDir && it->is_regular_file(typeEc) && name.size() > suffix.size() &&
+               name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) {
+      names.push_back(name);
+    }
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace
+
+std::span<const ExportTypeRow> ExportTypeRows() { return kExportTypeRows; }
+
+std::string ExportExtension(int exportType) {
+  const auto rows = ExportTypeRows();
+  if (exportType < 0 || static_cast<std::size_t>(exportType) >= rows.size()) return ".tex";
+  const std::string pattern = rows[static_cast<std::size_t>(exportType)].pattern;
+  return pattern.substr(pattern.size() - 4);
+}
+
+std::string ForceExtension(const std::string& typed, const std::string& ext) {
+  const std::size_t p = typed.find('.');
+  if (p == std::string::npos) return typed + ext;
+  if (typed.compare(p, std::string::npos, ext) == 0) return typed;
+  return typed.substr(0, p) + ext;
+}
+
+std::string JoinPath(const std::string& dir, const std::string& name) {
+  if (!dir.empty() && dir.back() == '/') return dir + name;
+  return dir + "/" + name;
+}
+
+int ScaleBoxValue(const std::string& text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  const std::size_t start = i;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  const std::size_t digitsFrom = i;
+  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+  bool any = i > digitsFrom;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    const std::size_t frac = i;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+    any = any || i > frac;
+  }
+  if (!any) return 0;
+  std::size_t end = i;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    std::size_t j = i + 1;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+    const std::size_t expFrom = j;
+    while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) ++j;
+    if (j > expFrom) end = j;
+  }
+  // Only the characters checked above reach strtod, so no hex, inf or nan.
+  const std::string number = text.substr(start, end - start);
+  const double value = std::floor(std::strtod(number.c_str(), nullptr));
+  if (!(value > static_cast<double>(INT_MIN))) return INT_MIN;
+  if (!(value < static_cast<double>(INT_MAX))) return INT_MAX;
+  return static_cast<int>(value);
+}
+
+const char* IoButtonName(IoButton b) { return kButtonNames[static_cast<int>(b)]; }
+char IoButtonLetter(IoButton b) { return kButtonLetters[static_cast<int>(b)]; }
+
+bool IoEnv::WriteExportFile(Store& store, const Settings& settings, int exportType,
+                            const std::string& path, std::string& error) {
+  return WriteExport(path, store, settings, exportType, error);
+}
+
+// ------------------------------------------------------------------ opening
+
+IoLogic::IoLogic(Store& store, Settings& settings, IoMemory& memory, IoEnv& env, bool save)
+    : store_(store), settings_(settings), memory_(memory), env_(env), save_(save) {
+  B(IoButton::Ok) = {false, false, false};
+  B(IoButton::Done) = {false, false, false};
+  B(IoButton::Cancel) = {true, true, false};
+  for (IoButton b : {IoButton::Load, IoButton::Append, IoButton::Save, IoButton::Export}) {
+    const bool usable = (b == IoButton::Save || b == IoButton::Export) ? save : !save;
+    B(b) = {usable, usable, false};
+  }
+
+  // The directory the panel opens in, else the program's own.
+  std::string start = settings_.LoadingPath;
+  if (!ReadableDirectory(start)) {
+    start = Trimmed(settings_.AppDir);
+    if (!ReadableDirectory(start)) start = "/";
+    settings_.LoadingPath = start;
+  }
+  dir_ = Trimmed(start);
+  message_ = dir_;
+
+  if (!memory_.NativeName.empty()) nativeText_ = memory_.NativeName;
+  if (!memory_.ExportName.empty()) exportText_ = memory_.ExportName;
+  ChooseType(memory_.ExportType);
+}
+
+std::string IoLogic::ExportPattern() const {
+  const auto rows = ExportTypeRows();
+  const std::size_t t = static_cast<std::size_t>(memory_.ExportType);
+  return t < rows.size() ? rows[t].pattern : "*.tex";
+}
+
+std::vector<std::string> IoLogic::NativeFiles() const {
+  return ListDirectory(dir_, false, kNativeExtension);
+}
+
+std::vector<std::string> IoLogic::ExportFiles() const {
+  return ListDirectory(dir_, false, ExportExtension(memory_.ExportType));
+}
+
+std::vector<std::string> IoLogic::Subdirectories() const { return ListDirectory(dir_, true, ""); }
+
+// ------------------------------------------------------------------ names and lists
+
+void IoLogic::SetNativeText(const std::string& text) {
+  nativeText_ = text;
+  memory_.NativeName = ForceExtension(text, kNativeExtension);
+}
+
+void IoLogic::SetExportText(const std::string& text) {
+  exportText_ = text;
+  memory_.ExportName = ForceExtension(text, ExportExtension(memory_.ExportType));
+}
+
+void IoLogic::ChooseType(int exportType) {
+  if (exportType < 0 || static_cast<std::size_t>(exportType) >= ExportTypeRows().size()) return;
+  memory_.ExportType = exportType;
+  std::string name = ForceExtension(exportText_, ExportExtension(exportType));
+  if (name.front() == '.') name = "noname" + name;
+  SetExportText(name);
+}
+
+bool IoLogic::ChangeDirectory(const std::string& path) {
+  if (!ReadableDirectory(path)) return false;
+  const std::string normal = fs::path(path).lexically_normal().string();
+  dir_ = Trimmed(normal.empty() ? path : normal);
+  settings_.LoadingPath = dir_;
+  message_ = dir_;
+  SetNativeText("");
+  SetExportText("");
+  return true;
+}
+
+bool IoLogic::ChangeDrive(const std::string& root) {
+  message_ = dir_;
+  tone_ = Tone::Normal;
+  if (ChangeDirectory(root)) return true;
+  env_.PlayCue(Cue::Access);
+  Say(" Cannot access to THAT drive!", Tone::Red);
+  return false;
+}
+
+void IoLogic::ClickNativeFile(const std::string& name) {
+  SetNativeText(name);
+  // The listed file itself, even when its name has more than one dot.
+  memory_.NativeName = name;
+}
+
+void IoLogic::DoubleClickNativeFile(const std::string& name) {
+  ClickNativeFile(name);
+  if (B(IoButton::Save).enabled) Press(IoButton::Save);
+  if (B(IoButton::Load).enabled) Press(IoButton::Load);
+}
+
+void IoLogic::ClickExportFile(const std::string& name) {
+  SetExportText(name);
+  memory_.ExportName = name;
+}
+
+void IoLogic::DoubleClickExportFile(const std::string& name) {
+  ClickExportFile(name);
+  Press(IoButton::Export);
+}
+
+// ------------------------------------------------------------------ buttons and keys
+
+void IoLogic::Press(IoButton b) {
+  if (!B(b).enabled) return;
+  switch (b) {
+    case IoButton::Load: Load(); break;
+    case IoButton::Append: Append(); break;
+    case IoButton::Save: Save(); break;
+    case IoButton::Export: Export(); break;
+    case IoButton::Ok: Ok(); break;
+    case IoButton::Cancel: Cancel(); break;
+    case IoButton::Done: env_.ClosePanel(); break;
+  }
+}
+
+bool IoLogic::AltKey(char letter, bool alt, bool shift, bool ctrl) {
+  if (!alt || shift || ctrl) return false;
+  const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+  for (int i = 0; i < kIoButtonCount; ++i) {
+    if (kButtonLetters[i] == upper) {
+      Press(static_cast<IoButton>(i));
+      return true;
+    }
+  }
+  return false;
+}
+
+// ------------------------------------------------------------------ states
+
+bool IoLogic::NameUsable(const std::string& name) const { return !name.empty() && name[0] != '.'; }
+
+void IoLogic::Say(const std::string& text, Tone tone) {
+  message_ = text;
+  tone_ = tone;
+}
+
+void IoLogic::Ask(IoQuestion q, const std::string& text) {
+  env_.PlayCue(Cue::Alert);
+  Say(text, Tone::Red);
+  question_ = q;
+  auto pend = [this](IoButton b) {
+    B(b).enabled = false;
+    B(b).pending = true;
+  };
+  switch (q) {
+    case IoQuestion::Load:
+      pend(IoButton::Load);
+      pend(IoButton::Append);
+      break;
+    case IoQuestion::Save: pend(IoButton::Save); break;
+    case IoQuestion::Export: pend(IoButton::Export); break;
+    case IoQuestion::None: break;
+  }
+  B(IoButton::Ok) = {true, true, false};
+  B(IoButton::Cancel) = {true, true, false};
+  B(IoButton::Done) = {false, false, false};
+}
+
+void IoLogic::Answered() {
+  for (IoButton b : {IoButton::Load, IoButton::Append, IoButton::Save, IoButton::Export}) {
+    ButtonState& s = B(b);
+    if (s.pending) {
+      s.pending = false;
+      s.enabled = true;
+    }
+  }
+  question_ = IoQuestion::None;
+  B(IoButton::Ok) = {false, false, false};
+  tone_ = Tone::Normal;
+}
+
+void IoLogic::ShowCancelOrDone() {
+  B(IoButton::Cancel) = {!doneFlag_, !doneFlag_, false};
+  B(IoButton::Done) = {doneFlag_, doneFlag_, false};
+}
+
+void IoLogic::Completion() {
+  doneFlag_ = true;
+  ShowCancelOrDone();
+}
+
+void IoLogic::NotFound() {
+  env_.PlayCue(Cue::Unable);
+  message_ = " " + Quoted(memory_.NativeName) + " is not found.";
+  ShowCancelOrDone();
+  env_.FocusNameBox(true);
+}
+
+// ------------------------------------------------------------------ the operations
+
+void IoLogic::Save() {
+  if (!B(IoButton::Export).enabled) return;  // an export question waits
+  const int scale = ScaleBoxValue(scaleText_);
+  if (scale < kMinScalePercent || scale > kMaxScalePercent) {
+    env_.PlayCue(Cue::Unable);
+    message_ = " Factor must be between 50 and 200%!";
+    return;
+  }
+  if (!NameUsable(memory_.NativeName)) return;
+  if (store_.ObjCount == 0) {
+    env_.PlayCue(Cue::Unable);
+    message_ = " No object to write!";
+    return;
+  }
+  if (FileIsAbsent(NativePath())) {
+    if (WriteNative()) Completion();
+    return;
+  }
+  Ask(IoQuestion::Save, " May I overwrite onto " + Quoted(memory_.NativeName) + "?");
+}
+
+void IoLogic::Load() {
+  if (!NameUsable(memory_.NativeName)) return;
+  if (FileIsAbsent(NativePath())) {
+    NotFound();
+    return;
+  }
+  if (store_.ObjCount == 0) {
+    if (ReadNative(false)) Completion();
+    return;
+  }
+  Ask(IoQuestion::Load, " May I discard objects in memory?");
+}
+
+void IoLogic::Append() {
+  if (!NameUsable(memory_.NativeName)) return;
+  if (FileIsAbsent(NativePath())) {
+    NotFound();
+    return;
+  }
+  if (ReadNative(true)) Completion();
+}
+
+void IoLogic::Export() {
+  if (!NameUsable(memory_.ExportName) || !B(IoButton::Save).enabled) return;
+  if (store_.ObjCount == 0) {
+    env_.PlayCue(Cue::Unable);
+    message_ = " No object to write!";
+    return;
+  }
+  if (FileIsAbsent(ExportPath())) {
+    if (WriteExportNow()) Completion();
+    return;
+  }
+  Ask(IoQuestion::Export, " May I overwrite onto " + Quoted(memory_.ExportName) + "?");
+}
+
+void IoLogic::Ok() {
+  const IoQuestion q = question_;
+  Answered();
+  bool done = false;
+  switch (q) {
+    case IoQuestion::Load: done = ReadNative(false); break;
+    case IoQuestion::Save: done = WriteNative(); break;
+    case IoQuestion::Export: done = WriteExportNow(); break;
+    case IoQuestion::None: return;
+  }
+  if (done) {
+    Completion();
+  } else {
+    ShowCancelOrDone();
+  }
+}
+
+void IoLogic::Cancel() {
+  if (question_ == IoQuestion::None) {
+    env_.ClosePanel();
+    return;
+  }
+  const IoQuestion q = question_;
+  Answered();
+  Say("", Tone::Normal);
+  ShowCancelOrDone();
+  env_.FocusNameBox(q != IoQuestion::Export);
+}
+
+bool IoLogic::WriteNative() {
+  const int scale = ScaleBoxValue(scaleText_);
+  scaleText_ = std::to_string(scale);
+  std::string error;
+  env_.BusyPointer(true);
+  const bool written = WriteNativeFile(store_, NativePath(), scale, error);
+  env_.BusyPointer(false);
+  if (!written) {
+    env_.PlayCue(Cue::Unable);
+    Say(" Cannot write onto " + Quoted(memory_.NativeName) + "!", Tone::Red);
+    return false;
+  }
+  env_.PlayCue(Cue::Transfer);
+  Say(" Data saved onto " + Quoted(memory_.NativeName) + " successfully.", Tone::Normal);
+  store_.Dirty = false;
+  return true;
+}
+
+bool IoLogic::WriteExportNow() {
+  std::string error;
+  env_.BusyPointer(true);
+  const bool written =
+      env_.WriteExportFile(store_, settings_, memory_.ExportType, ExportPath(), error);
+  env_.BusyPointer(false);
+  if (!written) {
+    env_.PlayCue(Cue::Unable);
+    Say(" Cannot write onto " + Quoted(memory_.ExportName) + "!", Tone::Red);
+    return false;
+  }
+  env_.PlayCue(Cue::Transfer);
+  Say(" Data exported onto " + Quoted(memory_.ExportName) + " successfully.", Tone::Normal);
+  return true;
+}
+
+bool IoLogic::ReadNative(bool append) {
+  const std::string name = Quoted(memory_.NativeName);
+  env_.BusyPointer(true);
+  const ReadResult r = ReadNativeFile(store_, NativePath(), append);
+  env_.BusyPointer(false);
+  const std::string count = std::to_string(r.objectsRead);
+  switch (r.status) {
+    case ReadResult::NotVexo:
+      env_.PlayCue(Cue::Unable);
+      message_ = " " + name + " is not a Vexo drawing.";
+      return false;
+    case ReadResult::CannotOpen:
+      env_.PlayCue(Cue::Unable);
+      Say(" Cannot read " + name + "!", Tone::Red);
+      return false;
+    case ReadResult::Damaged:
+      // What came in stays; the drawing in memory is no longer the file.
+      store_.Dirty = true;
+      env_.RedrawFigure();
+      env_.PlayCue(Cue::Unable);
+      message_ = " " + name + " is damaged: only the first " + count + " objects were input.";
+      return false;
+    case ReadResult::Whole: break;
+  }
+  env_.RedrawFigure();
+  if (r.stoppedFull) {
+    store_.Dirty = true;
+    env_.PlayCue(Cue::Unable);
+    message_ = " " + name + " is too big: only the first " + count + " objects were input.";
+    return false;
+  }
+  store_.Dirty = append;
+  env_.PlayCue(Cue::Transfer);
+  Say(" " + name + (append ? " is successfully appended into memory."
+                           : " is successfully input into memory."),
+      Tone::Normal);
+  return true;
+}
+
+}  // namespace vexo
