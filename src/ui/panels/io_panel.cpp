@@ -547,6 +547,10 @@ void frmVio::Refresh() {
     optVio_[type]->setChecked(true);
   }
   if (listedDir_ != l.Directory() || listedPattern_ != l.ExportPattern()) FillLists();
+  if (focusTo_ != nullptr) {
+    if (focusTo_->isEnabled()) focusTo_->setFocus();
+    focusTo_ = nullptr;
+  }
 }
 
 void frmVio::Hover(IoButton b) {
@@ -611,8 +615,8 @@ bool frmVio::WriteExportFile(Store& store, const Settings& settings, int exportT
 }
 
 void frmVio::FocusNameBox(bool native) {
-  QLineEdit* box = native ? txtViosave_ : txtVioload_;
-  if (box->isEnabled()) box->setFocus();
+  // Given when the controls show the new state (the box may still be locked now).
+  focusTo_ = native ? txtViosave_ : txtVioload_;
 }
 
 void frmVio::ClosePanel() { close(); }

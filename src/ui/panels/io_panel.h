@@ -143,6 +143,7 @@ class frmVio : public QWidget, public IoEnv {
   std::string listedDir_;
   std::string listedPattern_;
   std::array<bool, kIoButtonCount> hover_{};
+  QWidget* focusTo_ = nullptr;
 
   QComboBox* drvVio_ = nullptr;
   QListWidget* dirVio_ = nullptr;
