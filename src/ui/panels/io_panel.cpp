@@ -291,7 +291,13 @@ void frmVio::Build() {
   setStyleSheet(listStyle +
                 "QGroupBox { color: rgb(255,128,0); border: 1px solid rgb(80,90,160);"
                 " margin-top: 8px; } QGroupBox::title { subcontrol-origin: margin; left: 6px; }"
-                "QRadioButton { color: rgb(230,230,255); } QRadioButton:disabled { color: rgb(110,110,130); }");
+                "QRadioButton { color: rgb(230,230,255); } QRadioButton:disabled { color: rgb(110,110,130); }"
+                "QRadioButton::indicator { width: 9px; height: 9px; border-radius: 5px;"
+                " border: 1px solid rgb(200,210,255); background: rgb(0,0,20); }"
+                "QRadioButton::indicator:checked { background: rgb(255,128,0);"
+                " border: 1px solid rgb(255,230,180); }"
+                "QRadioButton::indicator:disabled { border-color: rgb(90,90,110); }"
+                "QRadioButton::indicator:checked:disabled { background: rgb(120,80,40); }");
 
   lblVio_[1] = MakeLabel(this, "lblVio_1", "DATA TRANSFER", QRect(8, 4, 120, 14), headStyle);
   auto* line0 = new LineControl(this, "linVio_0", kOrange);
@@ -680,7 +686,9 @@ frmVio* frmVio::Open(Store& store, Settings& settings, IoMemory& memory, SoundCu
   cues.OpenCue();
   panel->activateWindow();
   panel->raise();
+  // A remembered name is selected, so typing replaces it.
   panel->txtViosave_->setFocus();
+  panel->txtViosave_->selectAll();
   return panel;
 }
 
