@@ -158,7 +158,7 @@ void IoPictureButton::paintEvent(QPaintEvent*) {
   p.fillRect(rect(), kFace);
   p.setPen(QPen(accent, 1));
   p.drawLine(2, 2, width() - 3, 2);
-  p.drawLine(2, height() - 3, width() - 3, height() - 3);
+  p.drawLine(2, height() - 1, width() - 3, height() - 1);
 
   // The glyph, in a 26 x 22 box at the top.
   const QRectF g(10, 5, 26, 20);
@@ -228,13 +228,13 @@ void IoPictureButton::paintEvent(QPaintEvent*) {
   const QString caption = kCaptions[static_cast<int>(role_)];
   const QChar letter = QChar(IoButtonLetter(role_));
   const int at = caption.indexOf(letter, 0, Qt::CaseInsensitive);
-  const QRect textRect(0, height() - 15, width(), 12);
+  const QRect textRect(0, height() - 16, width(), 12);
   p.drawText(textRect, Qt::AlignHCenter | Qt::AlignVCenter, caption);
   if (at >= 0) {
     const QFontMetrics fm(f);
     const int x0 = (width() - fm.horizontalAdvance(caption)) / 2 + fm.horizontalAdvance(caption.left(at));
     const int w = fm.horizontalAdvance(caption.mid(at, 1));
-    const int y = textRect.top() + (textRect.height() + fm.ascent()) / 2;
+    const int y = textRect.top() + (textRect.height() - fm.height()) / 2 + fm.ascent() + 1;
     p.drawLine(x0, y, x0 + w - 1, y);
   }
 
