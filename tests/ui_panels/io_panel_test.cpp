@@ -101,31 +101,6 @@ class IoPanelTest : public ::testing::Test {
   int counts = 0;
 };
 
-TEST(IoNames, ForcingAndScaleBox) {
-  struct Force {
-    const char* typed;
-    const char* ext;
-    const char* name;
-  };
-  for (Force c : {Force{"figure", ".vxg", "figure.vxg"}, Force{"figure.txt", ".vxg", "figure.vxg"},
-                  Force{"a.b.vxg", ".vxg", "a.vxg"}, Force{"FIG.VXG", ".vxg", "FIG.vxg"},
-                  Force{"", ".vxg", ".vxg"}, Force{"fig.tex", ".gra", "fig.gra"},
-                  Force{"fig.gra", ".gra", "fig.gra"}}) {
-    EXPECT_EQ(ForceExtension(c.typed, c.ext), c.name) << c.typed;
-  }
-  struct Scale {
-    const char* text;
-    int value;
-  };
-  for (Scale c : {Scale{"49", 49}, Scale{"150.7", 150}, Scale{"200.9", 200}, Scale{"", 0},
-                  Scale{"  120 %", 120}, Scale{"abc", 0}, Scale{"1e2", 100}, Scale{"-5", -5},
-                  Scale{".5", 0}, Scale{"99999999999", INT_MAX}, Scale{"0x80", 0}}) {
-    EXPECT_EQ(ScaleBoxValue(c.text), c.value) << c.text;
-  }
-  EXPECT_EQ(JoinPath("/", "a.vxg"), "/a.vxg");
-  EXPECT_EQ(JoinPath("/tmp", "a.vxg"), "/tmp/a.vxg");
-}
-
 TEST_F(IoPanelTest, TypedNamesAreForcedWhileTheBoxKeepsTheText) {
   Open(true);
   for (auto [typed, name] : {std::pair{"figure", "figure.vxg"}, {"figure.txt", "figure.vxg"},

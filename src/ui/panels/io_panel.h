@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/panels/io_logic.h"
+#include "interaction/io_logic.h"
 #include "ui/panels/panel_support.h"
 
 class QButtonGroup;

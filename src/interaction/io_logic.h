@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sound.h"
+#include "interaction/cues.h"
 
 namespace vexo {
 

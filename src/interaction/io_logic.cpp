@@ -1,4 +1,4 @@
-#include "ui/panels/io_logic.h"
+#include "interaction/io_logic.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,7 +11,7 @@
 #include "export/write_export.h"
 #include "files/native_file.h"
 #include "model/store.h"
-#include "settings/routines.h"
+#include "settings/file_presence.h"
 #include "settings/settings.h"
 
 namespace vexo {
