@@ -19,11 +19,7 @@ int main(int argc, char** argv) {
   vexo::frmVexo window(program, QCoreApplication::applicationDirPath().toStdString() + "/");
   // The input and output panel remembers its names and type for the whole run.
   vexo::IoMemory ioMemory;
-  window.openers().ioPanel = [&](bool save) {
-    vexo::frmVio::Open(program.store, program.settings, ioMemory, window.Cues(), save, &window,
-                       {[&] { window.RedrawNeeded(); }, [&] { window.ShowObjectCount(); },
-                        [&] { program.BusyDelay(); }});
-  };
+  vexo::ConnectIoPanel(window, ioMemory);
   QObject::connect(&window, &vexo::frmVexo::ended, &app, &QCoreApplication::quit,
                    Qt::QueuedConnection);
   window.Start();

@@ -23,7 +23,9 @@
 #include "platform/fonts.h"
 #include "platform/sound.h"
 #include "platform/xbm_render.h"
+#include "program/program.h"
 #include "ui/main/main_controls.h"
+#include "ui/main/main_window.h"
 
 namespace vexo {
 
@@ -690,6 +692,23 @@ frmVio* frmVio::Open(Store& store, Settings& settings, IoMemory& memory, SoundCu
   panel->txtViosave_->setFocus();
   panel->txtViosave_->selectAll();
   return panel;
+}
+
+void ConnectIoPanel(frmVexo& window, IoMemory& memory) {
+  frmVexo* w = &window;
+  window.openers().ioPanel = [w, &memory](bool save) {
+    Program& program = w->program();
+    // The panel may outlive the window at the end of the run.
+    QPointer<frmVexo> main(w);
+    frmVio::Open(program.store, program.settings, memory, w->Cues(), save, w,
+                 {[main] {
+                    if (main) main->RedrawNeeded();
+                  },
+                  [main] {
+                    if (main) main->ShowObjectCount();
+                  },
+                  [&program] { program.BusyDelay(); }});
+  };
 }
 
 }  // namespace vexo

@@ -164,4 +164,11 @@ class frmVio : public QWidget, public IoEnv {
   std::array<std::vector<ShapeControl*>, kIoButtonCount> decoration_{};
 };
 
+class frmVexo;
+
+// Makes the main window's Load and Save open the panel. memory keeps the
+// names and the export type from one opening to the next; it must outlive
+// the window.
+void ConnectIoPanel(frmVexo& window, IoMemory& memory);
+
 }  // namespace vexo

@@ -1,0 +1,84 @@
+// The input and output panel opened from the main window's Load and Save.
+#include <QLineEdit>
+#include <QTest>
+#include <fstream>
+#include <sstream>
+
+#include "files/native_file.h"
+#include "ui/panels/io_panel.h"
+#include "ui_main/main_fixture.h"
+
+namespace vexo::test {
+namespace {
+
+class IoPanelWindowTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    Start();
+    ConnectIoPanel(W(), memory);
+  }
+  void TearDown() override {
+    if (QWidget* p = TopLevel("frmVio")) p->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    MainWindowTest::TearDown();
+  }
+  frmVio* Panel() { return qobject_cast<frmVio*>(TopLevel("frmVio")); }
+  void AltKey(Qt::Key key) {
+    QTest::keyClick(Panel()->findChild<QWidget*>("txtViosave"), key, Qt::AltModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+  }
+  void TypeName(const char* name) {
+    auto* box = Panel()->findChild<QLineEdit*>("txtViosave");
+    box->clear();
+    QTest::keyClicks(box, name);
+  }
+  std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  IoMemory memory;
+};
+
+TEST_F(IoPanelWindowTest, SaveThenLoadThroughThePanel) {
+  AddZigzags(3);
+  cues_.clear();
+  Click("cmdVfilesave");
+  // Opening for Save measured the drawing anew: the extents are the drawn ones.
+  const std::string expected = NativeFileText(S(), 100);
+  EXPECT_EQ(expected.substr(0, expected.find('\n', 20)), "% Output of vexo\r\n 20  100  20  60 \r");
+  frmVio* panel = Panel();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->height(), TwipsToPixels(50 + (frmVio::kSaveHeightTwips - 50) / 30 * 30));
+  for (const char* off : {"picVcmds", "cmdVfileload", "cmdVfilesave"})
+    EXPECT_FALSE(Find(off)->isEnabled()) << off;
+  EXPECT_EQ(panel->focusWidget(), panel->findChild<QWidget*>("txtViosave"));
+  EXPECT_EQ(Count(Cue::Open), 1);
+  TypeName("fig");
+  AltKey(Qt::Key_S);
+  EXPECT_EQ(Read(AppDir() + "fig.vxg"), expected);
+  EXPECT_FALSE(S().Dirty);
+  AltKey(Qt::Key_D);
+  EXPECT_EQ(Panel(), nullptr);
+  for (const char* on : {"picVcmds", "cmdVfileload", "cmdVfilesave"})
+    EXPECT_TRUE(Find(on)->isEnabled()) << on;
+  EXPECT_EQ(Count(Cue::Close), 1);
+
+  // Load over the three zigzags and one more: asked, then replaced.
+  AddZigzags(1);
+  Click("cmdVfileload");
+  ASSERT_NE(Panel(), nullptr);
+  EXPECT_EQ(Panel()->findChild<QLineEdit*>("txtViosave")->text(), "fig.vxg");
+  AltKey(Qt::Key_L);
+  EXPECT_EQ(Panel()->Logic().Question(), IoQuestion::Load);
+  AltKey(Qt::Key_O);
+  EXPECT_EQ(S().ObjCount, 3);
+  EXPECT_FALSE(S().Dirty);
+  EXPECT_EQ(Panel()->Logic().Message(), " `fig.vxg' is successfully input into memory.");
+}
+
+}  // namespace
+}  // namespace vexo::test
