@@ -201,7 +201,8 @@ bool IoLogic::ChangeDirectory(const std::string& path) {
   const std::string normal = fs::path(path).lexically_normal().string();
   dir_ = Trimmed(normal.empty() ? path : normal);
   settings_.LoadingPath = dir_;
-  message_ = dir_;
+  // A path is no warning, whatever the line showed before.
+  Say(dir_, Tone::Normal);
   SetNativeText("");
   SetExportText("");
   return true;

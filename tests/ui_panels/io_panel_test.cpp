@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -566,6 +568,60 @@ TEST_F(IoPanelTest, OpeningPlacesSlidesAndFocusesTheNameBox) {
   EXPECT_EQ(panel->height(), TwipsToPixels(50 + (6120 - 50) / 30 * 30));
   EXPECT_EQ(Cues(), std::vector<Cue>{Cue::Open});
   EXPECT_EQ(panel->focusWidget(), Box("txtViosave"));
+}
+
+TEST_F(IoPanelTest, TheDriveListOffersRootAndHomeAndChangesToTheDriveRoot) {
+  const std::vector<IoDrive> drives = IoDrives();
+  ASSERT_GE(drives.size(), 1u);
+  EXPECT_EQ(drives[0].root, "/");
+  for (const IoDrive& d : drives) {
+    EXPECT_FALSE(d.root.rfind("/proc", 0) == 0 || d.root.rfind("/sys", 0) == 0) << d.root;
+  }
+  Open(false);
+  Type("txtViosave", "fig");
+  auto* drv = Get<QComboBox>("drvVio");
+  ASSERT_EQ(drv->count(), static_cast<int>(drives.size()));
+  const std::string home = QDir::homePath().toStdString();
+  const int homeIndex = drv->findData(QString::fromStdString(home));
+  ASSERT_GE(homeIndex, 0);
+  if (drv->currentIndex() == homeIndex)
+    GTEST_SKIP() << "the scratch directory lies on the home entry, so choosing it changes nothing";
+  drv->setCurrentIndex(homeIndex);
+  EXPECT_EQ(panel->Logic().Directory(), home);
+  EXPECT_EQ(settings.LoadingPath, home);
+  EXPECT_EQ(Message(), home);
+  EXPECT_EQ(Box("txtViosave")->text(), "");
+  EXPECT_TRUE(Cues().empty());
+}
+
+TEST_F(IoPanelTest, PointerFramesFollowTheMouse) {
+  Open(false);
+  auto move = [](QWidget* w) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                  Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  };
+  auto framed = [this](IoButton b) {
+    return static_cast<IoPictureButton*>(Get(IoButtonName(b)))->Framed();
+  };
+  move(Get(IoButtonName(IoButton::Load)));
+  EXPECT_TRUE(framed(IoButton::Load));
+  move(Get(IoButtonName(IoButton::Cancel)));
+  EXPECT_TRUE(framed(IoButton::Load));
+  EXPECT_TRUE(framed(IoButton::Cancel));
+  move(Get(IoButtonName(IoButton::Append)));
+  EXPECT_FALSE(framed(IoButton::Load));
+  EXPECT_TRUE(framed(IoButton::Append));
+  move(panel);
+  for (IoButton b : {IoButton::Load, IoButton::Append, IoButton::Cancel}) EXPECT_FALSE(framed(b));
+  // A pending question keeps its frame whatever the pointer does.
+  testing::AddObject(store, {1, 1, 1, 1, 0, 0, 0}, {{1, 2}, {3, 4}});
+  TempDir::Write(tmp.File("fig.vxg"), NativeFileText(store, 100));
+  Type("txtViosave", "fig");
+  Click(IoButton::Load);
+  move(panel);
+  EXPECT_TRUE(framed(IoButton::Load));
+  EXPECT_TRUE(framed(IoButton::Append));
 }
 
 }  // namespace

@@ -313,10 +313,11 @@ void frmVio::Build() {
   drvVio_ = new QComboBox(this);
   drvVio_->setObjectName("drvVio");
   drvVio_->setGeometry(8, 42, 150, 22);
-  connect(drvVio_, &QComboBox::activated, this, [this](int index) {
-    const std::string root = S(drvVio_->itemData(index).toString());
-    logic_->ChangeDrive(root);
-    FillDrives();
+  // Only a different drive is a change; choosing the shown one again is none.
+  connect(drvVio_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (index < 0) return;
+    logic_->ChangeDrive(S(drvVio_->itemData(index).toString()));
+    SelectDrive();
     Refresh();
   });
 
@@ -325,7 +326,7 @@ void frmVio::Build() {
   dirVio_->setGeometry(8, 68, 150, 116);
   connect(dirVio_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
     logic_->ChangeDirectory(S(item->data(Qt::UserRole).toString()));
-    FillDrives();
+    SelectDrive();
     Refresh();
   });
 
@@ -463,20 +464,25 @@ void frmVio::ApplyFonts() {
 void frmVio::FillDrives() {
   QSignalBlocker block(drvVio_);
   drvVio_->clear();
+  for (const IoDrive& d : IoDrives()) drvVio_->addItem(Q(d.label), Q(d.root));
+  SelectDrive();
+}
+
+void frmVio::SelectDrive() {
+  // The drive whose root holds the directory most closely.
   const std::string dir = logic_->Directory();
   int best = 0;
   std::size_t bestLength = 0;
-  const std::vector<IoDrive> drives = IoDrives();
-  for (std::size_t i = 0; i < drives.size(); ++i) {
-    const IoDrive& d = drives[i];
-    drvVio_->addItem(Q(d.label), Q(d.root));
-    const std::string& r = d.root;
-    const bool inside = dir == r || (dir.rfind(r, 0) == 0 && (r.back() == '/' || dir[r.size()] == '/'));
+  for (int i = 0; i < drvVio_->count(); ++i) {
+    const std::string r = S(drvVio_->itemData(i).toString());
+    const bool inside =
+        dir == r || (dir.rfind(r, 0) == 0 && (r.back() == '/' || dir[r.size()] == '/'));
     if (inside && r.size() >= bestLength) {
-      best = static_cast<int>(i);
+      best = i;
       bestLength = r.size();
     }
   }
+  QSignalBlocker block(drvVio_);
   drvVio_->setCurrentIndex(best);
 }
 

@@ -129,6 +129,7 @@ class frmVio : public QWidget, public IoEnv {
   void BuildConversion();
   void ApplyFonts();
   void FillDrives();
+  void SelectDrive();
   void FillLists();
   void Hover(IoButton b);
   void SlideOpen(int left, int bottom);
