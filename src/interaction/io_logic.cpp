@@ -56,7 +56,7 @@ std::vector<std::string> ListDirectory(const std::string& dir, bool directories,
   for (const fs::directory_iterator end; it != end; it.increment(ec)) {
     if (ec) break;
     const std::string name = it->path().filename().string();
-    // A name without a base part cannot be chosen (its forced name is refused).
+    // Hidden entries stay out; a file name without a base part could not be used anyway.
     if (name.empty() || name[0] == '.') continue;
     std::error_code typeEc;
     const bool isDir = it->is_directory(typeEc);
