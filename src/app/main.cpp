@@ -5,6 +5,7 @@
 #include "cli/cli.h"
 #include "program/program.h"
 #include "ui/main/main_window.h"
+#include "ui/main/panel_openers.h"
 #include "ui/panels/io_panel.h"
 
 int main(int argc, char** argv) {
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
   vexo::ConnectIoPanel(window, ioMemory);
   QObject::connect(&window, &vexo::frmVexo::ended, &app, &QCoreApplication::quit,
                    Qt::QueuedConnection);
+  vexo::InstallPanels(window);
   window.Start();
   if (window.Unloaded()) return 0;
   return app.exec();

@@ -55,7 +55,7 @@ void StartExit::Start() {
 
   host_.SamplesChanged();
   host_.DrawRulers();
-  if (program_.settings.FirstRun) host_.OpenOptionPanel();
+  if (program_.settings.FirstRun) window_.ShowFirstRunOptions();
 }
 
 void StartExit::Unload() {

@@ -30,6 +30,9 @@ class StartExitHost {
   // Shows the window at its saved place, focuses the drawing area and closes
   // the opening panel.
   virtual void ShowWindow() = 0;
+  // The option panel at the end of a first start; unlike the option command
+  // it leaves the option button enabled.
+  virtual void ShowFirstRunOptions() = 0;
 
   // The window's outer geometry in twips, as the settings keep it.
   struct Geometry {

@@ -38,6 +38,7 @@ class StartHost : public FakeHost, public StartExitHost, public Cues {
   void ApplyColours() override { calls.push_back("colours"); }
   void RunOpeningAnimation() override { calls.push_back("animation"); }
   void ShowWindow() override { calls.push_back("show"); }
+  void ShowFirstRunOptions() override { calls.push_back("first-run options"); }
   Geometry OuterGeometry() const override { return geometry; }
   void RunClosingPanel() override {
     calls.push_back(std::filesystem::exists(dir_ + "Vexo.ini") ? "closing, file there"
@@ -86,7 +87,7 @@ TEST_F(StartExitTest, StartRunsTheStepsInOrderAndOpensOptionsOnlyOnTheFirstRun) 
     StartExit run{program, state, area, host, host, host, dir.File("Vexo.ini")};
     run.Start();
     std::vector<std::string> expected = steps;
-    if (c.optionPanel) expected.push_back("option");
+    if (c.optionPanel) expected.push_back("first-run options");
     EXPECT_EQ(host.calls, expected) << (c.ini ? c.ini : "no file");
   }
 }

@@ -597,6 +597,10 @@ void frmVexo::RunClosingPanel() {
   if (closing) closing->close();
 }
 
+void frmVexo::ShowFirstRunOptions() {
+  if (openers_.optionPanel) openers_.optionPanel();
+}
+
 void frmVexo::Ended() { emit ended(); }
 
 void frmVexo::closeEvent(QCloseEvent* e) {

@@ -119,6 +119,7 @@ class frmVexo : public QWidget, public MainHost, public StartExitHost, public St
   void ApplyColours() override;
   void RunOpeningAnimation() override;
   void ShowWindow() override;
+  void ShowFirstRunOptions() override;
   Geometry OuterGeometry() const override;
   void RunClosingPanel() override;
   void Ended() override;
