@@ -100,6 +100,10 @@ TEST_F(PanelsTest, ViewOpensOnePreviewAndItsClosingGivesTheButtonBack) {
   ASSERT_NE(preview, nullptr);
   EXPECT_FALSE(Find<QPushButton>("cmdVpre")->isEnabled());
   EXPECT_EQ(Count(Cue::Open) + Count(Cue::Close), 1);  // only the start's cue
+  W().Commands().KeyCommand('V', 7);  // Shift+Ctrl+Alt+V while it is open
+  int open = 0;
+  for (QWidget* w : QApplication::topLevelWidgets()) open += w->objectName() == "frmVpreview";
+  EXPECT_EQ(open, 1);
   preview->close();
   Settle();
   EXPECT_TRUE(Find<QPushButton>("cmdVpre")->isEnabled());

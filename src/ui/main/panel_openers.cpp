@@ -45,6 +45,12 @@ void InstallPanels(frmVexo& window) {
   Targets(window);
   frmVexo::Openers& o = window.openers();
   o.preview = [&window] {
+    // The keyboard's View reaches here with the button disabled: one preview only.
+    if (frmVpreview* open = frmVpreview::Current()) {
+      open->raise();
+      open->activateWindow();
+      return;
+    }
     auto* preview = new frmVpreview(window.program(), &window);
     preview->show();
   };

@@ -130,7 +130,7 @@ frmVoption::frmVoption(Settings& settings, SoundCues& cues, ColourTarget* colour
                                 Twips(3000, 3600, 2880, 420));
   lblVopjunk_[2]->setAlignment(Qt::AlignCenter);
   lblVopjunk_[2]->setStyleSheet(
-      "color: black; background-color: rgb(255,153,0); font: bold 8pt 'Arial';");
+      "color: black; background-color: rgb(255,153,0); font: bold 7pt 'Arial';");
 
   connect(chkVopsound_, &QCheckBox::clicked, this, [this](bool on) {
     OptionBoxes b = Boxes();

@@ -1,5 +1,6 @@
 #include "ui/panels/preview_panel.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
@@ -27,6 +28,13 @@ double frmVpreview::ScaleX() {
 
 double frmVpreview::ScaleY() {
   return static_cast<double>(TwipsToPixels(kInsideHeight)) / kUnitsDown;
+}
+
+frmVpreview* frmVpreview::Current() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (auto* preview = qobject_cast<frmVpreview*>(w)) return preview;
+  }
+  return nullptr;
 }
 
 PreviewPicture::PreviewPicture(QWidget* parent)

@@ -62,6 +62,9 @@ class frmVpreview : public QWidget {
   void BeamUp();
   void DrawPicture();
 
+  // The open preview, if any.
+  static frmVpreview* Current();
+
   PreviewPicture* Picture() const { return picture_; }
   QFrame* CommandBox() const { return box_; }
 
