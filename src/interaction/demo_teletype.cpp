@@ -1,6 +1,5 @@
 #include "interaction/demo_teletype.h"
 
-
 namespace vexo {
 
 namespace {

@@ -8,17 +8,17 @@ namespace vexo {
 struct Settings;
 
 struct OptionBoxes {
-  bool sound = false;          // chkVopsound
-  bool voice = false;          // chkVopbeep
-  bool voiceEnabled = false;   // chkVopbeep with its frame fraVopbeep(1)
-  bool japanese = false;       // chkVoplang
+  bool sound = false;         // chkVopsound
+  bool voice = false;         // chkVopbeep
+  bool voiceEnabled = false;  // chkVopbeep with its frame fraVopbeep(1)
+  bool japanese = false;      // chkVoplang
   bool languageEnabled = true;
-  bool ngraphPitch = false;    // optVopchr(0) selected, else optVopchr(1)
-  bool xpt = true;             // optVopfsize(0) selected, else optVopfsize(1)
-  bool nttJTeX = true;         // optVopjtex(0) selected, else optVopjtex(1)
-  bool eepicsup = true;        // chkVopeep
-  bool eepicarrow = true;      // chkVopsty
-  bool arrowEnabled = true;    // chkVopsty with its frame fraVopsty(1)
+  bool ngraphPitch = false;  // optVopchr(0) selected, else optVopchr(1)
+  bool xpt = true;           // optVopfsize(0) selected, else optVopfsize(1)
+  bool nttJTeX = true;       // optVopjtex(0) selected, else optVopjtex(1)
+  bool eepicsup = true;      // chkVopeep
+  bool eepicarrow = true;    // chkVopsty
+  bool arrowEnabled = true;  // chkVopsty with its frame fraVopsty(1)
 
   // Clearing a master box disables and clears its dependent box; checking it
   // enables the dependent box without checking it.

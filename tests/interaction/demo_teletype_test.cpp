@@ -5,7 +5,6 @@
 #include <map>
 #include <string>
 
-
 namespace vexo {
 namespace {
 
@@ -68,7 +67,8 @@ TEST(DemoTeletype, AreaWrapsAndTurnsPagesByTheLanguageRules) {
   };
   const Case cases[] = {
       // English: a blank past 80 % of the width breaks the line.
-      {"english wrap at a blank", kDemoEnglish, 10, 100, u"aaaa bbbb cccc dd", u"||AAAA BBBB |CCCC DD"},
+      {"english wrap at a blank", kDemoEnglish, 10, 100, u"aaaa bbbb cccc dd",
+       u"||AAAA BBBB |CCCC DD"},
       // Past 80 % but no blank: no wrap until the next blank.
       {"english long word", kDemoEnglish, 5, 100, u"abcdefg h", u"||ABCDEFG |H"},
       // Japanese: any character past 95 %.

@@ -1,9 +1,10 @@
 // The demonstration types every usage text of both languages.
+#include "interaction/demo_teletype.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "interaction/demo_teletype.h"
 #include "ui/main/usage_text.h"
 
 namespace vexo {

@@ -35,8 +35,9 @@ class PreviewShots : public MainWindowTest {
 
 TEST_F(PreviewShots, FullPageThenAChangeThenBeamUp) {
   if (dir.isEmpty()) GTEST_SKIP() << "VEXO_SHOT_DIR not set";
-  WriteIni("[Vexo.Ini for Vexo.Exe: very first line cannot be removed.]\r\nTop=600\r\n"
-           "Left=300\r\nHeight=9000\r\nWidth=11000\r\nPreviewTop=600\r\nPreviewLeft=11700\r\nEND\r\n");
+  WriteIni(
+      "[Vexo.Ini for Vexo.Exe: very first line cannot be removed.]\r\nTop=600\r\n"
+      "Left=300\r\nHeight=9000\r\nWidth=11000\r\nPreviewTop=600\r\nPreviewLeft=11700\r\nEND\r\n");
   program_.BusyPause = std::chrono::microseconds(0);
   window_ = std::make_unique<frmVexo>(program_, AppDir());
   InstallPanels(*window_);

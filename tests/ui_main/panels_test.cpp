@@ -36,7 +36,9 @@ class PanelsTest : public MainWindowTest {
   }
 
   // A settings file that makes the start no first run.
-  void NotFirstRun() { WriteIni("[Vexo.Ini for Vexo.Exe: very first line cannot be removed.]\r\nEND\r\n"); }
+  void NotFirstRun() {
+    WriteIni("[Vexo.Ini for Vexo.Exe: very first line cannot be removed.]\r\nEND\r\n");
+  }
 
   static void Settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -45,9 +47,9 @@ class PanelsTest : public MainWindowTest {
 
   std::vector<QWidget*> Hideable() {
     std::vector<QWidget*> out;
-    for (const char* name : {"cmdVdraw_0", "cmdVedit_8", "cmdVpre", "cmdVexoend", "lblVexoloc_3",
-                             "picVlwidth", "picVlstyle_2", "picVexoScale_0", "picVexoScale_3",
-                             "imgVjunk_1"}) {
+    for (const char* name :
+         {"cmdVdraw_0", "cmdVedit_8", "cmdVpre", "cmdVexoend", "lblVexoloc_3", "picVlwidth",
+          "picVlstyle_2", "picVexoScale_0", "picVexoScale_3", "imgVjunk_1"}) {
       out.push_back(Find<QWidget>(name));
     }
     return out;
@@ -100,7 +102,7 @@ TEST_F(PanelsTest, ViewOpensOnePreviewAndItsClosingGivesTheButtonBack) {
   ASSERT_NE(preview, nullptr);
   EXPECT_FALSE(Find<QPushButton>("cmdVpre")->isEnabled());
   EXPECT_EQ(Count(Cue::Open) + Count(Cue::Close), 1);  // only the start's cue
-  W().Commands().KeyCommand('V', 7);  // Shift+Ctrl+Alt+V while it is open
+  W().Commands().KeyCommand('V', 7);                   // Shift+Ctrl+Alt+V while it is open
   int open = 0;
   for (QWidget* w : QApplication::topLevelWidgets()) open += w->objectName() == "frmVpreview";
   EXPECT_EQ(open, 1);
@@ -187,7 +189,8 @@ TEST_F(PanelsTest, DemoTypesOnABlackAreaAndEscRestoresTheWindow) {
   EXPECT_EQ(FromQRgb(during.pixel(during.width() - 1, during.height() - 1)), RgbOf(0, 0, 0));
   bool typed = false;
   for (int y = 0; y < during.height() && !typed; ++y) {
-    for (int x = 0; x < during.width() && !typed; ++x) typed = during.pixel(x, y) == qRgb(255, 255, 255);
+    for (int x = 0; x < during.width() && !typed; ++x)
+      typed = during.pixel(x, y) == qRgb(255, 255, 255);
   }
   EXPECT_TRUE(typed);
 

@@ -38,9 +38,7 @@ class ColourPanelTest : public ::testing::Test {
     panel = new frmVcolor(settings, cues, area, {}, test::Scripted({0.1f, 0.5f, 0.3f, 0.9f, 0.7f}));
     panel->show();
   }
-  QScrollBar* Bar(int i) {
-    return panel->findChild<QScrollBar*>(QString("vsbVcolor_%1").arg(i));
-  }
+  QScrollBar* Bar(int i) { return panel->findChild<QScrollBar*>(QString("vsbVcolor_%1").arg(i)); }
 
   Settings settings;
   SoundCues cues{settings};
@@ -74,8 +72,8 @@ TEST_F(ColourPanelTest, OpensOnTheColoursTheAreaShows) {
 TEST_F(ColourPanelTest, BarsMovedWithoutEnergizeChangeOnlyTheSample) {
   const Rgb back = area.back;
   Open();
-  Bar(0)->setValue(0);    // full red
-  Bar(4)->setValue(55);   // green 200
+  Bar(0)->setValue(0);   // full red
+  Bar(4)->setValue(55);  // green 200
   EXPECT_EQ(panel->ValueLabel(0)->text(), "255");
   EXPECT_EQ(panel->ValueLabel(4)->text(), "200");
   EXPECT_EQ(panel->Sample()->Back(), RgbOf(255, 192, 192));

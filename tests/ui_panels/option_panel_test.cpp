@@ -69,19 +69,29 @@ TEST_F(OptionPanelTest, EveryControlCarriesItsCaption) {
   Open();
   EXPECT_EQ(panel->windowTitle(), "Vexo: Option Setting Panel");
   const std::pair<const char*, const char*> frames[] = {
-      {"fraVopbeep_0", "  Warning  "},       {"fraVoplang", "  List && Help  "},
-      {"fraVopchr", "  Character Pitch  "},  {"fraVopfsize", "  Font Size Expression  "},
-      {"fraVopjtex", "  Type of Japanese TeX  "}, {"fraVopsty_0", "  Style File Usage  "},
+      {"fraVopbeep_0", "  Warning  "},
+      {"fraVoplang", "  List && Help  "},
+      {"fraVopchr", "  Character Pitch  "},
+      {"fraVopfsize", "  Font Size Expression  "},
+      {"fraVopjtex", "  Type of Japanese TeX  "},
+      {"fraVopsty_0", "  Style File Usage  "},
   };
   for (const auto& [name, caption] : frames) EXPECT_EQ(Find<QGroupBox>(name)->title(), caption);
   const std::pair<const char*, const char*> buttons[] = {
-      {"chkVopsound", "Sound"},       {"chkVopbeep", "Voice"},
-      {"chkVoplang", "Japanese"},     {"optVopchr_0", "Ngraph"},
-      {"optVopchr_1", "TeX"},         {"optVopfsize_0", "\\xiipt"},
-      {"optVopfsize_1", "\\large"},   {"optVopjtex_0", "NTT JTeX"},
-      {"optVopjtex_1", "ASCII Japanese TeX"}, {"chkVopeep", "eepicsup.sty"},
-      {"chkVopsty", "Solid Arrow Head"}, {"cmdVopdone", "&Make it so!"},
-      {"cmdVopcan", "&Disengage"},    {"cmdVcolor", "&Color"},
+      {"chkVopsound", "Sound"},
+      {"chkVopbeep", "Voice"},
+      {"chkVoplang", "Japanese"},
+      {"optVopchr_0", "Ngraph"},
+      {"optVopchr_1", "TeX"},
+      {"optVopfsize_0", "\\xiipt"},
+      {"optVopfsize_1", "\\large"},
+      {"optVopjtex_0", "NTT JTeX"},
+      {"optVopjtex_1", "ASCII Japanese TeX"},
+      {"chkVopeep", "eepicsup.sty"},
+      {"chkVopsty", "Solid Arrow Head"},
+      {"cmdVopdone", "&Make it so!"},
+      {"cmdVopcan", "&Disengage"},
+      {"cmdVcolor", "&Color"},
   };
   for (const auto& [name, caption] : buttons) {
     EXPECT_EQ(Find<QAbstractButton>(name)->text(), caption);

@@ -90,7 +90,7 @@ TEST_F(PreviewTest, ShowsAboutTwoHundredEightyMillimetresOfThePage) {
   Line(1, 1150);
   Open();
   const ImageSurface& s = panel->Picture()->Surface();
-  EXPECT_EQ(s.Width(), 276);  // 840 units in 4140 twips
+  EXPECT_EQ(s.Width(), 276);   // 840 units in 4140 twips
   EXPECT_EQ(s.Height(), 369);  // 1120 units in 5535 twips
   EXPECT_EQ(At(400, 1100), kInk);
   EXPECT_GE(1150 * frmVpreview::ScaleY(), s.Height());  // below the picture

@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <vector>
 
+#include "interaction/demo_teletype.h"
 #include "platform/fonts.h"
 #include "program/program.h"
-#include "interaction/demo_teletype.h"
 #include "ui/main/main_controls.h"
 #include "ui/main/main_window.h"
 #include "ui/main/usage_text.h"
@@ -48,8 +48,8 @@ QString ToDisplay(const std::u16string& text) {
 }
 
 bool Hidden(const QString& name) {
-  static const char* const kNames[] = {"lblVexoloc_", "picVlwidth", "picVlstyle_",
-                                       "picVexoScale_", "imgVjunk_"};
+  static const char* const kNames[] = {"lblVexoloc_", "picVlwidth", "picVlstyle_", "picVexoScale_",
+                                       "imgVjunk_"};
   if (name.startsWith("cmdV")) return true;
   for (const char* n : kNames) {
     if (name.startsWith(QLatin1String(n))) return true;
@@ -120,9 +120,8 @@ void RunDemo(frmVexo& window) {
 
   if (alive && columnView != nullptr) {
     SurfaceScreen areaScreen(area, [&area] { return static_cast<float>(area.height()); });
-    SurfaceScreen columnScreen(*columnView, [&window] {
-      return static_cast<float>(window.frameGeometry().height());
-    });
+    SurfaceScreen columnScreen(
+        *columnView, [&window] { return static_cast<float>(window.frameGeometry().height()); });
     DemoHooks hooks;
     hooks.text = [japanese](int code) -> const std::u16string& {
       return UsageText(static_cast<Command>(code), japanese);

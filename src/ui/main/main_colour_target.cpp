@@ -7,8 +7,8 @@ namespace vexo {
 
 namespace {
 
-const char* const kSamplePictures[] = {"picVlwidth", "picVlstyle_0", "picVlstyle_1",
-                                       "picVlstyle_2", "picVlstyle_3"};
+const char* const kSamplePictures[] = {"picVlwidth", "picVlstyle_0", "picVlstyle_1", "picVlstyle_2",
+                                       "picVlstyle_3"};
 const char* const kSampleLines[] = {"linVlwidth", "linVlstyle_0", "linVlstyle_1", "linVlstyle_2",
                                     "linVlstyle_3"};
 

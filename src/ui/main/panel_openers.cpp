@@ -36,8 +36,9 @@ void ShowOptionPanel(frmVexo& window) {
     return;
   }
   Program& program = window.program();
-  auto* panel = new frmVoption(program.settings, window.Cues(), &Targets(window).colours,
-                               [&program] { program.BusyDelay(); }, &window);
+  auto* panel = new frmVoption(
+      program.settings, window.Cues(), &Targets(window).colours,
+      [&program] { program.BusyDelay(); }, &window);
   panel->show();
 }
 

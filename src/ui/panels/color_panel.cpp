@@ -4,9 +4,9 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStyle>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 
 #include "platform/image_surface.h"
@@ -56,18 +56,18 @@ void ColourSample::paintEvent(QPaintEvent*) {
   p.setPen(QPen(ToQColor(fore_), 1.5));
   p.setBrush(Qt::NoBrush);
   const QPointF c(w * 0.5, h * 0.42);
-  p.drawEllipse(c, w * 0.26, h * 0.08);                                     // 0 saucer
-  p.drawEllipse(c, w * 0.1, h * 0.03);                                      // 1 bridge
+  p.drawEllipse(c, w * 0.26, h * 0.08);                                        // 0 saucer
+  p.drawEllipse(c, w * 0.1, h * 0.03);                                         // 1 bridge
   p.drawRect(QRectF(c.x() - w * 0.04, c.y() + h * 0.06, w * 0.08, h * 0.12));  // 2 neck
-  p.drawEllipse(QPointF(c.x(), c.y() + h * 0.24), w * 0.14, h * 0.06);      // 3 hull
+  p.drawEllipse(QPointF(c.x(), c.y() + h * 0.24), w * 0.14, h * 0.06);         // 3 hull
   for (int side : {-1, 1}) {
     const double x = c.x() + side * w * 0.22;
     p.drawLine(QPointF(c.x() + side * w * 0.08, c.y() + h * 0.24),
-               QPointF(x, c.y() + h * 0.12));                               // 4, 5 pylons
+               QPointF(x, c.y() + h * 0.12));  // 4, 5 pylons
     p.drawRoundedRect(QRectF(x - w * 0.16, c.y() + h * 0.06, w * 0.32, h * 0.06), 3,
-                      3);                                                   // 6, 7 nacelles
+                      3);  // 6, 7 nacelles
   }
-  p.drawEllipse(QPointF(c.x(), c.y() + h * 0.24), w * 0.03, h * 0.02);      // 8 dish
+  p.drawEllipse(QPointF(c.x(), c.y() + h * 0.24), w * 0.03, h * 0.02);             // 8 dish
   p.drawLine(QPointF(c.x(), c.y() - h * 0.08), QPointF(c.x(), c.y() - h * 0.14));  // 9 mast
   // shpVcolor(10): the marker.
   p.setRenderHint(QPainter::Antialiasing, false);
@@ -161,7 +161,8 @@ frmVcolor::frmVcolor(Settings& settings, SoundCues& cues, ColourTarget& target,
        TwipsToPixels(ScreenHeightTwips(this) - kPanelHeight - 8 * kEdge));
   bars_ = ColourBars::Showing(target_.AreaBackColor(), target_.AreaForeColor());
   showingBars_ = true;
-  for (int i = 0; i < 6; ++i) vsbVcolor_[static_cast<size_t>(i)]->setValue(bars_.position[static_cast<size_t>(i)]);
+  for (int i = 0; i < 6; ++i)
+    vsbVcolor_[static_cast<size_t>(i)]->setValue(bars_.position[static_cast<size_t>(i)]);
   showingBars_ = false;
   for (int i = 0; i < 6; ++i) BarMoved(i);
 
@@ -201,8 +202,8 @@ void frmVcolor::Energize() {
 void frmVcolor::TickOnce() {
   if (ship_->Tick()) {
     Pause(busyDelay_, kPausesBeforePath);
-    lblVcolor_[kShipName]->setText(QString::fromUtf8(ship_->Name().data(),
-                                                     static_cast<int>(ship_->Name().size())));
+    lblVcolor_[kShipName]->setText(
+        QString::fromUtf8(ship_->Name().data(), static_cast<int>(ship_->Name().size())));
   }
   sample_->SetMarker(QPointF(ship_->X(), ship_->Y()));
 }

@@ -77,7 +77,8 @@ frmVoption::frmVoption(Settings& settings, SoundCues& cues, ColourTarget* colour
   pal.setColor(QPalette::WindowText, QColor(255, 204, 153));
   setPalette(pal);
   setStyleSheet(
-      "QGroupBox { color: rgb(255,153,0); font: bold 8pt 'Arial'; border: 1px solid rgb(153,153,255);"
+      "QGroupBox { color: rgb(255,153,0); font: bold 8pt 'Arial'; border: 1px solid "
+      "rgb(153,153,255);"
       " border-radius: 4px; margin-top: 7px; }"
       "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0px; }"
       "QGroupBox:disabled { border-color: rgb(80,80,100); }"

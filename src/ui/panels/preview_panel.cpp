@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "render/render.h"
 #include "program/program.h"
+#include "render/render.h"
 #include "ui/panels/panel_support.h"
 
 namespace vexo {
@@ -39,7 +39,8 @@ frmVpreview* frmVpreview::Current() {
 
 PreviewPicture::PreviewPicture(QWidget* parent)
     : QWidget(parent),
-      surface_(TwipsToPixels(frmVpreview::kInsideWidth), TwipsToPixels(frmVpreview::kInsideHeight)) {
+      surface_(TwipsToPixels(frmVpreview::kInsideWidth),
+               TwipsToPixels(frmVpreview::kInsideHeight)) {
   setObjectName("picVpreview");
   setAttribute(Qt::WA_OpaquePaintEvent);
   surface_.SetUserScale(frmVpreview::ScaleX(), frmVpreview::ScaleY());

@@ -14,11 +14,10 @@ constexpr float kStepRange = 5.0f;
 
 const std::array<std::string_view, ShipAnimation::kNameCount>& ShipAnimation::Names() {
   static const std::array<std::string_view, kNameCount> names = {
-      "HALCYON",   "KESTREL",     "MERIDIAN",  "TALISMAN",   "VESPER",
-      "CORMORANT", "ARGENTA",     "LODESTAR",  "NIGHTJAR",   "SOLSTICE",
-      "PELLUCID",  "WAYFARER",    "ORRERY",    "SEXTANT",    "CINNABAR",
-      "QUILLON",   "BRIGANTINE",  "TAMARISK",  "ZEPHYRINE",  "MARGRAVE",
-      "OBSIDIAN",  "HELIOTROPE",  "CAPSTAN",   "FARTHINGALE", "DRUMLIN"};
+      "HALCYON",    "KESTREL",  "MERIDIAN",    "TALISMAN", "VESPER",    "CORMORANT", "ARGENTA",
+      "LODESTAR",   "NIGHTJAR", "SOLSTICE",    "PELLUCID", "WAYFARER",  "ORRERY",    "SEXTANT",
+      "CINNABAR",   "QUILLON",  "BRIGANTINE",  "TAMARISK", "ZEPHYRINE", "MARGRAVE",  "OBSIDIAN",
+      "HELIOTROPE", "CAPSTAN",  "FARTHINGALE", "DRUMLIN"};
   return names;
 }
 
@@ -60,10 +59,22 @@ void ShipAnimation::NewPath() {
   const int edge = static_cast<int>(4 * r());
   const float along = r();
   switch (edge) {
-    case 0: x_ = -size_; y_ = along * height_; break;
-    case 1: x_ = width_; y_ = along * height_; break;
-    case 2: x_ = along * width_; y_ = -size_; break;
-    default: x_ = along * width_; y_ = height_; break;
+    case 0:
+      x_ = -size_;
+      y_ = along * height_;
+      break;
+    case 1:
+      x_ = width_;
+      y_ = along * height_;
+      break;
+    case 2:
+      x_ = along * width_;
+      y_ = -size_;
+      break;
+    default:
+      x_ = along * width_;
+      y_ = height_;
+      break;
   }
   const float tx = (0.2f + 0.6f * r()) * width_;
   const float ty = (0.2f + 0.6f * r()) * height_;
