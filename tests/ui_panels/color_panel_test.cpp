@@ -117,15 +117,25 @@ TEST_F(ColourPanelTest, EnergizeIsFramedWhileTheMouseIsOverIt) {
   EXPECT_FALSE(panel->EnergizeFramed());
 }
 
-TEST_F(ColourPanelTest, EveryNewPathShowsAShipsName) {
-  Open();
+TEST_F(ColourPanelTest, EveryNewPathShowsAShipsNameAfterTwentyPauses) {
+  int pauses = 0;
+  panel = new frmVcolor(settings, cues, area, [&pauses] { ++pauses; },
+                        test::Scripted({0.1f, 0.5f, 0.3f, 0.9f, 0.7f, 0.2f}));
+  panel->show();
   const QString before = panel->Caption(5)->text();
   std::set<QString> shown;
-  for (int tick = 0; tick < 2000 && shown.size() < 2; ++tick) {
+  int paths = 0;
+  for (int tick = 0; tick < 2000 && paths < 3; ++tick) {
+    const int pausesBefore = pauses;
     panel->TickOnce();
-    if (panel->Caption(5)->text() != before) shown.insert(panel->Caption(5)->text());
+    if (pauses != pausesBefore) {
+      EXPECT_EQ(pauses - pausesBefore, frmVcolor::kPausesBeforePath);
+      ++paths;
+      shown.insert(panel->Caption(5)->text());
+    }
   }
-  EXPECT_FALSE(shown.empty());
+  EXPECT_EQ(paths, 3);
+  EXPECT_FALSE(shown.count(before));
   for (const QString& name : shown) {
     bool listed = false;
     for (std::string_view n : ShipAnimation::Names()) listed |= name.toStdString() == n;
