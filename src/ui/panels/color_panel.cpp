@@ -77,7 +77,10 @@ void ColourSample::paintEvent(QPaintEvent*) {
 
 frmVcolor* frmVcolor::Current() {
   for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (auto* panel = qobject_cast<frmVcolor*>(w)) return panel;
+    if (auto* panel = qobject_cast<frmVcolor*>(w)) {
+      // One that is closing and waits for its deletion does not count.
+      if (panel->isVisible()) return panel;
+    }
   }
   return nullptr;
 }

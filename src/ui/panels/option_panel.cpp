@@ -54,7 +54,10 @@ void ShowPair(QRadioButton* const pair[2], bool flag) {
 
 frmVoption* frmVoption::Current() {
   for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (auto* panel = qobject_cast<frmVoption*>(w)) return panel;
+    if (auto* panel = qobject_cast<frmVoption*>(w)) {
+      // One that is closing and waits for its deletion does not count.
+      if (panel->isVisible()) return panel;
+    }
   }
   return nullptr;
 }

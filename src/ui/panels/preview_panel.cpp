@@ -32,7 +32,10 @@ double frmVpreview::ScaleY() {
 
 frmVpreview* frmVpreview::Current() {
   for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (auto* preview = qobject_cast<frmVpreview*>(w)) return preview;
+    if (auto* preview = qobject_cast<frmVpreview*>(w)) {
+      // One that is closing and waits for its deletion does not count.
+      if (preview->isVisible()) return preview;
+    }
   }
   return nullptr;
 }
