@@ -9,10 +9,19 @@ namespace vexo {
 
 AreaGestures::AreaGestures(Program& program, MainState& state, AreaState& area, Cues& cues,
                            MainHost& host)
-    : program_(program), state_(state), area_(area), cues_(cues), host_(host) {}
+    : program_(program),
+      state_(state),
+      area_(area),
+      cues_(cues),
+      host_(host),
+      draw_(program, state, area, cues, host) {}
 
-void AreaGestures::AreaMouseDown(int /*button*/, int /*shift*/, float /*x*/, float /*y*/) {
-  // Figures and edits are entered here; the draw and edit gestures build on it.
+void AreaGestures::AreaMouseDown(int button, int /*shift*/, float x, float y) {
+  if (DrawGestures::IsDrawCommand(state_.CurCommand)) {
+    draw_.MouseDown(button, x, y);
+    return;
+  }
+  // The editing commands are entered here.
 }
 
 void AreaGestures::AreaMouseMove(int /*button*/, int shift, float x, float y) {
@@ -21,6 +30,7 @@ void AreaGestures::AreaMouseMove(int /*button*/, int shift, float x, float y) {
   host_.ShowReadout(FormatMillimetres((x + store.ScrollX) / 4.0f),
                     FormatMillimetres((y + store.ScrollY) / 4.0f));
   host_.MoveStripMarkers(x, y);
+  if (DrawGestures::IsDrawCommand(state_.CurCommand)) draw_.MouseMove(x, y);
   area_.CursorX = x;
   area_.CursorY = y;
 }
@@ -122,6 +132,7 @@ void AreaGestures::AreaDoubleClick() {
     default:  // no command, Number
       return;
   }
+  draw_.PictureRedrawn();
   host_.AreaChanged();
 }
 
@@ -147,26 +158,15 @@ void AreaGestures::CancelCommand() {
   area_.SelLast = -1;
   store.CurNode = 0;
   RedrawAll(store, program_.settings, surface, state_.grid);
+  draw_.PictureRedrawn();
   host_.AreaChanged();
   host_.BusyPointer(false);
 }
 
-void AreaGestures::MarkArrowEnds(int& count) {
-  const Store& store = program_.store;
-  Surface& surface = host_.Area();
-  count = 0;
-  for (int o = 0; o < store.ObjCount; ++o) {
-    const int kind = store.KindOf(o);
-    if (kind != kZigzag && kind != kCurve && kind != kArc) continue;
-    ++count;
-    const int last = store.Head(o, LastPickNode);
-    MarkNode(surface, store.NodeX(o, 0) - store.ScrollX, store.NodeY(o, 0) - store.ScrollY, false);
-    MarkNode(surface, store.NodeX(o, last) - store.ScrollX, store.NodeY(o, last) - store.ScrollY,
-             false);
-  }
-}
+void AreaGestures::MarkArrowEnds(int& count) { draw_.MarkArrowEnds(count); }
 
 void AreaGestures::RestoreMarks() {
+  draw_.PictureRedrawn();
   if (state_.MarkLevel == 0) return;
   Surface& surface = host_.Area();
   surface.SetMode(DrawMode::Invert);

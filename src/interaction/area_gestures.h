@@ -2,6 +2,7 @@
 // click, the ending of a command, and the arrow-end marks.
 #pragma once
 
+#include "interaction/draw_gestures.h"
 #include "interaction/main_state.h"
 
 namespace vexo {
@@ -33,6 +34,9 @@ class AreaGestures {
   // The marks of MarkLevel drawn again after a full redraw.
   void RestoreMarks();
 
+  // The draw commands 1..10.
+  DrawGestures& Draw() { return draw_; }
+
  private:
   // Turns the command off: not busy, no region drag or edit, status empty,
   // CurCommand and MarkLevel 0.
@@ -43,6 +47,7 @@ class AreaGestures {
   AreaState& area_;
   Cues& cues_;
   MainHost& host_;
+  DrawGestures draw_;
 };
 
 }  // namespace vexo

@@ -46,6 +46,13 @@ class MainHost {
   // Windows opened by the commands.
   virtual void OpenStringPanel() = 0;
   virtual void CloseStringPanel() = 0;
+  // The string panel opened on string object objIndex for an edit: accepted,
+  // its text replaces the object's in place.
+  virtual void OpenStringPanelForEdit(int /*objIndex*/) {}
+  // A string was placed: the string panel is enabled with its text box focused.
+  virtual void StringPanelReady() {}
+  // The screen's width in twips; it bounds the centre of a nearly straight arc.
+  virtual long ScreenWidthTwips() const { return 1920L * 15; }
   virtual void OpenPreview() = 0;
   virtual void OpenVersionPanel() = 0;
   virtual void OpenOptionPanel() = 0;

@@ -1,0 +1,559 @@
+#include "interaction/draw_gestures.h"
+
+#include <cmath>
+
+#include "model/geometry.h"
+#include "interaction/cues.h"
+#include "render/render.h"
+#include "program/program.h"
+#include "interaction/main_host.h"
+
+namespace vexo {
+namespace {
+
+constexpr float kEdgeGap = 4;  // 1 mm: the arc's end edge must lie this far from the first
+
+void SetHead(Store& store, int o, int16_t kind, int16_t last, int16_t pick, int16_t edit,
+             int16_t width, int16_t style, int16_t fill) {
+  store.Head(o, KindCode) = kind;
+  store.Head(o, LastNode) = last;
+  store.Head(o, LastPickNode) = pick;
+  store.Head(o, LastEditNode) = edit;
+  store.Head(o, Width) = width;
+  store.Head(o, Style) = style;
+  store.Head(o, Fill) = fill;
+}
+
+// The last node index a figure may reach by clicks before it finishes by itself;
+// the closing node and the node of the odd-count rule still fit after it.
+int NodeLimit(Command command, int maxNode) {
+  switch (command) {
+    case Command::Zigzag: return maxNode;
+    case Command::ClosedCurve: return maxNode - 2;
+    default: return maxNode - 1;
+  }
+}
+
+}  // namespace
+
+DrawGestures::DrawGestures(Program& program, MainState& state, AreaState& area, Cues& cues,
+                           MainHost& host)
+    : program_(program), state_(state), area_(area), cues_(cues), host_(host) {}
+
+Surface& DrawGestures::Area() { return host_.Area(); }
+
+bool DrawGestures::RefuseWhenFull() {
+  if (!program_.store.IsFull()) return false;
+  cues_.WarningCue();
+  host_.SetStatus("Memory Full!");
+  return true;
+}
+
+// ------------------------------------------------------------------ traces
+
+void DrawGestures::Draw(const Trace& t) {
+  Surface& surface = Area();
+  const DrawMode mode = surface.Mode();
+  const int pen = surface.PenWidth();
+  surface.SetMode(DrawMode::Invert);
+  surface.SetPenWidth(t.penWidth);
+  switch (t.shape) {
+    case Trace::Shape::None: break;
+    case Trace::Shape::Line: surface.Line(t.x0, t.y0, t.x1, t.y1); break;
+    case Trace::Shape::Circle: surface.Circle(t.x0, t.y0, t.r); break;
+    case Trace::Shape::Arc: surface.Arc(t.x0, t.y0, t.r, t.a0, t.a1); break;
+    case Trace::Shape::Ellipse: surface.Ellipse(t.x0, t.y0, t.r, t.a0); break;
+    case Trace::Shape::Box: surface.Box(t.x0, t.y0, t.x1, t.y1); break;
+    case Trace::Shape::StringOutline:
+      RenderString(program_.store, program_.settings, surface, t.obj, t.x0, t.y0,
+                   StringRender::Outline);
+      break;
+  }
+  // The box command keeps its wide pen, which shows the fill to come.
+  if (t.shape != Trace::Shape::Box) surface.SetPenWidth(pen);
+  surface.SetMode(mode);
+}
+
+void DrawGestures::Remove() {
+  Draw(trace_);
+  trace_ = Trace{};
+}
+
+void DrawGestures::Show(const Trace& t) {
+  Remove();
+  Draw(t);
+  trace_ = t;
+}
+
+Trace DrawGestures::RubberTo(float x, float y) {
+  Trace t;
+  t.x0 = area_.AnchorX;
+  t.y0 = area_.AnchorY;
+  t.x1 = x;
+  t.y1 = y;
+  Store& store = program_.store;
+  switch (state_.CurCommand) {
+    case Command::Zigzag:
+    case Command::Polygon:
+    case Command::Curve:
+    case Command::ClosedCurve:
+      t.shape = Trace::Shape::Line;
+      break;
+    case Command::Circle:
+      t.shape = Trace::Shape::Circle;
+      t.r = Distance(area_.AnchorX, area_.AnchorY, x, y);
+      break;
+    case Command::Arc: {
+      t.shape = Trace::Shape::Line;
+      if (store.CurNode == 0) break;
+      const int o = store.ObjCount;
+      const ArcFit fit = ArcThroughPoints(store, o, x, y, host_.ScreenWidthTwips());
+      if (fit.straight) {
+        // The chord between the two edges.
+        t.x0 = store.NodeX(o, 0) - store.ScrollX;
+        t.y0 = store.NodeY(o, 0) - store.ScrollY;
+        t.x1 = store.NodeX(o, 2) - store.ScrollX;
+        t.y1 = store.NodeY(o, 2) - store.ScrollY;
+      } else {
+        t.shape = Trace::Shape::Arc;
+        t.x0 = fit.cx;
+        t.y0 = fit.cy;
+        t.r = fit.r;
+        t.a0 = fit.a0;
+        t.a1 = fit.a1;
+      }
+      break;
+    }
+    case Command::Ellipse: {
+      const EllipseFit fit = EllipseInBox(area_.AnchorX, area_.AnchorY, x, y);
+      t.shape = Trace::Shape::Ellipse;
+      t.x0 = fit.cx;
+      t.y0 = fit.cy;
+      t.r = fit.radius;
+      t.a0 = fit.aspect;
+      break;
+    }
+    case Command::Box:
+      t.shape = Trace::Shape::Box;
+      t.penWidth = 2 * state_.CurFill + 1;
+      break;
+    default:
+      break;
+  }
+  return t;
+}
+
+// ------------------------------------------------------------------ events
+
+void DrawGestures::MouseMove(float x, float y) {
+  const Command c = state_.CurCommand;
+  if (c >= Command::Zigzag && c <= Command::Box && area_.Tracking) {
+    Show(RubberTo(x, y));
+    host_.AreaChanged();
+  } else if (c == Command::String && area_.StringReady) {
+    Trace t;
+    t.shape = Trace::Shape::StringOutline;
+    t.obj = program_.store.ObjCount;
+    t.x0 = x;
+    t.y0 = y;
+    Show(t);
+    area_.StringPreviewShown = true;
+    host_.AreaChanged();
+  }
+}
+
+void DrawGestures::MouseDown(int button, float x, float y) {
+  const Command c = state_.CurCommand;
+  if (c == Command::String) {
+    if (button == kRightButton && !area_.Tracking && area_.StringPreviewShown) PlaceString(x, y);
+    return;
+  }
+  if (c == Command::Arrow) {
+    if (button == kLeftButton) ArrowClick(false, x, y);
+    else if (button == kRightButton && !area_.Tracking) ArrowClick(true, x, y);
+    return;
+  }
+  if (c < Command::Zigzag || c > Command::Box) return;
+  if (!area_.Tracking) {
+    if (button == kLeftButton) StartFigure(x, y);
+    return;
+  }
+  TrackingClick(button, x, y);
+}
+
+void DrawGestures::StartFigure(float x, float y) {
+  if (RefuseWhenFull()) return;
+  Store& store = program_.store;
+  if (area_.SnapOn) {
+    x = SnapToMillimetre(x);
+    y = SnapToMillimetre(y);
+  }
+  area_.AnchorX = area_.CursorX = x;
+  area_.AnchorY = area_.CursorY = y;
+  area_.Tracking = true;
+  Area().SetMode(DrawMode::Invert);
+  area_.LockX = area_.LockY = false;
+  store.CurNode = 0;
+  store.NodeX(store.ObjCount, 0) = x + store.ScrollX;
+  store.NodeY(store.ObjCount, 0) = y + store.ScrollY;
+  trace_ = Trace{};
+}
+
+void DrawGestures::ReenterFigure(Command command, float anchorX, float anchorY, float cursorX,
+                                 float cursorY) {
+  Store& store = program_.store;
+  state_.CurCommand = command;
+  store.CurNode = 0;
+  area_.AnchorX = anchorX;
+  area_.AnchorY = anchorY;
+  area_.CursorX = cursorX;
+  area_.CursorY = cursorY;
+  area_.Tracking = true;
+  area_.LockX = area_.LockY = false;
+  Area().SetMode(DrawMode::Invert);
+  store.NodeX(store.ObjCount, 0) = anchorX + store.ScrollX;
+  store.NodeY(store.ObjCount, 0) = anchorY + store.ScrollY;
+  trace_ = Trace{};
+}
+
+void DrawGestures::TrackingClick(int button, float x, float y) {
+  if (area_.LockX) x = area_.AnchorX;
+  if (area_.LockY) y = area_.AnchorY;
+  area_.LockX = area_.LockY = false;
+  if (area_.SnapOn) {
+    x = SnapToMillimetre(x);
+    y = SnapToMillimetre(y);
+  }
+  Store& store = program_.store;
+  const Command c = state_.CurCommand;
+  switch (c) {
+    case Command::Zigzag:
+    case Command::Polygon:
+    case Command::Curve:
+    case Command::ClosedCurve:
+      if (button == kLeftButton) {
+        AddPolylineNode(x, y);
+      } else if (button == kRightButton) {
+        const bool closes = c == Command::Polygon || c == Command::ClosedCurve;
+        if (!closes || store.CurNode > 0) FinishPolyline(x, y, false);
+      }
+      break;
+    case Command::Circle:
+      if (button == kRightButton) FinishCircle(x, y);
+      break;
+    case Command::Arc:
+      if (button == kLeftButton && store.CurNode == 0) {
+        const int o = store.ObjCount;
+        store.NodeX(o, 0) = area_.AnchorX + store.ScrollX;
+        store.NodeY(o, 0) = area_.AnchorY + store.ScrollY;
+        store.NodeX(o, 2) = x + store.ScrollX;
+        store.NodeY(o, 2) = y + store.ScrollY;
+        store.CurNode = 1;
+        if (Distance(area_.AnchorX, area_.AnchorY, x, y) < kEdgeGap) {
+          store.CurNode = 0;
+        } else {
+          // The segment to the edge gives way to the arc at the next move.
+          Remove();
+          host_.AreaChanged();
+        }
+      } else if (button == kRightButton && store.CurNode == 1) {
+        FinishArc(x, y);
+      }
+      break;
+    case Command::Ellipse:
+      if (button == kRightButton) FinishEllipse(x, y);
+      break;
+    case Command::Box:
+      if (button == kLeftButton) {
+        state_.CurFill = static_cast<int16_t>(state_.CurFill >= 3 ? 0 : state_.CurFill + 1);
+        Show(RubberTo(x, y));
+        host_.AreaChanged();
+      } else if (button == kRightButton) {
+        FinishBox(x, y);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+// ------------------------------------------------------------------ figures
+
+void DrawGestures::AddPolylineNode(float x, float y) {
+  Store& store = program_.store;
+  const int o = store.ObjCount;
+  // The rubber segment becomes the fixed one, drawn to the click itself.
+  Remove();
+  Trace fixed;
+  fixed.shape = Trace::Shape::Line;
+  fixed.x0 = area_.AnchorX;
+  fixed.y0 = area_.AnchorY;
+  fixed.x1 = x;
+  fixed.y1 = y;
+  Draw(fixed);
+  area_.AnchorX = x;
+  area_.AnchorY = y;
+  ++store.CurNode;
+  store.NodeX(o, store.CurNode) = x + store.ScrollX;
+  store.NodeY(o, store.CurNode) = y + store.ScrollY;
+  if (store.CurNode >= NodeLimit(state_.CurCommand, store.MaxNode)) {
+    FinishPolyline(x, y, true);
+  } else {
+    host_.AreaChanged();
+  }
+}
+
+void DrawGestures::RedrawFixedSegments() {
+  const Store& store = program_.store;
+  const int o = store.ObjCount;
+  for (int i = 1; i <= store.CurNode; ++i) {
+    Trace seg;
+    seg.shape = Trace::Shape::Line;
+    seg.x0 = store.NodeX(o, i - 1) - store.ScrollX;
+    seg.y0 = store.NodeY(o, i - 1) - store.ScrollY;
+    seg.x1 = store.NodeX(o, i) - store.ScrollX;
+    seg.y1 = store.NodeY(o, i) - store.ScrollY;
+    Draw(seg);
+  }
+}
+
+void DrawGestures::PictureRedrawn() {
+  trace_ = Trace{};
+  const Command c = state_.CurCommand;
+  if (area_.Tracking && c >= Command::Zigzag && c <= Command::ClosedCurve) RedrawFixedSegments();
+  area_.StringPreviewShown = false;
+}
+
+void DrawGestures::FinishPolyline(float x, float y, bool clickStored) {
+  Store& store = program_.store;
+  Surface& surface = Area();
+  const Settings& s = program_.settings;
+  const int o = store.ObjCount;
+  const Command c = state_.CurCommand;
+  area_.Tracking = false;
+  // Drawing the entered segments once more removes them.
+  Remove();
+  RedrawFixedSegments();
+  if (!clickStored) {
+    ++store.CurNode;
+    store.NodeX(o, store.CurNode) = x + store.ScrollX;
+    store.NodeY(o, store.CurNode) = y + store.ScrollY;
+  }
+  const bool closed = c == Command::Polygon || c == Command::ClosedCurve;
+  if (closed) {
+    ++store.CurNode;
+    store.NodeX(o, store.CurNode) = store.NodeX(o, 0);
+    store.NodeY(o, store.CurNode) = store.NodeY(o, 0);
+  }
+  const int16_t last = store.CurNode;
+  const int16_t pick = static_cast<int16_t>(closed ? last - 1 : last);
+  SetHead(store, o, static_cast<int16_t>(CodeOf(c)), last, pick, pick, state_.CurWidth, state_.CurStyle, 0);
+  if ((c == Command::Curve || c == Command::ClosedCurve) && last % 2 == 1) {
+    int lastNode = last;
+    MakeOddNodeCount(store, o, lastNode);
+  }
+  DrawObject(store, s, surface, o, DrawPass::Final);
+  store.CurNode = 0;
+  store.CommitObjects(1);
+  host_.AreaChanged();
+}
+
+void DrawGestures::FinishCircle(float x, float y) {
+  Store& store = program_.store;
+  const int o = store.ObjCount;
+  area_.Tracking = false;
+  const float r = Distance(area_.AnchorX, area_.AnchorY, x, y);
+  Remove();
+  store.NodeX(o, 1) = x + store.ScrollX;
+  store.NodeY(o, 1) = y + store.ScrollY;
+  store.NodeX(o, 2) = r;
+  store.NodeY(o, 2) = 0;
+  SetHead(store, o, kCircle, 2, 1, -1, state_.CurWidth, 0, 0);
+  CommitShape();
+}
+
+void DrawGestures::FinishArc(float x, float y) {
+  Store& store = program_.store;
+  const int o = store.ObjCount;
+  const ArcFit fit = ArcThroughPoints(store, o, x, y, host_.ScreenWidthTwips());
+  // Three points in a row give no circle: the click does nothing, the arc goes on.
+  if (fit.straight) return;
+  area_.Tracking = false;
+  Remove();
+  const float sx = store.ScrollX, sy = store.ScrollY;
+  store.NodeX(o, 0) = fit.cx + fit.r * std::cos(fit.a0) + sx;
+  store.NodeY(o, 0) = fit.cy - fit.r * std::sin(fit.a0) + sy;
+  store.NodeX(o, 1) = fit.cx + sx;
+  store.NodeY(o, 1) = fit.cy + sy;
+  store.NodeX(o, 2) = fit.cx + fit.r * std::cos(fit.a1) + sx;
+  store.NodeY(o, 2) = fit.cy - fit.r * std::sin(fit.a1) + sy;
+  store.NodeX(o, 3) = fit.r;
+  store.NodeY(o, 3) = fit.a0;
+  store.NodeX(o, 4) = 0;
+  store.NodeY(o, 4) = fit.a1;
+  SetHead(store, o, kArc, 4, 2, -1, state_.CurWidth, 0, 0);
+  CommitShape();
+}
+
+void DrawGestures::FinishEllipse(float x, float y) {
+  Store& store = program_.store;
+  const int o = store.ObjCount;
+  area_.Tracking = false;
+  const EllipseFit fit = EllipseInBox(area_.AnchorX, area_.AnchorY, x, y);
+  Remove();
+  const float sx = store.ScrollX, sy = store.ScrollY;
+  store.NodeX(o, 0) = fit.cx + sx;
+  store.NodeY(o, 0) = fit.cy + sy;
+  if (fit.aspect < 1) {
+    store.NodeX(o, 1) = fit.cx + fit.radius + sx;
+    store.NodeY(o, 1) = fit.cy + sy;
+  } else {
+    store.NodeX(o, 1) = fit.cx + sx;
+    store.NodeY(o, 1) = fit.cy - fit.radius + sy;
+  }
+  store.NodeX(o, 2) = fit.radius;
+  store.NodeY(o, 2) = fit.aspect;
+  SetHead(store, o, kEllipse, 2, 1, -1, state_.CurWidth, 0, 0);
+  CommitShape();
+}
+
+void DrawGestures::FinishBox(float x, float y) {
+  Store& store = program_.store;
+  const int o = store.ObjCount;
+  area_.Tracking = false;
+  Remove();
+  Area().SetPenWidth(area_.SavedDrawWidth);
+  store.NodeX(o, 0) = area_.AnchorX + store.ScrollX;
+  store.NodeY(o, 0) = area_.AnchorY + store.ScrollY;
+  store.NodeX(o, 1) = x + store.ScrollX;
+  store.NodeY(o, 1) = y + store.ScrollY;
+  if (state_.CurFill != 0) {
+    SetHead(store, o, kFilledBox, 1, 1, -1, state_.CurWidth, 0, state_.CurFill);
+  } else {
+    SetHead(store, o, kBox, 1, 1, -1, state_.CurWidth, state_.CurStyle, 0);
+  }
+  CommitShape();
+}
+
+void DrawGestures::CommitShape() {
+  Store& store = program_.store;
+  store.CurNode = 0;
+  if (area_.EditReplace) {
+    if (replaceEdited) replaceEdited();
+    else DefaultReplaceEdited();
+  } else {
+    DrawObject(store, program_.settings, Area(), store.ObjCount, DrawPass::Final);
+    store.CommitObjects(1);
+  }
+  host_.AreaChanged();
+}
+
+void DrawGestures::DefaultReplaceEdited() {
+  Store& store = program_.store;
+  Surface& surface = Area();
+  const int o = area_.PickObj;
+  const int w = store.ObjCount;
+  if (o >= 0 && o < store.ObjCount) {
+    const int group = store.Head(o, KindCode) - store.KindOf(o);
+    const int16_t last = store.Head(w, LastNode);
+    for (int slot = LastNode; slot <= Fill; ++slot) store.Head(o, slot) = store.Head(w, slot);
+    store.Head(o, KindCode) = static_cast<int16_t>(store.KindOf(w) + group);
+    for (int i = 0; i <= last; ++i) {
+      store.NodeX(o, i) = store.NodeX(w, i);
+      store.NodeY(o, i) = store.NodeY(w, i);
+    }
+    if (store.KindOf(o) == kArc) ReplaceArrowHeads(store, program_.settings.Arrows(), o);
+    store.Dirty = true;
+  }
+  if (state_.CurCommand == Command::Box) state_.CurFill = area_.SavedFill;
+  RedrawAll(store, program_.settings, surface, state_.grid);
+  trace_ = Trace{};
+  surface.SetMode(DrawMode::Invert);
+  state_.MarkLevel = 1;
+  MarkAllNodes(store, surface, 1);
+  area_.Tracking = false;
+  state_.CurCommand = Command::Edit;
+}
+
+// ------------------------------------------------------------------ strings
+
+void DrawGestures::StringBuilt() {
+  area_.StringReady = true;
+  area_.StringPreviewShown = false;
+  trace_ = Trace{};
+  Area().SetMode(DrawMode::Invert);
+  host_.FocusArea();
+}
+
+void DrawGestures::StringPanelClosed() {
+  Remove();
+  area_.StringReady = false;
+  area_.StringPreviewShown = false;
+  Area().SetMode(DrawMode::Copy);
+  if (state_.CurCommand != Command::String) return;
+  state_.CommandBusy = false;
+  area_.RegionDrag = false;
+  area_.EditReplace = false;
+  host_.SetStatus("");
+  state_.CurCommand = Command::None;
+  state_.MarkLevel = 0;
+  host_.AreaChanged();
+}
+
+void DrawGestures::PlaceString(float x, float y) {
+  Store& store = program_.store;
+  Surface& surface = Area();
+  const int o = store.ObjCount;
+  Remove();
+  store.NodeX(o, 0) = x + store.ScrollX;
+  store.NodeY(o, 0) = y + store.ScrollY;
+  surface.SetMode(DrawMode::Copy);
+  RenderString(store, program_.settings, surface, o, x, y, StringRender::Text);
+  store.CommitObjects(1);
+  area_.StringPreviewShown = false;
+  area_.StringReady = false;
+  host_.AreaChanged();
+  host_.StringPanelReady();
+}
+
+// ------------------------------------------------------------------ arrows
+
+void DrawGestures::MarkArrowEnds(int& count) {
+  const Store& store = program_.store;
+  Surface& surface = Area();
+  count = 0;
+  for (int o = 0; o < store.ObjCount; ++o) {
+    const int kind = store.KindOf(o);
+    if (kind != kZigzag && kind != kCurve && kind != kArc) continue;
+    ++count;
+    const int last = store.Head(o, LastPickNode);
+    MarkNode(surface, store.NodeX(o, 0) - store.ScrollX, store.NodeY(o, 0) - store.ScrollY, false);
+    MarkNode(surface, store.NodeX(o, last) - store.ScrollX, store.NodeY(o, last) - store.ScrollY,
+             false);
+  }
+}
+
+void DrawGestures::ArrowClick(bool bothEnds, float x, float y) {
+  Store& store = program_.store;
+  const Settings& s = program_.settings;
+  Surface& surface = Area();
+  int count = 0;
+  MarkArrowEnds(count);
+  const NodePick end = PickArrowEnd(store, x, y);
+  if (end.object >= 0) {
+    const auto drawFinal = [&](int h) { DrawObject(store, s, surface, h, DrawPass::Final); };
+    const auto toggle = [&](int node) {
+      const ArrowToggle result = ToggleArrowHead(store, s.Arrows(), end.object, node, drawFinal);
+      surface.SetMode(DrawMode::Invert);
+      if (result == ArrowToggle::Made) store.CommitObjects(1);
+      else if (result == ArrowToggle::Refused) RefuseWhenFull();
+    };
+    toggle(end.node);
+    if (bothEnds) toggle(end.node == 0 ? store.Head(end.object, LastPickNode) : 0);
+  }
+  surface.SetMode(DrawMode::Invert);
+  MarkArrowEnds(count);
+  host_.AreaChanged();
+}
+
+}  // namespace vexo
