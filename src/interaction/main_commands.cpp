@@ -97,7 +97,8 @@ void MainCommands::DrawButton(int i) {
       host_.AreaChanged();
     }
   }
-  host_.FocusArea();
+  // The string panel keeps the focus for typing.
+  if (c != Command::String) host_.FocusArea();
 }
 
 void MainCommands::EditButton(int i) {

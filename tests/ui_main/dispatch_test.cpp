@@ -43,7 +43,11 @@ TEST_P(DispatchTest, StatusRefusalAndState) {
   EXPECT_EQ(st.MarkLevel, c.markLevel);
   // Node marks are shown exactly while a mark level is set.
   EXPECT_EQ(AreaImage() != clean, c.markLevel != 0);
-  EXPECT_EQ(QApplication::focusWidget(), Find<QWidget>("picVexo"));
+  // The string panel opens with the focus in its text box, ready for typing.
+  const bool typing = std::string(c.button) == "cmdVdraw_8";
+  QWidget* focus = QApplication::focusWidget();
+  EXPECT_EQ(focus != nullptr ? focus->objectName().toStdString() : std::string(),
+            typing ? "txtVstring" : "picVexo");
 }
 
 const DispatchCase kCases[] = {

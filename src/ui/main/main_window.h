@@ -36,6 +36,7 @@ class ClickLabel;
 class CloseButtonPicture;
 class MovePanel;
 class frmVopen;
+class frmVstring;
 
 class frmVexo : public QWidget, public MainHost, public StartExitHost, public StoreObserver {
   Q_OBJECT
@@ -102,6 +103,12 @@ class frmVexo : public QWidget, public MainHost, public StartExitHost, public St
   void ShowAngleBox(bool shown) override;
   void OpenStringPanel() override;
   void CloseStringPanel() override;
+  void OpenStringPanelForEdit(int objIndex) override;
+  void StringPanelReady() override;
+  long ScreenWidthTwips() const override;
+  frmVstring* StringPanel() const;
+  // Told when a string edit ends, accepted (the object was replaced) or not.
+  void SetStringEditEnded(std::function<void(bool accepted)> f) { stringEditEnded_ = std::move(f); }
   void OpenPreview() override;
   void OpenVersionPanel() override;
   void OpenOptionPanel() override;
@@ -163,6 +170,9 @@ class frmVexo : public QWidget, public MainHost, public StartExitHost, public St
   StartExit startExit_;
   QPointer<frmVopen> opening_;
   Openers openers_;
+  QPointer<frmVstring> stringPanel_;
+  std::function<void(bool)> stringEditEnded_;
+  frmVstring* MakeStringPanel();
   std::mt19937 random_;
   LayoutSizes sizes_;
   bool started_ = false;

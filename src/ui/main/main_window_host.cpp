@@ -17,6 +17,7 @@
 #include "ui/main/main_controls.h"
 #include "ui/panels/alert_panel.h"
 #include "ui/panels/panel_support.h"
+#include "ui/panels/string_panel.h"
 #include "ui/panels/version_panel.h"
 
 namespace vexo {
@@ -115,13 +116,50 @@ void frmVexo::ShowAngleBox(bool shown) {
   }
 }
 
+frmVstring* frmVexo::StringPanel() const { return stringPanel_.data(); }
+
+frmVstring* frmVexo::MakeStringPanel() {
+  if (stringPanel_) return stringPanel_;
+  frmVstring::Hooks hooks;
+  hooks.placing = [this] { commands_.Gestures().Draw().StringBuilt(); };
+  // A closed panel deletes itself; a new opening makes a new one.
+  hooks.closedNew = [this] {
+    stringPanel_ = nullptr;
+    commands_.Gestures().Draw().StringPanelClosed();
+  };
+  hooks.status = [this](const std::string& text) { SetStatus(text); };
+  hooks.editEnded = [this](bool accepted) {
+    stringPanel_ = nullptr;
+    if (accepted) {
+      RedrawAll(program_.store, program_.settings, picVexo_->Surface(), state_.grid);
+      AreaChanged();
+    }
+    if (stringEditEnded_) stringEditEnded_(accepted);
+  };
+  stringPanel_ = new frmVstring(program_, cues_, std::move(hooks), this);
+  return stringPanel_;
+}
+
 void frmVexo::OpenStringPanel() {
-  if (openers_.stringPanel) openers_.stringPanel();
+  if (openers_.stringPanel) {
+    openers_.stringPanel();
+    return;
+  }
+  MakeStringPanel()->OpenForNew();
+}
+
+void frmVexo::OpenStringPanelForEdit(int objIndex) { MakeStringPanel()->OpenForEdit(objIndex); }
+
+void frmVexo::StringPanelReady() {
+  if (stringPanel_) stringPanel_->Ready();
 }
 
 void frmVexo::CloseStringPanel() {
   if (openers_.closeStringPanel) openers_.closeStringPanel();
+  if (stringPanel_) stringPanel_->close();
 }
+
+long frmVexo::ScreenWidthTwips() const { return vexo::ScreenWidthTwips(this); }
 
 void frmVexo::OpenPreview() {
   if (!openers_.preview) return;
