@@ -1,6 +1,8 @@
 // Grid, width and style, scrolling, keys, the read-out, the usage area and
 // the version panel.
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <functional>
 
 #include "main_fixture.h"
 #include "render/render.h"
@@ -362,6 +364,56 @@ TEST_F(MainWindowTest, WhoShowsTheVersionPanel) {
   panel->close();
   QCoreApplication::processEvents();
   EXPECT_TRUE(Find<QWidget>("cmdVhelp_0")->isEnabled());
+}
+
+// Watches top-level windows being shown.
+class ShowWatch : public QObject {
+ public:
+  std::function<void(QWidget*)> shown;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Show && o->isWidgetType()) {
+      auto* w = static_cast<QWidget*>(o);
+      if (w->isWindow() && shown) shown(w);
+    }
+    return false;
+  }
+};
+
+TEST_F(MainWindowTest, VersionPanelLeavesBeforeTheClosingPanel) {
+  Start();
+  Click("cmdVhelp_0");
+  ASSERT_NE(TopLevel("frmVver"), nullptr);
+  bool versionShownAtClose = true;
+  bool closingSeen = false;
+  ShowWatch watch;
+  watch.shown = [&](QWidget* w) {
+    if (w->objectName() != "frmVclosing") return;
+    closingSeen = true;
+    versionShownAtClose = TopLevel("frmVver") != nullptr;
+  };
+  qApp->installEventFilter(&watch);
+  Click("cmdVexoend");
+  qApp->removeEventFilter(&watch);
+  EXPECT_TRUE(ended_);
+  EXPECT_TRUE(closingSeen);
+  EXPECT_FALSE(versionShownAtClose);
+}
+
+TEST_F(MainWindowTest, UsageTextCannotBeTypedIntoButScrolls) {
+  Start();
+  Click("cmdVhelp_2");
+  auto* text = Find<QPlainTextEdit>("txtVexo");
+  const QString before = text->toPlainText();
+  ASSERT_GT(text->verticalScrollBar()->maximum(), 0) << "the general text should need scrolling";
+  text->setFocus();
+  QTest::keyClicks(text, "abc");
+  QTest::keyClick(text, Qt::Key_Backspace);
+  QTest::keyClick(text, Qt::Key_Return);
+  EXPECT_EQ(text->toPlainText(), before);
+  QTest::keyClick(text, Qt::Key_PageDown);
+  EXPECT_GT(text->verticalScrollBar()->value(), 0);
 }
 
 }  // namespace

@@ -271,6 +271,8 @@ void frmVexo::BuildScreen() {
   text->setStyleSheet("QPlainTextEdit { background-color: rgb(255,224,192); color: black; }");
   text->setFont(PixelFont("Arial", 12));
   text->setPlainText("Help messages");
+  // The help is read, not edited; the scroll bar still moves it.
+  text->setReadOnly(true);
   text->viewport()->setMouseTracking(true);
   text->viewport()->installEventFilter(this);
   txtVexo_ = text;
@@ -589,6 +591,10 @@ StartExitHost::Geometry frmVexo::OuterGeometry() const {
 }
 
 void frmVexo::RunClosingPanel() {
+  // The version panel leaves before the closing panel appears.
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->objectName() == "frmVver" && w->isVisible()) w->close();
+  }
   QPointer<frmVclosing> closing = new frmVclosing([this] { program_.BusyDelay(); });
   closing->show();
   LetEventsRun();
