@@ -39,6 +39,7 @@ constexpr const char* kUsage =
     "  --settings FILE  read the settings from FILE instead of Vexo.ini in the\n"
     "                   program's directory (the settings are never written)\n"
     "  --help           print this text\n"
+    "OUT may be - for standard output.\n"
     "Exit status: 0 done, 1 bad input or a failed write (the reason goes to\n"
     "standard error), 2 bad usage, 3 no TeX on PATH for --check (OUT is written).\n";
 
@@ -183,6 +184,7 @@ int Convert(const Request& r) {
   const ReadResult read = ReadNativeFile(store, r.in, false);
   switch (read.status) {
     case ReadResult::CannotOpen: return Fail(r.in, "cannot open: " + read.detail);
+    case ReadResult::CannotRead: return Fail(r.in, "cannot read: " + read.detail);
     case ReadResult::NotVexo: return Fail(r.in, "not a Vexo drawing: " + read.detail);
     case ReadResult::Damaged:
       return Fail(r.in,
@@ -190,7 +192,9 @@ int Convert(const Request& r) {
     case ReadResult::Whole: break;
   }
   if (read.stoppedFull) {
-    return Fail(r.in, "more objects than the store holds (MaxObject " +
+    // The store counts as full a little before MaxObject; say where it stopped.
+    return Fail(r.in, "more objects than the store holds: it is full at " +
+                          std::to_string(store.ObjCount) + " objects (MaxObject " +
                           std::to_string(store.MaxObject) + "); nothing written");
   }
   if (store.ObjCount == 0)
@@ -206,6 +210,11 @@ int Convert(const Request& r) {
   std::string error;
   bool written = false;
   if (r.save) {
+    // The value is in IN; OUT is not touched.
+    if (!NativeValuesFit(store, r.scale)) {
+      return Fail(r.in, "a value is too large to be saved at " + std::to_string(r.scale) +
+                            "%; nothing written");
+    }
     written = WriteNativeFile(store, r.out, r.scale, error);
   } else if (r.exportType == kExportXbm) {
     written = RenderAndExportXbm(store, program.settings, r.out, error);

@@ -13,8 +13,9 @@ namespace {
 
 class CurvesWriter {
  public:
-  CurvesWriter(const ExportContext& ctx, std::string& out)
-      : ctx_(ctx), s_(ctx.store), t_(ctx.settings.tables), out_(out) {}
+  CurvesWriter(const ExportContext& ctx, std::string& out, std::ostream& stream)
+      : ctx_(ctx), s_(ctx.store), t_(ctx.settings.tables), out_(out),
+        stream_(stream) {}
 
   void Write() {
     Line("% Output of vexo in curves.sty format");
@@ -33,7 +34,10 @@ class CurvesWriter {
   }
 
  private:
-  void Line(const std::string& text) { out_ += text + kEol; }
+  void Line(const std::string& text) {
+    out_ += text + kEol;
+    SpillExportText(out_, stream_);
+  }
   std::string Pair(float x, float y) const {
     return Round3Text(x, 1) + "," + Round3Text(s_.BoxMaxY - y, 1);
   }
@@ -155,13 +159,14 @@ class CurvesWriter {
   const Store& s_;
   const Tables& t_;
   std::string& out_;
+  std::ostream& stream_;
 };
 
 }  // namespace
 
 void ExportCurves(const ExportContext& ctx, std::ostream& out) {
   std::string text;
-  CurvesWriter(ctx, text).Write();
+  CurvesWriter(ctx, text, out).Write();
   out << text;
 }
 

@@ -12,13 +12,14 @@ namespace {
 
 class EepicWriter {
  public:
-  EepicWriter(const ExportContext& ctx, bool emulated, std::string& out)
+  EepicWriter(const ExportContext& ctx, bool emulated, std::string& out, std::ostream& stream)
       : ctx_(ctx),
         s_(ctx.store),
         t_(ctx.settings.tables),
         emulated_(emulated),
         styleFile_(emulated ? 0 : (ctx.settings.StyleFileIndex == 1 ? 1 : 0)),
-        out_(out) {}
+        out_(out),
+        stream_(stream) {}
 
   void Write() {
     Line("% Output of vexo in eepic format");
@@ -35,8 +36,14 @@ class EepicWriter {
   }
 
  private:
-  void Line(const std::string& text) { out_ += text + kEol; }
-  void End() { out_ += kEol; }
+  void Line(const std::string& text) {
+    out_ += text + kEol;
+    SpillExportText(out_, stream_);
+  }
+  void End() {
+    out_ += kEol;
+    SpillExportText(out_, stream_);
+  }
   std::string Pt(float x, float y) const {
     return "(" + Round3Text(x, 1) + "," + Round3Text(s_.BoxMaxY - y, 1) + ")";
   }
@@ -248,13 +255,14 @@ class EepicWriter {
   bool emulated_;
   int styleFile_;
   std::string& out_;
+  std::ostream& stream_;
 };
 
 }  // namespace
 
 void ExportEepic(const ExportContext& ctx, bool emulated, std::ostream& out) {
   std::string text;
-  EepicWriter(ctx, emulated, text).Write();
+  EepicWriter(ctx, emulated, text, out).Write();
   out << text;
 }
 

@@ -1,6 +1,7 @@
 #include "export/export_context.h"
 
 #include <cmath>
+#include <ostream>
 
 namespace vexo {
 
@@ -15,7 +16,15 @@ int ByteOf(float v) {
 bool IsHigh(int unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLow(int unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
+constexpr std::size_t kExportBlock = std::size_t{1} << 16;
+
 }  // namespace
+
+void SpillExportText(std::string& text, std::ostream& out) {
+  if (text.size() < kExportBlock) return;
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  text.clear();
+}
 
 int CodeUnitAt(const Store& store, int o, int n) {
   return ByteOf(store.NodeX(o, n)) + 256 * ByteOf(store.NodeY(o, n));

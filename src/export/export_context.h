@@ -1,6 +1,7 @@
 // What every exporter works from, and the character access of string objects.
 #pragma once
 
+#include <iosfwd>
 #include <string>
 
 #include "export/text_encoding.h"
@@ -16,6 +17,11 @@ struct ExportContext {
 };
 
 inline constexpr const char* kEol = "\r\n";
+
+// Exporters collect their text in a string and hand it on to the stream a
+// block at a time (here, once text holds a block), so that the memory an
+// export takes does not grow with the size of its output.
+void SpillExportText(std::string& text, std::ostream& out);
 
 // Character n of string object o: its 16-bit code (first byte + 256 x second)
 // and whether it is wide (second byte not 0). Bytes outside 0..255 are clamped.

@@ -40,8 +40,12 @@ void AppendGraWideChar(const ExportContext& sjis, int o, int n, std::string& out
 
 class GraWriter {
  public:
-  GraWriter(const ExportContext& ctx, std::string& out)
-      : ctx_(ctx), sjis_(ctx.store, ctx.settings, sjisEncoder_), s_(ctx.store), out_(out) {
+  GraWriter(const ExportContext& ctx, std::string& out, std::ostream& stream)
+      : ctx_(ctx),
+        sjis_(ctx.store, ctx.settings, sjisEncoder_),
+        s_(ctx.store),
+        out_(out),
+        stream_(stream) {
     f_.minX = s_.BoxMinX - 3;
     f_.maxX = s_.BoxMaxX + 3;
     f_.minY = s_.BoxMinY - 3;
@@ -65,7 +69,10 @@ class GraWriter {
   }
 
  private:
-  void Line(const std::string& text) { out_ += text + kEol; }
+  void Line(const std::string& text) {
+    out_ += text + kEol;
+    SpillExportText(out_, stream_);
+  }
   std::string Pt(float x, float y) const {
     return IntText(x - f_.minX, 25) + "," + IntText(y - f_.minY, 25) + ",";
   }
@@ -228,6 +235,7 @@ class GraWriter {
   const ExportContext sjis_;
   const Store& s_;
   std::string& out_;
+  std::ostream& stream_;
   GraFrame f_{};
 };
 
@@ -276,7 +284,7 @@ void GraMarkupChar(const ExportContext& ctx, int o, int c, int& escape, int& scr
 
 void ExportGra(const ExportContext& ctx, std::ostream& out) {
   std::string text;
-  GraWriter(ctx, text).Write();
+  GraWriter(ctx, text, out).Write();
   out << text;
 }
 

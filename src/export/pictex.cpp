@@ -15,8 +15,9 @@ namespace {
 
 class PictexWriter {
  public:
-  PictexWriter(const ExportContext& ctx, std::string& out)
-      : ctx_(ctx), s_(ctx.store), t_(ctx.settings.tables), out_(out) {}
+  PictexWriter(const ExportContext& ctx, std::string& out, std::ostream& stream)
+      : ctx_(ctx), s_(ctx.store), t_(ctx.settings.tables), out_(out),
+        stream_(stream) {}
 
   void Write() {
     const float w = s_.BoxMaxX - s_.BoxMinX;
@@ -39,7 +40,10 @@ class PictexWriter {
   }
 
  private:
-  void Line(const std::string& text) { out_ += text + kEol; }
+  void Line(const std::string& text) {
+    out_ += text + kEol;
+    SpillExportText(out_, stream_);
+  }
   std::string Pt(float x, float y) const {
     return Round3Text(x, 1) + " " + Round3Text(s_.BoxMaxY - y, 1);
   }
@@ -167,13 +171,14 @@ class PictexWriter {
   const Store& s_;
   const Tables& t_;
   std::string& out_;
+  std::ostream& stream_;
 };
 
 }  // namespace
 
 void ExportPictex(const ExportContext& ctx, std::ostream& out) {
   std::string text;
-  PictexWriter(ctx, text).Write();
+  PictexWriter(ctx, text, out).Write();
   out << text;
 }
 

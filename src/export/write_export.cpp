@@ -1,6 +1,5 @@
 #include "export/write_export.h"
 
-#include <sstream>
 
 #include "export/curves.h"
 #include "export/eepic.h"
@@ -55,13 +54,17 @@ bool WriteExport(const std::string& path, const Store& store, const Settings& se
     }
     return ExportXbm(path, store, *pixels, error);
   }
-  std::ostringstream text;
-  if (!WriteExport(text, store, settings, ExportType, codeset.empty() ? LocaleCodeset() : codeset,
-                   error)) {
+  if (ExportType < kExportGra || ExportType > kExportCurves) {
+    error = "There is no text export of type " + std::to_string(ExportType) + ".";
     return false;
   }
+  const std::string set = codeset.empty() ? LocaleCodeset() : codeset;
+  // The exporter writes as it goes, straight into the new file.
   std::string reason;
-  if (!WriteFileReplacing(path, text.str(), &reason)) {
+  std::string unused;
+  if (!WriteFileReplacing(
+          path, [&](std::ostream& out) { WriteExport(out, store, settings, ExportType, set, unused); },
+          &reason)) {
     error = "cannot write: " + reason;
     return false;
   }

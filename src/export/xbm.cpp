@@ -2,7 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
-#include <sstream>
+#include <ostream>
 
 #include "settings/atomic_write.h"
 
@@ -98,10 +98,9 @@ bool ExportXbm(const std::string& path, const Store& store, const PixelSource& p
     error = "the drawing is too large for a bitmap";
     return false;
   }
-  std::ostringstream text;
-  WriteXbm(text, frame, pixels);
   std::string reason;
-  if (!WriteFileReplacing(path, text.str(), &reason)) {
+  if (!WriteFileReplacing(
+          path, [&](std::ostream& out) { WriteXbm(out, frame, pixels); }, &reason)) {
     error = "cannot write: " + reason;
     return false;
   }

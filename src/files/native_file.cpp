@@ -9,7 +9,9 @@
 #include <fstream>
 #include <istream>
 #include <ostream>
+#include <sstream>
 #include <string_view>
+#include <utility>
 #include <system_error>
 #include <vector>
 
@@ -142,6 +144,7 @@ class TokenReader {
       if (c == std::char_traits<char>::eof()) return true;
       if (c != ' ' && c != ',' && c != '\r' && c != '\n') return false;
       if (c == '\n') ++line_;
+      if (c == '\n' || c == '\r') lineEnded_ = true;
       buf_.sbumpc();
     }
   }
@@ -158,8 +161,13 @@ class TokenReader {
       token += static_cast<char>(c);
       buf_.sbumpc();
     }
+    lineEnded_ = false;
     return true;
   }
+
+  // True when the input ends on the line of the last token, without a line
+  // end: the file was cut there, maybe inside that very number.
+  bool EndsInsideALine() { return AtEnd() && !lineEnded_; }
 
   int TokenLine() const { return tokenLine_; }
   int Line() const { return line_; }
@@ -168,6 +176,7 @@ class TokenReader {
   std::streambuf& buf_;
   int line_ = 2;  // the header line has been read
   int tokenLine_ = 2;
+  bool lineEnded_ = true;
 };
 
 class RecordReader {
@@ -175,6 +184,7 @@ class RecordReader {
   explicit RecordReader(std::streambuf& buf) : tokens_(buf) {}
 
   bool AtEnd() { return tokens_.AtEnd(); }
+  bool EndsInsideALine() { return tokens_.EndsInsideALine(); }
   int TokenLine() const { return tokens_.TokenLine(); }
   const std::string& Error() const { return error_; }
 
@@ -361,57 +371,58 @@ bool ReadHeaderLine(std::streambuf& buf, std::string& detail) {
 }  // namespace
 
 float ScaledValue(float v, int scalePercent) {
+  // v * 100 / 100 in single precision can move the last digit.
+  if (scalePercent == 100) return v;
   return v * static_cast<float>(scalePercent) / 100.0f;
 }
 
-namespace {
-
-// The file text; overflow is set when a stored value turned infinite on
-// scaling (it is written as 0).
-std::string FileText(const Store& store, int scalePercent, bool& overflow) {
-  overflow = false;
-  auto node = [&](bool scaled, float v) {
-    if (!scaled) return v;
-    const float s = ScaledValue(v, scalePercent);
-    if (std::isfinite(v) && !std::isfinite(s)) overflow = true;
-    return s;
-  };
-  std::string text;
-  text.reserve(64 + static_cast<std::size_t>(store.ObjCount > 0 ? store.ObjCount : 0) * 128);
-  text += kNativeHeader;
-  text += kLineEnd;
-  text += NumberLayout(FlooredExtent(store.BoxMinX, scalePercent));
-  text += NumberLayout(FlooredExtent(store.BoxMaxX, scalePercent));
-  text += NumberLayout(FlooredExtent(store.BoxMinY, scalePercent));
-  text += NumberLayout(FlooredExtent(store.BoxMaxY, scalePercent));
-  text += kLineEnd;
+bool NativeValuesFit(const Store& store, int scalePercent) {
   for (int o = 0; o < store.ObjCount && store.InRange(o); ++o) {
     const int kind = store.KindOf(o);
-    text += NumberLayout(kind);
-    for (int slot = LastNode; slot <= Fill; ++slot)
-      text += NumberLayout(static_cast<int>(store.Head(o, slot)));
-    text += kLineEnd;
     const int last = store.Head(o, LastNode);
     for (int n = 0; n <= last && store.NodeInRange(n); ++n) {
-      const float x = store.NodeX(o, n);
-      const float y = store.NodeY(o, n);
-      text += NumberLayout(node(ScalesX(kind, n), x));
-      text += NumberLayout(node(ScalesY(kind, n), y));
-      text += kLineEnd;
+      for (const auto& [scaled, v] : {std::pair{ScalesX(kind, n), store.NodeX(o, n)},
+                                      std::pair{ScalesY(kind, n), store.NodeY(o, n)}}) {
+        if (scaled && std::isfinite(v) && !std::isfinite(ScaledValue(v, scalePercent)))
+          return false;
+      }
     }
   }
-  return text;
-}
-
-}  // namespace
-
-std::string NativeFileText(const Store& store, int scalePercent) {
-  bool overflow = false;
-  return FileText(store, scalePercent, overflow);
+  return true;
 }
 
 void WriteNativeFile(const Store& store, std::ostream& out, int scalePercent) {
-  out << NativeFileText(store, scalePercent);
+  auto node = [&](bool scaled, float v) { return scaled ? ScaledValue(v, scalePercent) : v; };
+  // One line at a time: the file is never held in memory as a whole.
+  std::string line = kNativeHeader;
+  line += kLineEnd;
+  line += NumberLayout(FlooredExtent(store.BoxMinX, scalePercent));
+  line += NumberLayout(FlooredExtent(store.BoxMaxX, scalePercent));
+  line += NumberLayout(FlooredExtent(store.BoxMinY, scalePercent));
+  line += NumberLayout(FlooredExtent(store.BoxMaxY, scalePercent));
+  line += kLineEnd;
+  out << line;
+  for (int o = 0; o < store.ObjCount && store.InRange(o); ++o) {
+    const int kind = store.KindOf(o);
+    line = NumberLayout(kind);
+    for (int slot = LastNode; slot <= Fill; ++slot)
+      line += NumberLayout(static_cast<int>(store.Head(o, slot)));
+    line += kLineEnd;
+    out << line;
+    const int last = store.Head(o, LastNode);
+    for (int n = 0; n <= last && store.NodeInRange(n); ++n) {
+      line = NumberLayout(node(ScalesX(kind, n), store.NodeX(o, n)));
+      line += NumberLayout(node(ScalesY(kind, n), store.NodeY(o, n)));
+      line += kLineEnd;
+      out << line;
+    }
+  }
+}
+
+std::string NativeFileText(const Store& store, int scalePercent) {
+  std::ostringstream text;
+  WriteNativeFile(store, text, scalePercent);
+  return text.str();
 }
 
 bool WriteNativeFile(const Store& store, const std::string& path, int scalePercent,
@@ -420,14 +431,13 @@ bool WriteNativeFile(const Store& store, const std::string& path, int scalePerce
     error = "the scale " + std::to_string(scalePercent) + " is not between 50 and 200%";
     return false;
   }
-  bool overflow = false;
-  const std::string text = FileText(store, scalePercent, overflow);
-  if (overflow) {
+  if (!NativeValuesFit(store, scalePercent)) {
     error = "a value is too large to be saved at " + std::to_string(scalePercent) + "%";
     return false;
   }
   std::string reason;
-  if (!WriteFileReplacing(path, text, &reason)) {
+  if (!WriteFileReplacing(
+          path, [&](std::ostream& out) { WriteNativeFile(store, out, scalePercent); }, &reason)) {
     error = "cannot write: " + reason;
     return false;
   }
@@ -435,17 +445,14 @@ bool WriteNativeFile(const Store& store, const std::string& path, int scalePerce
   return true;
 }
 
-ReadResult ReadNativeFile(Store& store, std::istream& in, bool append) {
-  ReadResult result;
-  std::streambuf* buf = in.rdbuf();
-  if (buf == nullptr) {
-    result.status = ReadResult::CannotOpen;
-    result.detail = "no input";
-    return result;
-  }
-  if (!ReadHeaderLine(*buf, result.detail)) {
+namespace {
+
+// The reading proper; a failing stream buffer may throw out of it, with
+// result telling what was done so far.
+void ReadInto(Store& store, std::streambuf& buf, bool append, ReadResult& result) {
+  if (!ReadHeaderLine(buf, result.detail)) {
     result.status = ReadResult::NotVexo;
-    return result;
+    return;
   }
 
   const int base = append ? store.ObjCount : 0;
@@ -453,17 +460,18 @@ ReadResult ReadNativeFile(Store& store, std::istream& in, bool append) {
   if (!append) store.MemoryFull = false;
   store.ObjCount = static_cast<int16_t>(base);
 
-  RecordReader reader(*buf);
+  RecordReader reader(buf);
   auto damaged = [&](const std::string& why) {
     result.status = ReadResult::Damaged;
     result.detail = why;
-    return result;
   };
+  const std::string cut = ": the last line has no line end, so the file was cut";
 
   std::array<float, 4> extents{};
   for (float& e : extents) {
     if (!reader.FloatValue(e, "the extents line")) return damaged(reader.Error());
   }
+  if (reader.EndsInsideALine()) return damaged(reader.At() + "the extents line" + cut);
   if (!append) {
     store.BoxMinX = extents[0];
     store.BoxMaxX = extents[1];
@@ -505,6 +513,8 @@ ReadResult ReadNativeFile(Store& store, std::istream& in, bool append) {
       }
     }
 
+    if (reader.EndsInsideALine()) return damaged(reader.At() + what + cut);
+
     const int o = store.ObjCount;
     for (int slot = 0; slot < 7; ++slot) store.Head(o, slot) = head[static_cast<std::size_t>(slot)];
     if (kind == kArrowHead) store.Head(o, Style) = static_cast<int16_t>(head[Style] + base);
@@ -518,6 +528,30 @@ ReadResult ReadNativeFile(Store& store, std::istream& in, bool append) {
       result.stoppedFull = !reader.AtEnd();
       break;
     }
+  }
+}
+
+}  // namespace
+
+ReadResult ReadNativeFile(Store& store, std::istream& in, bool append) {
+  ReadResult result;
+  std::streambuf* buf = in.rdbuf();
+  if (buf == nullptr) {
+    result.status = ReadResult::CannotOpen;
+    result.detail = "no input";
+    return result;
+  }
+  auto cannotRead = [&](std::string why) {
+    result.status = ReadResult::CannotRead;
+    result.detail = std::move(why);
+  };
+  try {
+    ReadInto(store, *buf, append, result);
+  } catch (const std::ios_base::failure& e) {
+    // The system's reason, such as "Input/output error".
+    cannotRead(e.code() ? e.code().message() : std::string(e.what()));
+  } catch (const std::exception& e) {
+    cannotRead(e.what());
   }
   return result;
 }

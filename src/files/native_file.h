@@ -13,8 +13,12 @@ inline constexpr const char* kNativeHeader = "% Output of vexo";
 inline constexpr int kMinScalePercent = 50;
 inline constexpr int kMaxScalePercent = 200;
 
-// v * scalePercent / 100, in single precision and in that order.
+// v * scalePercent / 100, in single precision and in that order; at 100 % the
+// value as it is, so that saving an unchanged drawing gives the same file.
 float ScaledValue(float v, int scalePercent);
+
+// False when a stored position or length would overflow at the scale.
+bool NativeValuesFit(const Store& store, int scalePercent);
 
 // The whole file text for the drawing at the given scale (CR LF line ends).
 // Positions and lengths are scaled; angles, aspect ratios, characters and all
@@ -22,7 +26,7 @@ float ScaledValue(float v, int scalePercent);
 std::string NativeFileText(const Store& store, int scalePercent);
 void WriteNativeFile(const Store& store, std::ostream& out, int scalePercent);
 
-// Writes the file through a temporary file renamed into place. Returns false
+// Writes the file the safe way (WriteFileReplacing). Returns false
 // with a short reason in error (and leaves any old file as it was) when the
 // scale is outside 50..200, a stored value overflows when scaled, or the file
 // cannot be written.
@@ -35,6 +39,7 @@ struct ReadResult {
     Damaged,     // a bad record: the objectsRead objects before it are kept
     NotVexo,     // the first line is not the header: nothing was read
     CannotOpen,  // the file could not be opened: nothing was read
+    CannotRead,  // reading failed part-way: the objectsRead objects before are kept
   };
   Status status = Whole;
   int objectsRead = 0;       // objects committed from this file
@@ -46,8 +51,9 @@ struct ReadResult {
 // extents become the store's), true adds the objects after the existing ones
 // (arrow-head owners shifted accordingly, extents kept). Objects are committed
 // one by one with CommitObjects; reading stops when that sets MemoryFull. A
-// bad record stops reading; nothing is ever written outside the store. The
-// caller redraws the figure afterwards.
+// bad record stops reading; so does a last line without its line end (the
+// file was cut: its last object is dropped). Nothing is ever written outside
+// the store. The caller redraws the figure afterwards.
 ReadResult ReadNativeFile(Store& store, std::istream& in, bool append);
 ReadResult ReadNativeFile(Store& store, const std::string& path, bool append);
 

@@ -1,43 +1,190 @@
 #include "settings/atomic_write.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
+#include <exception>
+#include <random>
+#include <streambuf>
 
 namespace vexo {
 
-namespace fs = std::filesystem;
+namespace {
 
-bool WriteFileReplacing(const std::string& path, std::string_view content, std::string* reason) {
-  auto fail = [reason](std::string why) {
-    if (reason) *reason = std::move(why);
-    return false;
-  };
-  if (path.empty()) return fail("no file name");
-  const std::string temp = path + ".vexo-tmp";
-  std::error_code ec;
-  {
-    errno = 0;
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return fail(errno ? std::strerror(errno) : "the file cannot be created");
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    out.flush();
-    out.close();
-    if (!out) {
-      const std::string why = errno ? std::strerror(errno) : "the data could not be written";
-      fs::remove(temp, ec);
-      return fail(why);
+// A write-only stream buffer over a file descriptor that remembers the first
+// failure (its errno) instead of throwing.
+class DescriptorBuffer : public std::streambuf {
+ public:
+  explicit DescriptorBuffer(int fd) : fd_(fd) { setp(buffer_.data(), buffer_.data() + buffer_.size()); }
+  int Error() const { return error_; }
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (!Drain()) return traits_type::eof();
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+      *pptr() = traits_type::to_char_type(c);
+      pbump(1);
     }
+    return traits_type::not_eof(c);
   }
-  fs::rename(temp, path, ec);
-  if (ec) {
-    const std::string why = ec.message();
-    fs::remove(temp, ec);
-    return fail(why);
+  int sync() override { return Drain() ? 0 : -1; }
+
+ private:
+  bool Drain() {
+    if (error_ != 0) return false;
+    const char* p = pbase();
+    while (p < pptr()) {
+      const ssize_t n = ::write(fd_, p, static_cast<std::size_t>(pptr() - p));
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        error_ = errno;
+        return false;
+      }
+      p += n;
+    }
+    setp(buffer_.data(), buffer_.data() + buffer_.size());
+    return true;
+  }
+
+  int fd_;
+  int error_ = 0;
+  std::array<char, 1 << 16> buffer_;
+};
+
+bool Fail(std::string* reason, const std::string& why) {
+  if (reason) *reason = why;
+  return false;
+}
+
+bool FailErrno(std::string* reason, int error) { return Fail(reason, std::strerror(error)); }
+
+// Runs body over fd; 0 when all was written and flushed, else the errno (or
+// -1 with why set when body threw).
+int WriteBody(int fd, const std::function<void(std::ostream&)>& body, std::string& why) {
+  DescriptorBuffer buffer(fd);
+  std::ostream out(&buffer);
+  try {
+    body(out);
+  } catch (const std::exception& e) {
+    why = e.what();
+    return -1;
+  }
+  out.flush();
+  if (buffer.Error() != 0) return buffer.Error();
+  if (!out) return EIO;
+  return 0;
+}
+
+std::string DirectoryOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The file a path finally names once its symbolic links are followed (a
+// relative link target counts from the link's own directory). A path that
+// names nothing yet, or cannot be examined, is its own target.
+std::string FinalTarget(std::string path) {
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    std::array<char, 4096> link{};
+    const ssize_t n = ::readlink(path.c_str(), link.data(), link.size() - 1);
+    if (n <= 0) return path;
+    const std::string to(link.data(), static_cast<std::size_t>(n));
+    path = to[0] == '/' ? to : DirectoryOf(path) + to;
+  }
+  return path;
+}
+
+// Creates a new file beside target with a name no other file has and opens it
+// for writing; -1 with errno set when that fails.
+int CreateTemporary(const std::string& target, std::string& temp) {
+  static constexpr char kLetters[] =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  thread_local std::mt19937_64 random(
+      std::random_device{}() ^ static_cast<std::uint64_t>(::getpid()) ^
+      static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  const std::string dir = DirectoryOf(target);
+  // A long name plus the suffix must still be a legal name.
+  const std::string base = target.substr(dir.size()).substr(0, 200);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string suffix = ".vexo-";
+    for (int i = 0; i < 8; ++i) suffix += kLetters[random() % (sizeof kLetters - 1)];
+    temp = dir + base + suffix;
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+// Writes straight into an existing special file (or standard output).
+bool WriteDirect(int fd, bool closeAfter, const std::function<void(std::ostream&)>& body,
+                 std::string* reason) {
+  std::string why;
+  int error = WriteBody(fd, body, why);
+  if (closeAfter && ::close(fd) != 0 && error == 0) error = errno;
+  if (error == -1) return Fail(reason, why);
+  if (error != 0) return FailErrno(reason, error);
+  return true;
+}
+
+bool WriteReplacing(const std::string& path, const std::function<void(std::ostream&)>& body,
+                    std::string* reason) {
+  const std::string target = FinalTarget(path);
+  struct stat old {};
+  const bool existed = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+
+  std::string temp;
+  const int fd = CreateTemporary(target, temp);
+  if (fd < 0) return FailErrno(reason, errno);
+  // The new file is the old one's successor: same permissions. A new file
+  // takes the usual ones (0666 less the umask) from its creation.
+  if (existed) (void)::fchmod(fd, old.st_mode & 07777);
+
+  std::string why;
+  int error = WriteBody(fd, body, why);
+  // On the disk before the rename, so that a crash leaves the old file or the new one.
+  if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
+  if (error != 0) {
+    ::unlink(temp.c_str());
+    if (error == -1) return Fail(reason, why);
+    return FailErrno(reason, error);
   }
   return true;
+}
+
+}  // namespace
+
+bool WriteFileReplacing(const std::string& path, const std::function<void(std::ostream&)>& body,
+                        std::string* reason) {
+  if (path.empty()) return Fail(reason, "no file name");
+  if (path == "-") return WriteDirect(STDOUT_FILENO, false, body, reason);
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) return FailErrno(reason, EISDIR);
+    if (!S_ISREG(st.st_mode)) {
+      const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
+      if (fd < 0) return FailErrno(reason, errno);
+      return WriteDirect(fd, true, body, reason);
+    }
+  }
+  return WriteReplacing(path, body, reason);
+}
+
+bool WriteFileReplacing(const std::string& path, std::string_view content, std::string* reason) {
+  return WriteFileReplacing(
+      path,
+      [content](std::ostream& out) {
+        out.write(content.data(), static_cast<std::streamsize>(content.size()));
+      },
+      reason);
 }
 
 }  // namespace vexo

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <istream>
 #include <limits>
 #include <optional>
 #include <string>
@@ -18,6 +19,8 @@ namespace vexo {
 namespace {
 
 constexpr std::string_view kMarker = "[Vexo.Ini for Vexo.Exe: very first line cannot be removed.]";
+
+constexpr std::size_t kMaxSettingsBytes = std::size_t{1} << 20;
 
 // More node slots than this would make the store too big to allocate sensibly.
 constexpr long long kMaxNodeSlots = 1LL << 24;
@@ -167,23 +170,33 @@ void ApplyLine(Settings& s, const std::string& key, std::string_view value, Scre
   }
 }
 
-void ReadFile(Settings& s, const std::string& path, ScreenTwips screen) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+void ReadLines(Settings& s, std::istream& in, ScreenTwips screen) {
+  // A settings file is a few hundred bytes; a device or an endless pipe given
+  // as one must not fill the memory. A line cut by the limit is not used.
+  std::string text(kMaxSettingsBytes, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (text.size() == kMaxSettingsBytes) {
+    const std::size_t lastEnd = text.rfind('\n');
+    text.resize(lastEnd == std::string::npos ? 0 : lastEnd + 1);
+  }
+
+  std::string_view rest = text;
+  while (!rest.empty()) {
+    const std::size_t end = rest.find('\n');
+    std::string_view line = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (!line.empty() && line.front() == '[') {
       if (line == kMarker) s.FirstRun = false;
       continue;
     }
     const std::size_t eq = line.find('=');
     if (eq != std::string::npos) {
-      ApplyLine(s, Upper(std::string_view(line).substr(0, eq)),
-                std::string_view(line).substr(eq + 1), screen);
+      ApplyLine(s, Upper(line.substr(0, eq)), line.substr(eq + 1), screen);
       continue;
     }
-    if (Upper(std::string_view(line).substr(0, 3)) == "END") break;
+    if (Upper(line.substr(0, 3)) == "END") break;
   }
 }
 
@@ -198,8 +211,12 @@ void Settings::SyncDerived() {
   StyleFileIndex = Eepicsup ? 1 : 0;
 }
 
-void ReadSettings(Settings& s, const std::string& path, const std::string& appDir,
-                  ScreenTwips screen) {
+namespace {
+
+// The whole reading but for the file: defaults, the lines of in (when given),
+// then the derived values and tables.
+void ReadSettingsFrom(Settings& s, std::istream* in, const std::string& appDir,
+                      ScreenTwips screen) {
   s = Settings{};
   s.AppDir = appDir.empty() ? "./" : appDir;
   if (s.AppDir.back() != '/') s.AppDir += '/';
@@ -208,7 +225,7 @@ void ReadSettings(Settings& s, const std::string& path, const std::string& appDi
   s.PreviewLeft = s.MainLeft;
   s.FirstRun = true;
 
-  if (!FileIsAbsent(path)) ReadFile(s, path, screen);
+  if (in) ReadLines(s, *in, screen);
 
   if (s.Voice && !s.Sound) s.Voice = false;
   if (s.Eepicarrow && !s.Eepicsup) s.Eepicarrow = false;
@@ -224,6 +241,22 @@ void ReadSettings(Settings& s, const std::string& path, const std::string& appDi
   s.ArrowAngle = pi / static_cast<float>(s.narrowdirect);
   s.ArcArrowCorrection = pi / static_cast<float>(s.narcarrowd);
   FillTables(s.tables);
+}
+
+}  // namespace
+
+void ReadSettings(Settings& s, const std::string& path, const std::string& appDir,
+                  ScreenTwips screen) {
+  if (FileIsAbsent(path)) {
+    ReadSettingsFrom(s, nullptr, appDir, screen);
+    return;
+  }
+  std::ifstream in(path, std::ios::binary);
+  ReadSettingsFrom(s, in ? &in : nullptr, appDir, screen);
+}
+
+void ReadSettings(Settings& s, std::istream& in, const std::string& appDir, ScreenTwips screen) {
+  ReadSettingsFrom(s, &in, appDir, screen);
 }
 
 bool WriteSettings(const Settings& s, const std::string& path) {

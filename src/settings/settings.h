@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 
 #include "model/arrow_shape.h"
@@ -99,8 +100,12 @@ class Store;
 
 // Defaults, then the file at path if there is one, then the derived values and
 // tables. appDir is kept in AppDir and is the default LoadingPath. Never fails.
+// Only the first MiB of the file is read (a longer one is taken as if it
+// ended there).
 void ReadSettings(Settings& s, const std::string& path, const std::string& appDir,
                   ScreenTwips screen);
+// The same with the file's text from in.
+void ReadSettings(Settings& s, std::istream& in, const std::string& appDir, ScreenTwips screen);
 
 // Writes the whole file anew through a temporary file renamed into place.
 // Returns false (and leaves any old file untouched) when the write fails.

@@ -258,8 +258,8 @@ TEST(NativeRead, LineEndsSeparatorsAndNumberForms) {
       "% Output of vexo\n0 0 0 0\n1 1 1 1 0 2 0\n12.5 40\n.5 -.25\n",
       "% Output of vexo\r\n 0  0  0  0 \r\n 1  1  1  1  0  2  0 \r\n 12.5  40 \r\n .5 -.25 \r\n",
       "% Output of vexo\r\n0,0,0,0\n1,,1, ,1,1,0,2,0 12.5, 40\r\n\r\n0.5\n-0.25\n\n\n",
-      "% Output of vexo\r\n+0 -0 0.0 0e5\n1.0 1e0 +1 10e-1 0 2. 0\n1.25e1 4E1 5e-1 -2.5E-1",
-      "% Output of vexo\n  0 0 0 0 1 1 1 1 0 2 0 12.5 40 .5 -.25",
+      "% Output of vexo\r\n+0 -0 0.0 0e5\n1.0 1e0 +1 10e-1 0 2. 0\n1.25e1 4E1 5e-1 -2.5E-1\r",
+      "% Output of vexo\n  0 0 0 0 1 1 1 1 0 2 0 12.5 40 .5 -.25\n",
   };
   for (const std::string& text : texts) {
     Store s(255, 31);

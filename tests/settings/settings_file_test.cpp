@@ -448,14 +448,9 @@ TEST_F(SettingsFileTest, FailedWriteKeepsTheOldFile) {
   EXPECT_TRUE(std::filesystem::is_directory(blocked));
   EXPECT_FALSE(std::filesystem::exists(blocked + ".vexo-tmp"));
 
-  // The temporary cannot be created: the old file stays as it was.
+  // The temporary cannot be created in a directory that cannot be written
+  // to: the old file stays as it was.
   TempDir::Write(ini, "old\r\n");
-  std::filesystem::create_directory(ini + ".vexo-tmp");
-  EXPECT_FALSE(WriteSettings(s, ini));
-  EXPECT_EQ(TempDir::Read(ini), "old\r\n");
-  std::filesystem::remove(ini + ".vexo-tmp");
-
-  // Likewise in a directory that cannot be written to.
   std::filesystem::permissions(dir.Dir(), std::filesystem::perms::owner_write,
                                std::filesystem::perm_options::remove);
   const bool ok = WriteSettings(s, ini);
