@@ -1,0 +1,144 @@
+// The drawing file when the disk or the copy lets it down: a read that fails,
+// a file cut short, and saves that must not drift.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ios>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <system_error>
+
+#include "files/drawing_fixture.h"
+#include "files/native_file.h"
+
+namespace vexo {
+namespace {
+
+using testing::AddObject;
+
+// A zigzag, a circle and a box; the box's corner Y 60 is the file's last number.
+const std::string kThree =
+    "% Output of vexo\r\n 0  100  0  100 \r\n"
+    " 1  1  1  1  0  0  0 \r\n 10  20 \r\n 30  40 \r\n"
+    " 5  2  1 -1  0  0  0 \r\n 50  50 \r\n 60  50 \r\n 10  0 \r\n"
+    " 8  1  1 -1  0  0  0 \r\n 5  5 \r\n 25  60 \r\n";
+
+// Hands out text, then fails the way a disk with a bad block does.
+class FailingBuffer : public std::streambuf {
+ public:
+  explicit FailingBuffer(std::string text) : text_(std::move(text)) {
+    setg(text_.data(), text_.data(), text_.data() + text_.size());
+  }
+
+ protected:
+  int_type underflow() override {
+    throw std::ios_base::failure("read error", std::error_code(EIO, std::generic_category()));
+  }
+
+ private:
+  std::string text_;
+};
+
+TEST(NativeReadFailure, AReadErrorIsReportedWithTheObjectsBeforeIt) {
+  const struct {
+    std::size_t readable;  // bytes before the failure
+    int objects;
+  } cases[] = {{0, 0}, {10, 0}, {kThree.find(" 5  2 ") + 3, 1}, {kThree.size() - 3, 2}};
+  for (const auto& c : cases) {
+    FailingBuffer buffer(kThree.substr(0, c.readable));
+    std::istream in(&buffer);
+    Store s(255, 31);
+    const ReadResult r = ReadNativeFile(s, in, false);
+    EXPECT_EQ(r.status, ReadResult::CannotRead) << c.readable;
+    EXPECT_EQ(r.detail, "Input/output error") << c.readable;
+    EXPECT_EQ(r.objectsRead, c.objects) << c.readable;
+    EXPECT_EQ(s.ObjCount, c.objects) << c.readable;
+  }
+}
+
+TEST(NativeReadFailure, AFileTheSystemCannotReadIsNotAnAbort) {
+  // Opening works, reading fails with EIO: page 0 of the process is never mapped.
+  const std::string mem = "/proc/self/mem";
+  if (!std::filesystem::exists(mem)) GTEST_SKIP() << "no " << mem << " on this system";
+  Store s(255, 31);
+  AddObject(s, {8, 1, 1, -1, 0, 0, 0}, {{1, 1}, {2, 2}});
+  const ReadResult r = ReadNativeFile(s, mem, true);
+  EXPECT_EQ(r.status, ReadResult::CannotRead);
+  EXPECT_EQ(r.detail, "Input/output error");
+  EXPECT_EQ(s.ObjCount, 1) << "the drawing is as it was";
+}
+
+TEST(NativeReadCut, ALastLineWithoutItsLineEndIsDamage) {
+  const std::size_t last = kThree.rfind(" 25  60 ");
+  const struct {
+    std::string text;
+    ReadResult::Status status;
+    int objects;
+    bool lfToo = true;  // also as a file with LF line ends
+  } cases[] = {
+      {kThree, ReadResult::Whole, 3},
+      {kThree.substr(0, last + 6), ReadResult::Damaged, 2},  // "60" cut to "6"
+      {kThree.substr(0, last + 7), ReadResult::Damaged, 2},  // "60" whole, no line end
+      {kThree.substr(0, last + 8), ReadResult::Damaged, 2},  // the line whole but for CR LF
+      {kThree.substr(0, last + 9), ReadResult::Whole, 3, false},  // cut between CR and LF
+      {kThree + "  ", ReadResult::Whole, 3},                 // blanks after the last line end
+      {kThree.substr(0, kThree.find(" 1  1 ")), ReadResult::Whole, 0},
+      {kThree.substr(0, kThree.find(" 1  1 ") - 4), ReadResult::Damaged, 0},  // extents cut
+      {kThree.substr(0, kThree.find(" 1  1 ") - 2), ReadResult::Damaged, 0},
+  };
+  for (const auto& c : cases) {
+    for (const bool lf : {false, true}) {
+      if (lf && !c.lfToo) continue;
+      std::string text = c.text;
+      if (lf) std::erase(text, '\r');
+      std::istringstream in(text);
+      Store s(255, 31);
+      const ReadResult r = ReadNativeFile(s, in, false);
+      SCOPED_TRACE(::testing::Message() << (lf ? "LF: " : "CR LF: ") << text);
+      EXPECT_EQ(r.status, c.status) << r.detail;
+      EXPECT_EQ(r.objectsRead, c.objects);
+      EXPECT_EQ(s.ObjCount, c.objects);
+      if (c.status == ReadResult::Damaged)
+        EXPECT_NE(r.detail.find("no line end"), std::string::npos) << r.detail;
+    }
+  }
+}
+
+TEST(NativeSave, AtFullScaleValuesAreWrittenAsTheyAre) {
+  // Each of these moved in its last digit when multiplied by 100 and divided
+  // again in single precision.
+  const float values[] = {655.422f, 655.436f, 655.499f, 655.513f, 655.583f};
+  Store s(255, 31);
+  for (float v : values) AddObject(s, {8, 1, 1, -1, 0, 0, 0}, {{v, -v}, {v / 3, 0.5f * v}});
+  const std::string first = NativeFileText(s, 100);
+  EXPECT_NE(first.find(" 655.422 -655.422 "), std::string::npos) << first;
+
+  Store back(255, 31);
+  std::istringstream in(first);
+  ASSERT_EQ(ReadNativeFile(back, in, false).status, ReadResult::Whole);
+  EXPECT_EQ(NativeFileText(back, 100), first) << "a load and save changes nothing";
+  for (int o = 0; o < s.ObjCount; ++o) EXPECT_EQ(back.NodeX(o, 0), s.NodeX(o, 0));
+}
+
+TEST(NativeSave, OnlyValuesThatOverflowAtTheScaleAreTooLarge) {
+  // The product v * scale comes first, so 50 % overflows as well.
+  const struct {
+    float v;
+    bool fits100, fits50, fits200;
+  } cases[] = {{1e36f, true, true, true}, {1e37f, true, false, false}, {-3e38f, true, false, false}};
+  for (const auto& c : cases) {
+    Store s(255, 31);
+    AddObject(s, {8, 1, 1, -1, 0, 0, 0}, {{1, 1}, {c.v, 2}});
+    EXPECT_EQ(NativeValuesFit(s, 100), c.fits100) << c.v;
+    EXPECT_EQ(NativeValuesFit(s, 50), c.fits50) << c.v;
+    EXPECT_EQ(NativeValuesFit(s, 200), c.fits200) << c.v;
+  }
+  // Angles are not scaled, so a huge one never overflows.
+  Store arc(255, 31);
+  AddObject(arc, {6, 4, 2, -1, 0, 0, 0}, {{1, 0}, {0, 0}, {0, 1}, {1, 3e38f}, {1, 3e38f}});
+  EXPECT_TRUE(NativeValuesFit(arc, 200));
+}
+
+}  // namespace
+}  // namespace vexo
