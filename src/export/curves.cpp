@@ -14,8 +14,7 @@ namespace {
 class CurvesWriter {
  public:
   CurvesWriter(const ExportContext& ctx, std::string& out, std::ostream& stream)
-      : ctx_(ctx), s_(ctx.store), t_(ctx.settings.tables), out_(out),
-        stream_(stream) {}
+      : ctx_(ctx), s_(ctx.store), t_(ctx.settings.tables), out_(out), stream_(stream) {}
 
   void Write() {
     Line("% Output of vexo in curves.sty format");

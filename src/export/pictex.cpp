@@ -16,8 +16,7 @@ namespace {
 class PictexWriter {
  public:
   PictexWriter(const ExportContext& ctx, std::string& out, std::ostream& stream)
-      : ctx_(ctx), s_(ctx.store), t_(ctx.settings.tables), out_(out),
-        stream_(stream) {}
+      : ctx_(ctx), s_(ctx.store), t_(ctx.settings.tables), out_(out), stream_(stream) {}
 
   void Write() {
     const float w = s_.BoxMaxX - s_.BoxMinX;

@@ -1,6 +1,5 @@
 #include "export/write_export.h"
 
-
 #include "export/curves.h"
 #include "export/eepic.h"
 #include "export/export_context.h"
@@ -63,7 +62,8 @@ bool WriteExport(const std::string& path, const Store& store, const Settings& se
   std::string reason;
   std::string unused;
   if (!WriteFileReplacing(
-          path, [&](std::ostream& out) { WriteExport(out, store, settings, ExportType, set, unused); },
+          path,
+          [&](std::ostream& out) { WriteExport(out, store, settings, ExportType, set, unused); },
           &reason)) {
     error = "cannot write: " + reason;
     return false;

@@ -11,8 +11,8 @@
 #include <ostream>
 #include <sstream>
 #include <string_view>
-#include <utility>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "files/number_text.h"

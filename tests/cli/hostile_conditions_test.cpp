@@ -38,7 +38,8 @@ std::string Quote(const std::string& s) {
 }
 
 // Runs the executable through the shell; env is put before it ("A=1 B=2").
-Outcome Vexo(const TempDir& dir, const std::vector<std::string>& args, const std::string& env = "") {
+Outcome Vexo(const TempDir& dir, const std::vector<std::string>& args,
+             const std::string& env = "") {
   std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + env + " " + Quote(VEXO_EXE);
   for (const std::string& a : args) command += " " + Quote(a);
   command += " >" + Quote(dir.File("stdout.txt")) + " 2>" + Quote(dir.File("stderr.txt"));
@@ -239,8 +240,9 @@ TEST_F(Hostile, ConverterNamesTheLimitAndTheFileThatApplied) {
   const std::string many = dir_.File("many.vxg");
   TempDir::Write(many, Boxes(251));
   const std::string huge = dir_.File("huge.vxg");
-  TempDir::Write(huge, "% Output of vexo\r\n 0  0  0  0 \r\n"
-                       " 8  1  1 -1  0  0  0 \r\n 10  10 \r\n 3e38  20 \r\n");
+  TempDir::Write(huge,
+                 "% Output of vexo\r\n 0  0  0  0 \r\n"
+                 " 8  1  1 -1  0  0  0 \r\n 10  10 \r\n 3e38  20 \r\n");
   const std::string out = dir_.File("out.vxg");
   const struct {
     std::vector<std::string> args;

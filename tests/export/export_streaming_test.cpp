@@ -20,7 +20,8 @@ TEST(ExportStreaming, ABigObjectTwiceIsTheSameTextTwice) {
     d.settings.InterpolCurve = 32767;
     d.settings.InterpolLimit = 0.0001f;
     d.Extents(0, 400, 0, 400);
-    for (int i = 0; i < copies; ++i) d.Line(3, {{10, 10}, {200, 300}, {390, 20}, {300, 390}, {20, 200}});
+    for (int i = 0; i < copies; ++i)
+      d.Line(3, {{10, 10}, {200, 300}, {390, 20}, {300, 390}, {20, 200}});
     return d;
   };
   const std::string one = testing::Run(drawing(1), ExportGra);

@@ -78,11 +78,11 @@ TEST(NativeReadCut, ALastLineWithoutItsLineEndIsDamage) {
     bool lfToo = true;  // also as a file with LF line ends
   } cases[] = {
       {kThree, ReadResult::Whole, 3},
-      {kThree.substr(0, last + 6), ReadResult::Damaged, 2},  // "60" cut to "6"
-      {kThree.substr(0, last + 7), ReadResult::Damaged, 2},  // "60" whole, no line end
-      {kThree.substr(0, last + 8), ReadResult::Damaged, 2},  // the line whole but for CR LF
+      {kThree.substr(0, last + 6), ReadResult::Damaged, 2},       // "60" cut to "6"
+      {kThree.substr(0, last + 7), ReadResult::Damaged, 2},       // "60" whole, no line end
+      {kThree.substr(0, last + 8), ReadResult::Damaged, 2},       // the line whole but for CR LF
       {kThree.substr(0, last + 9), ReadResult::Whole, 3, false},  // cut between CR and LF
-      {kThree + "  ", ReadResult::Whole, 3},                 // blanks after the last line end
+      {kThree + "  ", ReadResult::Whole, 3},                      // blanks after the last line end
       {kThree.substr(0, kThree.find(" 1  1 ")), ReadResult::Whole, 0},
       {kThree.substr(0, kThree.find(" 1  1 ") - 4), ReadResult::Damaged, 0},  // extents cut
       {kThree.substr(0, kThree.find(" 1  1 ") - 2), ReadResult::Damaged, 0},
@@ -126,7 +126,8 @@ TEST(NativeSave, OnlyValuesThatOverflowAtTheScaleAreTooLarge) {
   const struct {
     float v;
     bool fits100, fits50, fits200;
-  } cases[] = {{1e36f, true, true, true}, {1e37f, true, false, false}, {-3e38f, true, false, false}};
+  } cases[] = {
+      {1e36f, true, true, true}, {1e37f, true, false, false}, {-3e38f, true, false, false}};
   for (const auto& c : cases) {
     Store s(255, 31);
     AddObject(s, {8, 1, 1, -1, 0, 0, 0}, {{1, 1}, {c.v, 2}});

@@ -57,8 +57,7 @@ TEST(EndlessSettings, OnlyTheFirstMebibyteIsRead) {
     int maxNode;
   } cases[] = {
       {"endless zero bytes", "Xpt=False\r\nMaxNode=20\r\n", std::string(4096, '\0'), false, 20},
-      {"one endless line", "Xpt=False\r\nMaxNode=20\r\nSound=", std::string(4096, 'x'), false,
-       20},
+      {"one endless line", "Xpt=False\r\nMaxNode=20\r\nSound=", std::string(4096, 'x'), false, 20},
       // Lines within the first MiB count, however often they come.
       {"endless lines", "Xpt=False\r\nMaxNode=20\r\n", "Sound=True\r\nMaxNode=40\r\n", true, 40},
       // "MaxNode=10" before the limit is not taken for the whole line.

@@ -92,7 +92,8 @@ TEST(WriteFileReplacingPaths, ALinkIsFollowedAndKept) {
   EXPECT_EQ(TempDir::Read(dir.File("real/new.tex")), "made");
 
   std::vector<std::string> real;
-  for (const auto& e : fs::directory_iterator(dir.File("real"))) real.push_back(e.path().filename());
+  for (const auto& e : fs::directory_iterator(dir.File("real")))
+    real.push_back(e.path().filename());
   std::sort(real.begin(), real.end());
   EXPECT_EQ(real, (std::vector<std::string>{"new.tex", "pic.tex"})) << "no temporary left";
 }

@@ -37,8 +37,8 @@ class PipeReader {
     while (got_.size() < limit) {
       pollfd p{fd_, POLLIN, 0};
       if (::poll(&p, 1, 10000) <= 0) break;
-      const std::size_t room = limit - got_.size() < sizeof buffer ? limit - got_.size()
-                                                                  : sizeof buffer;
+      const std::size_t room =
+          limit - got_.size() < sizeof buffer ? limit - got_.size() : sizeof buffer;
       const ssize_t n = ::read(fd_, buffer, room);
       if (n > 0) {
         got_.append(buffer, static_cast<std::size_t>(n));
