@@ -1,5 +1,7 @@
 #include "settings/settings.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -173,9 +175,14 @@ void ApplyLine(Settings& s, const std::string& key, std::string_view value, Scre
 void ReadLines(Settings& s, std::istream& in, ScreenTwips screen) {
   // A settings file is a few hundred bytes; a device or an endless pipe given
   // as one must not fill the memory. A line cut by the limit is not used.
-  std::string text(kMaxSettingsBytes, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(in.gcount()));
+  std::string text;
+  std::array<char, 1 << 14> chunk{};
+  while (text.size() < kMaxSettingsBytes) {
+    const std::size_t want = std::min(chunk.size(), kMaxSettingsBytes - text.size());
+    in.read(chunk.data(), static_cast<std::streamsize>(want));
+    text.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+    if (static_cast<std::size_t>(in.gcount()) < want) break;
+  }
   if (text.size() == kMaxSettingsBytes) {
     const std::size_t lastEnd = text.rfind('\n');
     text.resize(lastEnd == std::string::npos ? 0 : lastEnd + 1);

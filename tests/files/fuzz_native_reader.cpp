@@ -5,6 +5,7 @@
 //   cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DVEXO_FUZZ=ON \
 //         -DVEXO_CORE_ONLY=ON -DVEXO_TESTS=OFF
 //   cmake --build build-fuzz --target fuzz_native_reader
+//   cp -r tests/files/native_reader_seeds CORPUS_DIR
 //   build-fuzz/fuzz_native_reader -max_len=4096 -dict=tests/files/native_reader.dict CORPUS_DIR
 #include <cstdint>
 #include <cstdio>
