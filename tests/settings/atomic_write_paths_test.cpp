@@ -1,6 +1,6 @@
 // The shared file writer on the paths a careless user or a script gives it:
 // links, pipes, protected files, leftovers of its own naming, failures.
-#include "settings/file_writing.h"
+#include "settings/atomic_write.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
