@@ -87,20 +87,38 @@ std::string DirectoryOf(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-// The file a path finally names once its symbolic links are followed (a
-// relative link target counts from the link's own directory). A path that
-// names nothing yet, or cannot be examined, is its own target.
+// Where the symbolic link path points (a relative target counts from the
+// link's own directory); false when path is not a link.
+bool LinkTarget(const std::string& path, std::string& next) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return false;
+  std::array<char, 4096> link{};
+  const ssize_t n = ::readlink(path.c_str(), link.data(), link.size() - 1);
+  if (n <= 0) return false;
+  const std::string to(link.data(), static_cast<std::size_t>(n));
+  next = to[0] == '/' ? to : DirectoryOf(path) + to;
+  return true;
+}
+
+// The file a path finally names once its symbolic links are followed. A path
+// that names nothing yet, or cannot be examined, is its own target.
 std::string FinalTarget(std::string path) {
-  for (int hops = 0; hops < 40; ++hops) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-    std::array<char, 4096> link{};
-    const ssize_t n = ::readlink(path.c_str(), link.data(), link.size() - 1);
-    if (n <= 0) return path;
-    const std::string to(link.data(), static_cast<std::size_t>(n));
-    path = to[0] == '/' ? to : DirectoryOf(path) + to;
-  }
+  std::string next;
+  for (int hops = 0; hops < 40 && LinkTarget(path, next); ++hops) path = next;
   return path;
+}
+
+// True when path is or leads through the name of an open descriptor, such as
+// /dev/stdout: that is the file as this process holds it, so it is written in
+// place, whatever kind of file it is.
+bool NamesADescriptor(std::string path) {
+  std::string next;
+  for (int hops = 0; hops < 40; ++hops) {
+    if (path.rfind("/proc/", 0) == 0 || path.rfind("/dev/fd/", 0) == 0) return true;
+    if (!LinkTarget(path, next)) return false;
+    path = next;
+  }
+  return false;
 }
 
 // Creates a new file beside target with a name no other file has and opens it
@@ -171,7 +189,7 @@ bool WriteFileReplacing(const std::string& path, const std::function<void(std::o
   struct stat st {};
   if (::stat(path.c_str(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) return FailErrno(reason, EISDIR);
-    if (!S_ISREG(st.st_mode)) {
+    if (!S_ISREG(st.st_mode) || NamesADescriptor(path)) {
       const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
       if (fd < 0) return FailErrno(reason, errno);
       return WriteDirect(fd, true, body, reason);

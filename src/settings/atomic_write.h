@@ -19,7 +19,8 @@ namespace vexo {
 // - A symbolic link is followed: its target is replaced the same way and the
 //   link stays.
 // - A device, a pipe or another special file is opened and written directly,
-//   as cp does; so is "-", standard output.
+//   as cp does; so is a name of an open descriptor (/dev/stdout) and "-",
+//   standard output.
 //
 // On any failure the result is false and, when given, reason says why (the
 // system's text, such as "No space left on device"); a regular file is then

@@ -159,6 +159,23 @@ TEST_F(Hostile, WriterDashIsStandardOutput) {
   }
 }
 
+TEST_F(Hostile, WriterStandardOutputByNameIsWrittenInPlace) {
+  // /dev/stdout leads to the file the shell opened: that very file is written,
+  // not a new one renamed over its name.
+  if (!fs::exists("/dev/stdout")) GTEST_SKIP() << "no /dev/stdout on this system";
+  const std::string file = dir_.File("shell.out");
+  TempDir::Write(file, "old text that is longer than nothing");
+  struct stat before {};
+  ASSERT_EQ(::stat(file.c_str(), &before), 0);
+  const std::string command = Quote(VEXO_EXE) + " --export gra " + Quote(in_) +
+                              " /dev/stdout --settings " + Quote(ini_) + " >" + Quote(file);
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  struct stat after {};
+  ASSERT_EQ(::stat(file.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(TempDir::Read(file), Expected({"--export", "gra"}));
+}
+
 TEST_F(Hostile, WriterPipeIsWrittenIntoAndStaysAPipe) {
   const std::string fifo = dir_.File("pipe.tex");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
