@@ -141,11 +141,25 @@ TEST_F(Hostile, ReaderUnreadableOrCutInputIsRefusedInOneLine) {
 }
 
 TEST_F(Hostile, ReaderEndlessSettingsAreReadOnlyInPart) {
+  // A pipe that never ends: the converter reads its first MiB and goes on.
+  // (timeout only keeps a converter that would read for ever from hanging the test.)
+  const std::string out = dir_.File("out.tex");
+  const std::string text = dir_.File("text.vxg");
+  TempDir::Write(text, "% Output of vexo\r\n 0  0  0  0 \r\n"
+                       " 10  2  0 -1  10  0  0 \r\n 300  300 \r\n 65  0 \r\n 94  0 \r\n");
+  const std::string command = "yes Xpt=False | timeout 120 " + Quote(VEXO_EXE) +
+                              " --export pictex " + Quote(text) + " " + Quote(out) +
+                              " --settings /dev/stdin";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_NE(TempDir::Read(out).find("\\normalsize\\rm "), std::string::npos) << "the start is read";
+
   if (!fs::exists("/dev/zero")) GTEST_SKIP() << "no /dev/zero on this system";
-  const std::string out = dir_.File("out.gra");
-  const Outcome r = Vexo(dir_, {"--export", "gra", in_, out, "--settings", "/dev/zero"});
+  const std::string gra = dir_.File("out.gra");
+  const Outcome r = Vexo(dir_, {"--export", "gra", in_, gra, "--settings", "/dev/zero"});
   EXPECT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(TempDir::Read(out), Expected({"--export", "gra"}));
+  EXPECT_EQ(TempDir::Read(gra), Expected({"--export", "gra"}));
 }
 
 // ---- where the converter writes -------------------------------------------
@@ -160,15 +174,18 @@ TEST_F(Hostile, WriterDashIsStandardOutput) {
 }
 
 TEST_F(Hostile, WriterStandardOutputByNameIsWrittenInPlace) {
-  // /dev/stdout leads to the file the shell opened: that very file is written,
-  // not a new one renamed over its name.
-  if (!fs::exists("/dev/stdout")) GTEST_SKIP() << "no /dev/stdout on this system";
+  // A name of standard output (as /dev/stdout is) leads to the file the shell
+  // opened: that very file is written, not a new one renamed over its name.
+  // The name under /proc is used because a writer that got this wrong could
+  // not create its temporary file there, while it would replace /dev/stdout.
+  const std::string name = "/proc/self/fd/1";
+  if (!fs::exists(name)) GTEST_SKIP() << "no " << name << " on this system";
   const std::string file = dir_.File("shell.out");
   TempDir::Write(file, "old text that is longer than nothing");
   struct stat before {};
   ASSERT_EQ(::stat(file.c_str(), &before), 0);
-  const std::string command = Quote(VEXO_EXE) + " --export gra " + Quote(in_) +
-                              " /dev/stdout --settings " + Quote(ini_) + " >" + Quote(file);
+  const std::string command = Quote(VEXO_EXE) + " --export gra " + Quote(in_) + " " + name +
+                              " --settings " + Quote(ini_) + " >" + Quote(file);
   ASSERT_EQ(std::system(command.c_str()), 0);
   struct stat after {};
   ASSERT_EQ(::stat(file.c_str(), &after), 0);
