@@ -40,7 +40,9 @@ std::string Quote(const std::string& s) {
 // Runs the executable through the shell; env is put before it ("A=1 B=2").
 Outcome Vexo(const TempDir& dir, const std::vector<std::string>& args,
              const std::string& env = "") {
-  std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + env + " " + Quote(VEXO_EXE);
+  // In the scratch directory, so that a relative name written by mistake lands there.
+  std::string command = "cd " + Quote(dir.Dir()) + " && env -u DISPLAY -u WAYLAND_DISPLAY " + env +
+                        " " + Quote(VEXO_EXE);
   for (const std::string& a : args) command += " " + Quote(a);
   command += " >" + Quote(dir.File("stdout.txt")) + " 2>" + Quote(dir.File("stderr.txt"));
   const int status = std::system(command.c_str());
