@@ -545,6 +545,10 @@ ReadResult ReadNativeFile(Store& store, std::istream& in, bool append) {
     result.status = ReadResult::CannotRead;
     result.detail = std::move(why);
   };
+  // A failure before the first object leaves the store as it was.
+  const int16_t count = store.ObjCount;
+  const std::array<float, 4> box{store.BoxMinX, store.BoxMaxX, store.BoxMinY, store.BoxMaxY};
+  const bool full = store.MemoryFull;
   try {
     ReadInto(store, *buf, append, result);
   } catch (const std::ios_base::failure& e) {
@@ -552,6 +556,14 @@ ReadResult ReadNativeFile(Store& store, std::istream& in, bool append) {
     cannotRead(e.code() ? e.code().message() : std::string(e.what()));
   } catch (const std::exception& e) {
     cannotRead(e.what());
+  }
+  if (result.status == ReadResult::CannotRead && result.objectsRead == 0) {
+    store.ObjCount = count;
+    store.BoxMinX = box[0];
+    store.BoxMaxX = box[1];
+    store.BoxMinY = box[2];
+    store.BoxMaxY = box[3];
+    store.MemoryFull = full;
   }
   return result;
 }

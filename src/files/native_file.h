@@ -39,7 +39,8 @@ struct ReadResult {
     Damaged,     // a bad record: the objectsRead objects before it are kept
     NotVexo,     // the first line is not the header: nothing was read
     CannotOpen,  // the file could not be opened: nothing was read
-    CannotRead,  // reading failed part-way: the objectsRead objects before are kept
+    CannotRead,  // reading failed: the objectsRead objects before the failure are
+                 // kept; with none the store is as it was
   };
   Status status = Whole;
   int objectsRead = 0;       // objects committed from this file

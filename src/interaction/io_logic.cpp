@@ -460,6 +460,17 @@ bool IoLogic::ReadNative(bool append) {
       env_.PlayCue(Cue::Unable);
       message_ = " " + name + " is not a Vexo drawing.";
       return false;
+    case ReadResult::CannotRead:
+      if (r.objectsRead > 0) {
+        // As from a damaged file: what came in before the failure stays.
+        store_.Dirty = true;
+        env_.RedrawFigure();
+        env_.PlayCue(Cue::Unable);
+        message_ = " " + name + " cannot be read to its end: only the first " + count +
+                   " objects were input.";
+        return false;
+      }
+      [[fallthrough]];
     case ReadResult::CannotOpen:
       env_.PlayCue(Cue::Unable);
       Say(" Cannot read " + name + "!", Tone::Red);

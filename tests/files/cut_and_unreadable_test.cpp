@@ -44,16 +44,27 @@ TEST(NativeReadFailure, AReadErrorIsReportedWithTheObjectsBeforeIt) {
   const struct {
     std::size_t readable;  // bytes before the failure
     int objects;
-  } cases[] = {{0, 0}, {10, 0}, {kThree.find(" 5  2 ") + 3, 1}, {kThree.size() - 3, 2}};
+  } cases[] = {{0, 0},
+               {10, 0},
+               {kThree.find(" 1  1 ") + 3, 0},
+               {kThree.find(" 5  2 ") + 3, 1},
+               {kThree.size() - 3, 2}};
   for (const auto& c : cases) {
     FailingBuffer buffer(kThree.substr(0, c.readable));
     std::istream in(&buffer);
     Store s(255, 31);
+    AddObject(s, {8, 1, 1, -1, 0, 0, 0}, {{1, 1}, {2, 2}});
+    s.BoxMaxX = 7;
     const ReadResult r = ReadNativeFile(s, in, false);
     EXPECT_EQ(r.status, ReadResult::CannotRead) << c.readable;
     EXPECT_EQ(r.detail, "Input/output error") << c.readable;
     EXPECT_EQ(r.objectsRead, c.objects) << c.readable;
-    EXPECT_EQ(s.ObjCount, c.objects) << c.readable;
+    if (c.objects == 0) {
+      EXPECT_EQ(s.ObjCount, 1) << c.readable << ": nothing read, the drawing as it was";
+      EXPECT_EQ(s.BoxMaxX, 7) << c.readable;
+    } else {
+      EXPECT_EQ(s.ObjCount, c.objects) << c.readable;
+    }
   }
 }
 

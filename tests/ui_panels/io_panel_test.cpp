@@ -384,6 +384,9 @@ TEST_F(IoPanelTest, LoadReportsWhatTheFileTurnedOutToBe) {
                 -1, false},
            Case{"damaged", cut + " 3  2  x", " `damaged.vxg' is damaged: only the first 2 objects "
                                              "were input.", 2, true},
+           // Cut inside its last number: the last object is not taken as whole.
+           Case{"cut", whole.substr(0, whole.size() - 4),
+                " `cut.vxg' is damaged: only the first 10 objects were input.", 10, true},
        }) {
     SCOPED_TRACE(c.file);
     store.Clear();
