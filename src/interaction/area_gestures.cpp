@@ -14,14 +14,16 @@ AreaGestures::AreaGestures(Program& program, MainState& state, AreaState& area, 
       area_(area),
       cues_(cues),
       host_(host),
-      draw_(program, state, area, cues, host) {}
+      draw_(program, state, area, cues, host),
+      edit_(program, state, area, cues, host) {}
 
 void AreaGestures::AreaMouseDown(int button, int /*shift*/, float x, float y) {
   if (DrawGestures::IsDrawCommand(state_.CurCommand)) {
     draw_.MouseDown(button, x, y);
     return;
   }
-  // The editing commands are entered here.
+  // The editing commands take the raw click, neither snapped nor constrained.
+  if (EditGestures::IsEditCommand(state_.CurCommand)) edit_.MouseDown(button, x, y);
 }
 
 void AreaGestures::AreaMouseMove(int /*button*/, int shift, float x, float y) {
@@ -31,12 +33,14 @@ void AreaGestures::AreaMouseMove(int /*button*/, int shift, float x, float y) {
                     FormatMillimetres((y + store.ScrollY) / 4.0f));
   host_.MoveStripMarkers(x, y);
   if (DrawGestures::IsDrawCommand(state_.CurCommand)) draw_.MouseMove(x, y);
+  if (EditGestures::IsEditCommand(state_.CurCommand)) edit_.MouseMove(x, y);
   area_.CursorX = x;
   area_.CursorY = y;
 }
 
-void AreaGestures::AreaMouseUp(int /*button*/, int /*shift*/, float /*x*/, float /*y*/) {
+void AreaGestures::AreaMouseUp(int button, int /*shift*/, float x, float y) {
   // Only the selection rectangle of Copy, Move and Kill uses the release.
+  if (EditGestures::IsEditCommand(state_.CurCommand)) edit_.MouseUp(button, x, y);
 }
 
 void AreaGestures::ResetCommand() {
@@ -67,6 +71,7 @@ void AreaGestures::AreaDoubleClick() {
       ResetCommand();
       break;
     case Command::Box:
+      edit_.DropReentry();
       surface.SetMode(DrawMode::Copy);
       surface.SetPenWidth(area_.SavedDrawWidth);
       RedrawAll(store, s, surface, state_.grid);
@@ -123,16 +128,14 @@ void AreaGestures::AreaDoubleClick() {
     case Command::Group:
       MarkAllNodes(store, surface, state_.MarkLevel);
       surface.SetMode(DrawMode::Copy);
-      if (area_.GroupAdded > 0) {
-        store.TakeGroupNumber();
-        area_.GroupAdded = 0;
-      }
+      edit_.EndGroup();
       ResetCommand();
       break;
     default:  // no command, Number
       return;
   }
   draw_.PictureRedrawn();
+  edit_.Forget();
   host_.AreaChanged();
 }
 
@@ -140,10 +143,8 @@ void AreaGestures::CancelCommand() {
   Store& store = program_.store;
   Surface& surface = host_.Area();
   host_.BusyPointer(true);
-  if (area_.GroupAdded > 0) {
-    store.TakeGroupNumber();
-    area_.GroupAdded = 0;
-  }
+  edit_.EndGroup();
+  edit_.DropReentry();
   if (state_.CurCommand == Command::Box) surface.SetPenWidth(area_.SavedDrawWidth);
   if (state_.CurCommand == Command::String) host_.CloseStringPanel();
   surface.SetMode(DrawMode::Copy);
@@ -159,6 +160,7 @@ void AreaGestures::CancelCommand() {
   store.CurNode = 0;
   RedrawAll(store, program_.settings, surface, state_.grid);
   draw_.PictureRedrawn();
+  edit_.Forget();
   host_.AreaChanged();
   host_.BusyPointer(false);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "interaction/draw_gestures.h"
+#include "interaction/edit_gestures.h"
 #include "interaction/main_state.h"
 
 namespace vexo {
@@ -36,6 +37,8 @@ class AreaGestures {
 
   // The draw commands 1..10.
   DrawGestures& Draw() { return draw_; }
+  // The editing commands, for the windows that finish an edit.
+  EditGestures& Edit() { return edit_; }
 
  private:
   // Turns the command off: not busy, no region drag or edit, status empty,
@@ -48,6 +51,7 @@ class AreaGestures {
   Cues& cues_;
   MainHost& host_;
   DrawGestures draw_;
+  EditGestures edit_;
 };
 
 }  // namespace vexo

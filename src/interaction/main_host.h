@@ -42,6 +42,11 @@ class MainHost {
   virtual void SamplesChanged() = 0;
   // picVangle with txtVangle showing the Rotate divisor, or hidden.
   virtual void ShowAngleBox(bool shown) = 0;
+  // The text typed into txtVangle.
+  virtual std::string AngleText() const { return {}; }
+  // The Number inquiry's answer in lblVobj(0) and (1), kept until the next
+  // object count refresh.
+  virtual void ShowNumberLabels(const std::string& /*first*/, const std::string& /*second*/) {}
 
   // Windows opened by the commands.
   virtual void OpenStringPanel() = 0;

@@ -178,13 +178,13 @@ bool ReshapeNodes(Store& store, const ArrowShape& s, int o, int g) {
   return true;
 }
 
-void RotateNodes(Store& store, int o, int c, int q) {
+void RotateNodes(Store& store, int o, int c, float q) {
   const int last = store.Head(o, LastNode);
   // A divisor of 0 has no angle; the caller keeps its previous one.
   if (q == 0 || c < 0 || c > last) return;
   const float cx = store.NodeX(o, c);
   const float cy = store.NodeY(o, c);
-  const float step = pi / static_cast<float>(q);
+  const float step = pi / q;
   for (int i = 0; i <= last && i <= store.MaxNode; ++i) {
     const float x = store.NodeX(o, i);
     const float y = store.NodeY(o, i);

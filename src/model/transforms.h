@@ -17,7 +17,7 @@ bool ToggleKind(Store& store, const ArrowShape& s, int o);
 // picked node g. A degenerate object is left as it was; returns false then.
 bool ReshapeNodes(Store& store, const ArrowShape& s, int o, int g);
 // One step of pi / q counter-clockwise about node c.
-void RotateNodes(Store& store, int o, int c, int q);
+void RotateNodes(Store& store, int o, int c, float q);
 // Mirror about the horizontal (or vertical) axis through node c.
 void MirrorNodes(Store& store, int o, int c, bool horizontalAxis);
 // Nearest and second-nearest object to the screen point; -1 where none.

@@ -13,7 +13,7 @@ void Program::Start(const std::string& settingsPath, const std::string& appDir,
   StringSizeChoice = 0;
   StringFontChoice = 2;
   RememberedString.clear();
-  AngleDivisor = 4;
+  AngleDivisor = 4.0f;
 }
 
 void Program::BusyDelay() const { vexo::BusyDelay(BusyPause); }

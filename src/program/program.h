@@ -18,7 +18,7 @@ struct Program {
   int StringSizeChoice = 0;  // 0 = 10 pt
   int StringFontChoice = 2;
   std::u16string RememberedString;
-  int AngleDivisor = 4;  // Rotate steps by pi / AngleDivisor
+  float AngleDivisor = 4;  // Rotate steps by pi / AngleDivisor
 
   // Length of one BusyDelay pause; tests set it to zero.
   std::chrono::microseconds BusyPause{2000};

@@ -101,6 +101,8 @@ class frmVexo : public QWidget, public MainHost, public StartExitHost, public St
   void MoveStripMarkers(float x, float y) override;
   void SamplesChanged() override;
   void ShowAngleBox(bool shown) override;
+  std::string AngleText() const override;
+  void ShowNumberLabels(const std::string& first, const std::string& second) override;
   void OpenStringPanel() override;
   void CloseStringPanel() override;
   void OpenStringPanelForEdit(int objIndex) override;

@@ -140,6 +140,13 @@ frmVstring* frmVexo::MakeStringPanel() {
   return stringPanel_;
 }
 
+std::string frmVexo::AngleText() const { return txtVangle_->text().toStdString(); }
+
+void frmVexo::ShowNumberLabels(const std::string& first, const std::string& second) {
+  lblVobj_[0]->setText(QString::fromStdString(first));
+  lblVobj_[1]->setText(QString::fromStdString(second));
+}
+
 void frmVexo::OpenStringPanel() {
   if (openers_.stringPanel) {
     openers_.stringPanel();

@@ -1,0 +1,713 @@
+#include "interaction/edit_gestures.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "model/geometry.h"
+#include "model/transforms.h"
+#include "interaction/cues.h"
+#include "render/render.h"
+#include "program/program.h"
+#include "interaction/main_host.h"
+
+namespace vexo {
+
+float LeadingNumber(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  const std::size_t start = i;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  bool digits = false;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+    ++i;
+    digits = true;
+  }
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+      ++i;
+      digits = true;
+    }
+  }
+  if (!digits) return 0;
+  std::size_t end = i;
+  // An exponent counts only when digits follow it.
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    std::size_t j = i + 1;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+    const std::size_t expDigits = j;
+    while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j;
+    if (j > expDigits) end = j;
+  }
+  std::string number(text.substr(start, end - start));
+  if (!number.empty() && number[0] == '+') number.erase(0, 1);
+  float value = 0;
+  const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (ec != std::errc() || !std::isfinite(value)) return 0;
+  return value;
+}
+
+EditGestures::EditGestures(Program& program, MainState& state, AreaState& area, Cues& cues,
+                           MainHost& host)
+    : program_(program),
+      state_(state),
+      area_(area),
+      cues_(cues),
+      host_(host),
+      selection_(program.store, area) {}
+
+Surface& EditGestures::Area() { return host_.Area(); }
+
+void EditGestures::ToggleMarks() {
+  if (state_.MarkLevel <= 0) return;
+  Surface& surface = Area();
+  surface.SetMode(DrawMode::Invert);
+  MarkAllNodes(program_.store, surface, state_.MarkLevel);
+}
+
+void EditGestures::Redraw() {
+  RedrawAll(program_.store, program_.settings, Area(), state_.grid);
+  Forget();
+}
+
+void EditGestures::Forget() {
+  selection_.Forget();
+  nodeRubberShown_ = false;
+}
+
+void EditGestures::DrawCopies() {
+  Store& store = program_.store;
+  Surface& surface = Area();
+  surface.SetMode(DrawMode::Invert);
+  for (int k = 0; k <= area_.SelLast; ++k) {
+    DrawObject(store, program_.settings, surface, store.ObjCount + k, DrawPass::Trace);
+  }
+}
+
+bool EditGestures::RefuseWhenFull() {
+  if (!program_.store.IsFull()) return false;
+  cues_.WarningCue();
+  host_.SetStatus("Memory Full!");
+  return true;
+}
+
+// ------------------------------------------------------------------ routing
+
+void EditGestures::MouseDown(int button, float x, float y) {
+  const Command c = state_.CurCommand;
+  Store& store = program_.store;
+  switch (c) {
+    case Command::Copy:
+    case Command::Move:
+      if (button == kLeftButton) {
+        selection_.Press(x, y);
+        if (area_.SelLast < 0) PickForCopy(x, y);
+      } else if (button == kRightButton && area_.SelLast >= 0 && !area_.RegionDrag) {
+        PlaceCopies();
+      }
+      break;
+    case Command::Kill:
+      if (button == kLeftButton) {
+        selection_.Press(x, y);
+        if (area_.SelLast < 0) KillClick(x, y);
+      }
+      break;
+    case Command::Rotate:
+      if (button == kLeftButton) {
+        RotateClick(x, y);
+      } else if (button == kRightButton && store.CurNode == 1) {
+        SetRotatedCopy();
+      }
+      break;
+    case Command::Symmetric:
+      if (button == kLeftButton || button == kRightButton) {
+        MirrorClick(x, y, button == kLeftButton);
+      }
+      break;
+    case Command::Edit:
+      if (button == kLeftButton || button == kRightButton) EditClick(x, y, button);
+      break;
+    case Command::Node:
+      if (button == kLeftButton) {
+        if (store.CurNode == 0) {
+          NodeClick(x, y);
+        } else if (store.CurNode == 2) {
+          NodeMove(x, y);
+        }
+      } else if (button == kRightButton && store.CurNode == 0) {
+        NodeCut(x, y);
+      }
+      break;
+    case Command::Number:
+      if (button == kLeftButton) NumberInquiry(x, y);
+      break;
+    case Command::Group:
+      if (button == kLeftButton) GroupClick(x, y);
+      break;
+    default:
+      return;
+  }
+  host_.AreaChanged();
+}
+
+void EditGestures::MouseMove(float x, float y) {
+  switch (state_.CurCommand) {
+    case Command::Copy:
+    case Command::Move:
+      if (area_.RegionDrag) {
+        selection_.Drag(Area(), x, y);
+      } else if (area_.SelLast >= 0) {
+        MoveCopies(x - area_.CursorX, y - area_.CursorY);
+      } else {
+        return;
+      }
+      break;
+    case Command::Kill:
+      if (!area_.RegionDrag) return;
+      selection_.Drag(Area(), x, y);
+      break;
+    case Command::Node:
+      if (program_.store.CurNode < 1) return;
+      NodeRubber(x, y);
+      break;
+    default:
+      return;
+  }
+  host_.AreaChanged();
+}
+
+void EditGestures::MouseUp(int button, float x, float y) {
+  const Command c = state_.CurCommand;
+  if (button != kLeftButton || !area_.RegionDrag) return;
+  if (c != Command::Copy && c != Command::Move && c != Command::Kill) return;
+  // While copies float, a rectangle only ends: choosing anew would leave the
+  // traces of the floating copies behind.
+  const bool select = c == Command::Kill || area_.SelLast < 0;
+  const SelectionRectangle::Release r = selection_.Up(Area(), x, y, select);
+  if (r == SelectionRectangle::Release::Selected) {
+    if (c == Command::Kill) {
+      KillSelection();
+    } else {
+      FloatSelection();
+    }
+  }
+  host_.AreaChanged();
+}
+
+// ------------------------------------------------------------------ copy and move
+
+void EditGestures::PickForCopy(float x, float y) {
+  Store& store = program_.store;
+  const NodePick pick = PickByNode(store, x, y, 1);
+  if (pick.object < 0) return;
+  int last = 0;
+  store.SelList(0) = static_cast<int16_t>(pick.object);
+  const int g = store.GroupOf(pick.object);
+  if (g != 0) {
+    for (int o = 0; o < store.ObjCount; ++o) {
+      // Arrow heads travel with their owners, never on their own.
+      if (o == pick.object || store.GroupOf(o) != g || store.KindOf(o) == kArrowHead) continue;
+      store.SelList(++last) = static_cast<int16_t>(o);
+    }
+  }
+  area_.SelLast = static_cast<int16_t>(last);
+  FloatSelection();
+}
+
+void EditGestures::FloatSelection() {
+  Store& store = program_.store;
+  if (store.ObjCount + area_.SelLast > store.MaxObject) {
+    area_.SelLast = static_cast<int16_t>(std::max(store.MaxObject - store.ObjCount, -1));
+    cues_.WarningCue();
+    host_.SetStatus("MEMORY FULL!");
+    if (area_.SelLast < 0) return;
+  }
+  ToggleMarks();
+  for (int k = 0; k <= area_.SelLast; ++k) store.CopyObject(store.SelList(k), store.ObjCount + k);
+  area_.MoveDX = 0;
+  area_.MoveDY = 0;
+  DrawCopies();
+}
+
+void EditGestures::MoveCopies(float dx, float dy) {
+  Store& store = program_.store;
+  area_.MoveDX += dx;
+  area_.MoveDY += dy;
+  DrawCopies();
+  for (int k = 0; k <= area_.SelLast; ++k) {
+    const int w = store.ObjCount + k;
+    const int kind = store.KindOf(w);
+    int last = store.Head(w, LastPickNode);
+    if (kind == kPolygon || kind == kClosedCurve) ++last;
+    for (int i = 0; i <= last && i <= store.MaxNode; ++i) {
+      store.NodeX(w, i) += area_.MoveDX;
+      store.NodeY(w, i) += area_.MoveDY;
+    }
+  }
+  DrawCopies();
+  area_.MoveDX = 0;
+  area_.MoveDY = 0;
+}
+
+void EditGestures::PlaceCopies() {
+  Store& store = program_.store;
+  const ArrowShape s = program_.settings.Arrows();
+  DrawCopies();
+  const int first = store.ObjCount;
+  if (!area_.CopyMode) {
+    for (int k = 0; k <= area_.SelLast; ++k) store.CopyObject(first + k, store.SelList(k));
+    for (int k = 0; k <= area_.SelLast; ++k) ReplaceArrowHeads(store, s, store.SelList(k));
+    store.Dirty = true;
+  } else {
+    int extra = 0;
+    int16_t group = -1;  // the new group, taken when the first grouped copy needs it
+    const auto regroup = [&](int slot) {
+      const int kind = store.KindOf(slot);
+      if (store.GroupOf(slot) != 0) {
+        if (group < 0) group = store.TakeGroupNumber();
+        // Every group number carried already: the copy stays ungrouped.
+        store.Head(slot, KindCode) =
+            static_cast<int16_t>(group > 0 ? 100 * group + kind : kind);
+      } else {
+        store.Head(slot, KindCode) = static_cast<int16_t>(kind);
+      }
+    };
+    for (int k = 0; k <= area_.SelLast && first + k <= store.MaxObject; ++k) {
+      const int copy = first + k;
+      regroup(copy);
+      const int source = store.SelList(k);
+      for (int h = 0; h < first; ++h) {
+        if (store.KindOf(h) != kArrowHead || store.Head(h, Style) != source) continue;
+        const int slot = first + area_.SelLast + extra + 1;
+        if (slot >= store.MaxObject) continue;
+        store.CopyObject(h, slot);
+        regroup(slot);
+        store.Head(slot, Style) = static_cast<int16_t>(copy);
+        PlaceArrowHead(store, s, copy, store.Head(slot, Fill), slot);
+        ++extra;
+      }
+    }
+    store.CommitObjects(area_.SelLast + extra + 1);
+  }
+  area_.SelLast = -1;
+  Redraw();
+  ToggleMarks();
+}
+
+// ------------------------------------------------------------------ rotate and mirror
+
+void EditGestures::RotateClick(float x, float y) {
+  Store& store = program_.store;
+  Surface& surface = Area();
+  const int w = store.ObjCount;
+  if (store.CurNode == 0) {
+    const NodePick pick = PickByNode(store, x, y, 2);
+    if (pick.object < 0) return;
+    if (RefuseWhenFull()) return;
+    area_.PickObj = static_cast<int16_t>(pick.object);
+    area_.PickNode = static_cast<int16_t>(pick.node);
+    store.CurNode = 1;
+    store.CopyObject(pick.object, w);
+    ToggleMarks();
+  } else {
+    surface.SetMode(DrawMode::Invert);
+    DrawObject(store, program_.settings, surface, w, DrawPass::Trace);
+  }
+  const float divisor = LeadingNumber(host_.AngleText());
+  if (divisor != 0) program_.AngleDivisor = divisor;
+  RotateNodes(store, w, area_.PickNode, program_.AngleDivisor);
+  surface.SetMode(DrawMode::Invert);
+  DrawObject(store, program_.settings, surface, w, DrawPass::Trace);
+}
+
+void EditGestures::SetRotatedCopy() {
+  Store& store = program_.store;
+  Surface& surface = Area();
+  // The trace is painted over by the copy drawn for good.
+  surface.SetMode(DrawMode::Copy);
+  DrawObject(store, program_.settings, surface, store.ObjCount, DrawPass::Final);
+  store.CommitObjects(1);
+  host_.ShowAngleBox(false);
+  state_.CommandBusy = false;
+  host_.SetStatus("");
+  store.CurNode = 0;
+  state_.CurCommand = Command::None;
+  state_.MarkLevel = 0;
+}
+
+void EditGestures::MirrorClick(float x, float y, bool horizontalLine) {
+  Store& store = program_.store;
+  Surface& surface = Area();
+  const NodePick pick = PickByNode(store, x, y, 2);
+  if (pick.object < 0) return;
+  if (RefuseWhenFull()) return;
+  const int w = store.ObjCount;
+  store.CopyObject(pick.object, w);
+  MirrorNodes(store, w, pick.node, horizontalLine);
+  ToggleMarks();
+  DrawObject(store, program_.settings, surface, w, DrawPass::Final);
+  store.CommitObjects(1);
+  ToggleMarks();
+}
+
+// ------------------------------------------------------------------ edit
+
+void EditGestures::EditClick(float x, float y, int button) {
+  Store& store = program_.store;
+  const ArrowShape s = program_.settings.Arrows();
+  Surface& surface = Area();
+  const NodePick pick = PickByNode(store, x, y, 1);
+  if (pick.object < 0) return;
+  const int o = pick.object;
+  const int kind = store.KindOf(o);
+  const bool inPlace = kind >= kZigzag && kind <= kClosedCurve;
+  // Lines and curves change in place; the other kinds need the working slot.
+  if (!inPlace && RefuseWhenFull()) return;
+  area_.PickObj = static_cast<int16_t>(o);
+  area_.PickNode = static_cast<int16_t>(pick.node);
+  ToggleMarks();
+  const int w = store.ObjCount;
+  if (!store.IsFull()) store.CopyObject(o, w);
+
+  const float sx = store.ScrollX;
+  const float sy = store.ScrollY;
+  Command reentry = Command::None;
+  float anchorX = 0;
+  float anchorY = 0;
+  if (inPlace) {
+    store.Head(o, Width) = state_.CurWidth;
+    store.Head(o, Style) = state_.CurStyle;
+    if (button == kRightButton && kind != kZigzag) {
+      ReshapeNodes(store, s, o, pick.node);
+    } else {
+      ToggleKind(store, s, o);
+    }
+    ReplaceArrowHeads(store, s, o);
+    store.Dirty = true;
+  } else {
+    switch (kind) {
+      case kCircle:
+        reentry = Command::Circle;
+        anchorX = store.NodeX(o, 0) - sx;
+        anchorY = store.NodeY(o, 0) - sy;
+        break;
+      case kArc:
+        reentry = Command::Arc;
+        anchorX = store.NodeX(o, 0) - sx;
+        anchorY = store.NodeY(o, 0) - sy;
+        break;
+      case kEllipse: {
+        const float r = store.NodeX(o, 2);
+        const float aspect = store.NodeY(o, 2);
+        if (aspect < 1) {
+          anchorX = store.NodeX(o, 1) - sx;
+          anchorY = store.NodeY(o, 1) - r * aspect - sy;
+        } else {
+          anchorX = store.NodeX(o, 1) - r / aspect - sx;
+          anchorY = store.NodeY(o, 1) - sy;
+        }
+        reentry = Command::Ellipse;
+        break;
+      }
+      case kBox:
+      case kFilledBox:
+        area_.SavedFill = state_.CurFill;
+        area_.SavedDrawWidth = static_cast<int16_t>(surface.PenWidth());
+        state_.CurFill = store.Head(o, Fill);
+        reentry = Command::Box;
+        anchorX = store.NodeX(o, 0) - sx;
+        anchorY = store.NodeY(o, 0) - sy;
+        break;
+      case kString:
+        state_.CurCommand = Command::String;
+        if (openStringForEdit) openStringForEdit(o);
+        break;
+      default:
+        break;
+    }
+  }
+  Redraw();
+  ToggleMarks();
+  if (reentry == Command::None) return;
+  // The rubber band starts from the anchor, the pick position being the
+  // previous cursor.
+  if (reenterFigure) {
+    reenterFigure(reentry, anchorX, anchorY, x, y);
+  } else {
+    state_.CurCommand = reentry;
+    store.CurNode = 0;
+    area_.AnchorX = anchorX;
+    area_.AnchorY = anchorY;
+    area_.CursorX = x;
+    area_.CursorY = y;
+    area_.LockX = false;
+    area_.LockY = false;
+    area_.Tracking = true;
+    surface.SetMode(DrawMode::Invert);
+  }
+}
+
+void EditGestures::ReplaceEdited() {
+  Store& store = program_.store;
+  const int o = area_.PickObj;
+  const int w = store.ObjCount;
+  if (o >= 0 && o < store.ObjCount && !store.IsFull()) {
+    const int16_t group = store.GroupOf(o);
+    store.Head(o, KindCode) = static_cast<int16_t>(store.KindOf(w) + 100 * group);
+    for (int slot = LastNode; slot <= Fill; ++slot) store.Head(o, slot) = store.Head(w, slot);
+    const int last = store.Head(w, LastNode);
+    for (int i = 0; i <= last && i <= store.MaxNode; ++i) {
+      store.NodeX(o, i) = store.NodeX(w, i);
+      store.NodeY(o, i) = store.NodeY(w, i);
+    }
+    store.Dirty = true;
+    if (store.KindOf(o) == kArc) ReplaceArrowHeads(store, program_.settings.Arrows(), o);
+  }
+  const bool box = state_.CurCommand == Command::Box;
+  Redraw();
+  ToggleMarks();
+  area_.Tracking = false;
+  store.CurNode = 0;
+  if (box) state_.CurFill = area_.SavedFill;
+  state_.CurCommand = Command::Edit;
+  host_.AreaChanged();
+}
+
+void EditGestures::StringEditEnded(bool replaced) {
+  if (replaced) {
+    Redraw();
+    ToggleMarks();
+    program_.store.Dirty = true;
+  }
+  // The panel's edit is over either way: back to choosing an object.
+  if (state_.CurCommand == Command::String && area_.EditReplace) state_.CurCommand = Command::Edit;
+  host_.AreaChanged();
+}
+
+void EditGestures::DropReentry() {
+  if (area_.EditReplace && state_.CurCommand == Command::Box) state_.CurFill = area_.SavedFill;
+}
+
+// ------------------------------------------------------------------ nodes
+
+void EditGestures::NodeClick(float x, float y) {
+  const NodePick pick = PickByNode(program_.store, x, y, 2);
+  if (pick.object < 0) return;
+  area_.PickObj = static_cast<int16_t>(pick.object);
+  area_.PickNode = static_cast<int16_t>(pick.node);
+  program_.store.CurNode = 1;
+  nodeRubberShown_ = false;
+  ToggleMarks();
+}
+
+void EditGestures::NodeRubber(float x, float y) {
+  Store& store = program_.store;
+  Surface& surface = Area();
+  const int o = area_.PickObj;
+  const int p = area_.PickNode;
+  const int last = store.Head(o, LastNode);
+  const int kind = store.KindOf(o);
+  std::vector<int> neighbours;
+  if (p == last) {
+    neighbours.push_back(p - 1);
+  } else {
+    neighbours.push_back(p + 1);
+    if (p > 0) {
+      neighbours.push_back(p - 1);
+    } else if (kind == kPolygon || kind == kClosedCurve) {
+      neighbours.push_back(last - 1);
+    }
+  }
+  surface.SetMode(DrawMode::Invert);
+  const auto lines = [&](float cx, float cy) {
+    for (int n : neighbours) {
+      if (n < 0 || n > last) continue;
+      surface.Line(cx, cy, store.NodeX(o, n) - store.ScrollX, store.NodeY(o, n) - store.ScrollY);
+    }
+  };
+  if (nodeRubberShown_) lines(nodeRubberX_, nodeRubberY_);
+  lines(x, y);
+  nodeRubberShown_ = true;
+  nodeRubberX_ = x;
+  nodeRubberY_ = y;
+  store.CurNode = 2;
+}
+
+void EditGestures::NodeMove(float x, float y) {
+  Store& store = program_.store;
+  const int o = area_.PickObj;
+  const int p = area_.PickNode;
+  const int kind = store.KindOf(o);
+  store.NodeX(o, p) = x + store.ScrollX;
+  store.NodeY(o, p) = y + store.ScrollY;
+  if (p == 0 && (kind == kPolygon || kind == kClosedCurve)) {
+    const int last = store.Head(o, LastNode);
+    store.NodeX(o, last) = store.NodeX(o, 0);
+    store.NodeY(o, last) = store.NodeY(o, 0);
+  }
+  ReplaceArrowHeads(store, program_.settings.Arrows(), o);
+  Redraw();
+  ToggleMarks();
+  store.Dirty = true;
+  store.CurNode = 0;
+}
+
+void EditGestures::NodeCut(float x, float y) {
+  Store& store = program_.store;
+  const NodePick pick = PickByNode(store, x, y, 2);
+  if (pick.object < 0) return;
+  const int o = pick.object;
+  const int p = pick.node;
+  const int kind = store.KindOf(o);
+  const int oldLast = store.Head(o, LastNode);
+  if (oldLast == 1 || (kind == kPolygon && oldLast == 3)) return;
+
+  for (int h = store.ObjCount - 1; h > o; --h) {
+    if (store.KindOf(h) == kArrowHead && store.Head(h, Style) == o && store.Head(h, Fill) == p) {
+      store.RemoveObject(h);
+    }
+  }
+  for (int slot : {LastNode, LastPickNode, LastEditNode}) {
+    store.Head(o, slot) = static_cast<int16_t>(store.Head(o, slot) - 1);
+  }
+  int last = oldLast - 1;
+  if (p != oldLast) {
+    for (int i = p; i < oldLast; ++i) {
+      store.NodeX(o, i) = store.NodeX(o, i + 1);
+      store.NodeY(o, i) = store.NodeY(o, i + 1);
+    }
+    if (kind == kPolygon || kind == kClosedCurve) {
+      store.NodeX(o, last) = store.NodeX(o, 0);
+      store.NodeY(o, last) = store.NodeY(o, 0);
+    }
+  }
+  if ((kind == kCurve || kind == kClosedCurve) && last % 2 != 0) {
+    MakeOddNodeCount(store, o, last);
+  }
+  for (int h = o + 1; h < store.ObjCount; ++h) {
+    if (store.KindOf(h) == kArrowHead && store.Head(h, Style) == o && store.Head(h, Fill) != 0) {
+      store.Head(h, Fill) = store.Head(o, LastNode);
+    }
+  }
+  ReplaceArrowHeads(store, program_.settings.Arrows(), o);
+  Redraw();
+  ToggleMarks();
+  store.Dirty = true;
+}
+
+// ------------------------------------------------------------------ number and group
+
+void EditGestures::NumberInquiry(float x, float y) {
+  const auto [first, second] = NearestTwoObjects(program_.store, x, y);
+  host_.ShowNumberLabels("#" + std::to_string(first), "#" + std::to_string(second));
+}
+
+void EditGestures::GroupClick(float x, float y) {
+  Store& store = program_.store;
+  Surface& surface = Area();
+  const NodePick pick = PickByNode(store, x, y, 1);
+  if (pick.object < 0) return;
+  surface.SetMode(DrawMode::Invert);
+  const int g = store.GroupOf(pick.object);
+  if (g != 0) {
+    for (int o = 0; o < store.ObjCount; ++o) {
+      if (store.GroupOf(o) != g) continue;
+      MarkObjectNodes(store, surface, 1, o);
+      store.Head(o, KindCode) = store.KindOf(o);
+      MarkObjectNodes(store, surface, 1, o);
+    }
+    area_.GroupAdded = 0;
+    return;
+  }
+  if (area_.GroupAdded == 0) {
+    // A new group starts: its number is one that no object carries.
+    const int16_t next = store.PeekGroupNumber();
+    if (next < 0) {
+      cues_.WarningCue();
+      return;
+    }
+    store.NextGroup = next;
+    host_.SetStatus("Grouping #" + std::to_string(next));
+  }
+  const int o = pick.object;
+  MarkObjectNodes(store, surface, 1, o);
+  store.Head(o, KindCode) = static_cast<int16_t>(100 * store.NextGroup + store.Head(o, KindCode));
+  MarkObjectNodes(store, surface, 1, o);
+  ++area_.GroupAdded;
+}
+
+void EditGestures::EndGroup() {
+  Store& store = program_.store;
+  if (area_.GroupAdded <= 0) return;
+  area_.GroupAdded = 0;
+  const int16_t used = store.NextGroup;
+  store.NextGroup = static_cast<int16_t>(std::min<int>(used + 1, Store::kMaxGroup + 1));
+  // Past the largest number, or onto a number still carried: the smallest free one.
+  const int16_t next = store.PeekGroupNumber();
+  store.NextGroup = next >= 0 ? next : used;
+}
+
+// ------------------------------------------------------------------ kill
+
+void EditGestures::RemoveWithArrows(int o) {
+  Store& store = program_.store;
+  for (int h = store.ObjCount - 1; h > o; --h) {
+    if (store.KindOf(h) == kArrowHead && store.Head(h, Style) == o) store.RemoveObject(h);
+  }
+  store.RemoveObject(o);
+}
+
+void EditGestures::KillClick(float x, float y) {
+  Store& store = program_.store;
+  const NodePick pick = PickByNode(store, x, y, 1);
+  if (pick.object < 0) return;
+  host_.BusyPointer(true);
+  const int g = store.GroupOf(pick.object);
+  int o = pick.object;
+  while (o >= 0) {
+    RemoveWithArrows(o);
+    o = -1;
+    if (g == 0) break;
+    for (int k = 0; k < store.ObjCount; ++k) {
+      if (store.GroupOf(k) == g) {
+        o = k;
+        break;
+      }
+    }
+  }
+  Redraw();
+  ToggleMarks();
+  area_.RegionDrag = false;
+  host_.BusyPointer(false);
+  AfterKill();
+}
+
+void EditGestures::KillSelection() {
+  Store& store = program_.store;
+  host_.BusyPointer(true);
+  std::vector<int> entries;
+  for (int k = 0; k <= area_.SelLast; ++k) entries.push_back(store.SelList(k));
+  // Descending, so the indices still to be removed stay valid.
+  std::sort(entries.begin(), entries.end(), std::greater<>());
+  for (int e : entries) RemoveWithArrows(e);
+  area_.SelLast = -1;
+  Redraw();
+  ToggleMarks();
+  host_.BusyPointer(false);
+  AfterKill();
+}
+
+void EditGestures::AfterKill() {
+  if (program_.store.ObjCount != 0) return;
+  cues_.WarningCue();
+  state_.MarkLevel = 0;
+  state_.CurCommand = Command::None;
+  Area().SetMode(DrawMode::Copy);
+  state_.CommandBusy = false;
+  host_.SetStatus("All Killed!");
+}
+
+}  // namespace vexo

@@ -1,0 +1,109 @@
+// The editing commands on the drawing area: copy, move, rotate, symmetric
+// copy, edit, node handling, number inquiry, grouping and kill. The area's
+// handlers route the mouse here while CurCommand is one of them.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "interaction/selection.h"
+#include "interaction/main_state.h"
+
+namespace vexo {
+
+struct Program;
+class Cues;
+class MainHost;
+class Surface;
+
+// The leading decimal number of a text, as the angle box is read: optional
+// blanks, a sign, digits with one point, an exponent; reading stops at the
+// first character that cannot continue the number. No number (or one out of
+// the float range) reads as 0.
+float LeadingNumber(std::string_view text);
+
+class EditGestures {
+ public:
+  EditGestures(Program& program, MainState& state, AreaState& area, Cues& cues,
+               MainHost& host);
+
+  // The commands whose clicks come here (Flush, Zap and the pattern buttons
+  // never stay active).
+  static bool IsEditCommand(Command c) {
+    return CodeOf(c) >= CodeOf(Command::Copy) && CodeOf(c) <= CodeOf(Command::Kill);
+  }
+
+  // A press at (x, y), raw screen units.
+  void MouseDown(int button, float x, float y);
+  // The trace of a move to (x, y), already snapped; CursorX and CursorY still
+  // hold the previous position.
+  void MouseMove(float x, float y);
+  void MouseUp(int button, float x, float y);
+
+  // Copy and Move.
+  void PickForCopy(float x, float y);
+  void FloatSelection();
+  void MoveCopies(float dx, float dy);
+  void PlaceCopies();
+  // Rotate: one more step of the copy, and setting it.
+  void RotateClick(float x, float y);
+  void SetRotatedCopy();
+  // Symmetric copy about the horizontal (or vertical) line through a node.
+  void MirrorClick(float x, float y, bool horizontalLine);
+  // Edit: in place for lines and curves, a re-entry for the other kinds.
+  void EditClick(float x, float y, int button);
+  // The finish of a circle, arc, ellipse or box re-entered for Edit: the
+  // working copy in slot ObjCount replaces PickObj in place.
+  void ReplaceEdited();
+  // The string panel's edit ended; replaced = the new text was put into the
+  // string (the panel did that), otherwise the string stays as it was.
+  void StringEditEnded(bool replaced);
+  // Node handling.
+  void NodeClick(float x, float y);
+  void NodeMove(float x, float y);
+  void NodeCut(float x, float y);
+  void NumberInquiry(float x, float y);
+  void GroupClick(float x, float y);
+  void KillClick(float x, float y);
+  void KillSelection();
+
+  // The group under construction ends (double-click or another command):
+  // NextGroup moves on when members were added.
+  void EndGroup();
+  // A re-entry of Edit is dropped: a box gives back the fill it borrowed.
+  void DropReentry();
+  // The picture was redrawn: no rectangle outline or node rubber lines shown.
+  void Forget();
+
+  // Hands a figure re-entered for Edit to the draw commands: command 5..8,
+  // anchor and previous cursor in screen units. Unset, only the state of the
+  // re-entry is set here.
+  std::function<void(Command command, float anchorX, float anchorY, float cursorX, float cursorY)>
+      reenterFigure;
+  // Opens the string panel on object obj for an edit; its end comes back
+  // through StringEditEnded.
+  std::function<void(int obj)> openStringForEdit;
+
+ private:
+  Surface& Area();
+  void ToggleMarks();
+  void Redraw();
+  void DrawCopies();
+  void NodeRubber(float x, float y);
+  // No slot left for a working copy: warning and "Memory Full!".
+  bool RefuseWhenFull();
+  void AfterKill();
+  // Removes the arrow heads owned by o (they follow it), then o.
+  void RemoveWithArrows(int o);
+
+  Program& program_;
+  MainState& state_;
+  AreaState& area_;
+  Cues& cues_;
+  MainHost& host_;
+  SelectionRectangle selection_;
+  bool nodeRubberShown_ = false;
+  float nodeRubberX_ = 0, nodeRubberY_ = 0;
+};
+
+}  // namespace vexo
