@@ -1,0 +1,214 @@
+// The editing commands through real mouse and key events on the drawing area.
+// After every operation the picture must be exactly a fresh redraw with the
+// command's marks: no trace of a working copy, rubber line or rectangle left.
+#include <QLineEdit>
+
+#include "main_fixture.h"
+
+namespace vexo::test {
+namespace {
+
+class EditingWindowTest : public MainWindowTest {
+ protected:
+  QWidget* AreaWidget() { return Find<QWidget>("picVexo"); }
+
+  void Mouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, double x,
+             double y, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QWidget* area = AreaWidget();
+    const QPointF pos(x, y);
+    QMouseEvent ev(type, pos, area->mapToGlobal(pos), button, held, mods);
+    QApplication::sendEvent(area, &ev);
+    QCoreApplication::processEvents();
+  }
+  void Press(Qt::MouseButton b, double x, double y) {
+    Mouse(QEvent::MouseButtonPress, b, b, x, y);
+  }
+  void Release(Qt::MouseButton b, double x, double y) {
+    Mouse(QEvent::MouseButtonRelease, b, Qt::NoButton, x, y);
+  }
+  void ClickAt(Qt::MouseButton b, double x, double y) {
+    Press(b, x, y);
+    Release(b, x, y);
+  }
+  void DragTo(double x, double y) {
+    Mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, x, y);
+  }
+  void DoubleClickAt(double x, double y) {
+    ClickAt(Qt::LeftButton, x, y);
+    Mouse(QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton, x, y);
+    Release(Qt::LeftButton, x, y);
+  }
+
+  int AddLine(int kindCode, std::initializer_list<std::pair<float, float>> pts) {
+    Store& s = S();
+    const int o = s.ObjCount;
+    int i = 0;
+    for (auto [x, y] : pts) {
+      s.NodeX(o, i) = x;
+      s.NodeY(o, i) = y;
+      ++i;
+    }
+    const int kind = kindCode % 100;
+    const int n = i - 1;
+    s.Head(o, KindCode) = static_cast<int16_t>(kindCode);
+    s.Head(o, LastNode) = static_cast<int16_t>(n);
+    const int pick = (kind == kPolygon || kind == kClosedCurve) ? n - 1 : n;
+    s.Head(o, LastPickNode) = s.Head(o, LastEditNode) = static_cast<int16_t>(pick);
+    s.Head(o, Width) = s.Head(o, Style) = s.Head(o, Fill) = 0;
+    s.CommitObjects(1);
+    W().RedrawNeeded();
+    return o;
+  }
+
+  // The picture as a fresh redraw with the marks of the command would show it.
+  void ExpectCleanPicture(const char* what) {
+    const QImage shown = AreaImage();
+    W().RedrawNeeded();
+    W().Commands().Gestures().RestoreMarks();
+    EXPECT_EQ(shown, AreaImage()) << what;
+  }
+};
+
+TEST_F(EditingWindowTest, CopyAndMoveByClickAndByRectangle) {
+  Start();
+  AddLine(kZigzag, {{40, 40}, {80, 40}});
+  AddLine(kPolygon, {{40, 100}, {80, 100}, {60, 130}, {40, 100}});
+  Click("cmdVedit_0");
+  ASSERT_EQ(Status(), "Copying");
+  const QImage marked = AreaImage();
+  ClickAt(Qt::LeftButton, 40, 40);
+  EXPECT_NE(AreaImage(), marked);  // the trace replaced the marks
+  MoveOnArea(60, 50);
+  MoveOnArea(140, 60);
+  ClickAt(Qt::RightButton, 140, 60);
+  ASSERT_EQ(S().ObjCount, 3);
+  EXPECT_EQ(S().NodeX(2, 0), 140);
+  EXPECT_EQ(S().NodeY(2, 0), 60);
+  ExpectCleanPicture("after a copy");
+
+  // Move: a rectangle round both lower figures' nodes.
+  Click("cmdVedit_1");
+  ASSERT_EQ(Status(), "Moving");
+  MoveOnArea(30, 90);
+  Press(Qt::LeftButton, 30, 90);
+  DragTo(100, 120);
+  DragTo(170, 140);
+  EXPECT_NE(AreaImage(), marked);
+  Release(Qt::LeftButton, 170, 140);
+  EXPECT_EQ(W().Gesture().SelLast, 0);  // the polygon only; the copy's nodes are higher
+  MoveOnArea(200, 140);
+  ClickAt(Qt::RightButton, 200, 140);
+  EXPECT_EQ(S().ObjCount, 3);
+  EXPECT_EQ(S().NodeX(1, 0), 70);
+  EXPECT_EQ(S().NodeX(1, 3), 70);
+  ExpectCleanPicture("after a move");
+
+  // A rectangle dragged over nothing leaves no outline behind.
+  Press(Qt::LeftButton, 250, 200);
+  DragTo(280, 230);
+  DragTo(300, 250);
+  Release(Qt::LeftButton, 300, 250);
+  ExpectCleanPicture("after an empty rectangle");
+  DoubleClickAt(330, 280);
+  EXPECT_EQ(W().State().CurCommand, Command::None);
+  ExpectCleanPicture("after the end");
+}
+
+TEST_F(EditingWindowTest, RotateReadsTheAngleBoxAndSetsTheCopyWithTheRightButton) {
+  Start();
+  AddLine(kZigzag, {{100, 100}, {140, 100}});
+  Click("cmdVedit_2");
+  ASSERT_EQ(Status(), "Rotating");
+  auto* box = Find<QWidget>("picVangle");
+  auto* text = Find<QLineEdit>("txtVangle");
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_EQ(text->text(), "4");
+  text->clear();
+  QTest::keyClicks(text, "2");
+  ClickAt(Qt::LeftButton, 100, 100);
+  ClickAt(Qt::RightButton, 200, 200);
+  ASSERT_EQ(S().ObjCount, 2);
+  EXPECT_NEAR(S().NodeX(1, 1), 100, 0.01);
+  EXPECT_NEAR(S().NodeY(1, 1), 60, 0.01);
+  EXPECT_FALSE(box->isVisible());
+  EXPECT_EQ(W().State().CurCommand, Command::None);
+  ExpectCleanPicture("after a rotation");
+  // The divisor is kept for the next rotation.
+  Click("cmdVedit_2");
+  EXPECT_EQ(text->text(), "2");
+}
+
+TEST_F(EditingWindowTest, SymmetricCopyEditAndNodes) {
+  Start();
+  AddLine(kZigzag, {{100, 100}, {140, 100}, {140, 140}, {180, 160}});
+  Click("cmdVedit_3");
+  ClickAt(Qt::LeftButton, 100, 100);
+  ClickAt(Qt::RightButton, 180, 160);
+  ASSERT_EQ(S().ObjCount, 3);
+  EXPECT_EQ(S().NodeY(1, 3), 40);
+  EXPECT_EQ(S().NodeX(2, 0), 260);
+  ExpectCleanPicture("after two mirror copies");
+
+  Click("cmdVedit_4");
+  ASSERT_EQ(Status(), "Editing");
+  ClickAt(Qt::LeftButton, 100, 100);
+  EXPECT_EQ(S().KindOf(0), kCurve);
+  EXPECT_EQ(S().Head(0, LastNode), 4);
+  ExpectCleanPicture("after an edit");
+
+  Click("cmdVedit_5");
+  ASSERT_EQ(Status(), "Handling Nodes");
+  ClickAt(Qt::LeftButton, 260, 100);  // node 0 of the second copy
+  MoveOnArea(250, 170);
+  MoveOnArea(240, 180);
+  ClickAt(Qt::LeftButton, 240, 180);
+  EXPECT_EQ(S().NodeX(2, 0), 240);
+  EXPECT_EQ(S().NodeY(2, 0), 180);
+  ExpectCleanPicture("after a node move");
+  ClickAt(Qt::RightButton, 220, 140);  // node 2 of the second copy
+  EXPECT_EQ(S().Head(2, LastNode), 2);
+  ExpectCleanPicture("after a node cut");
+  DoubleClickAt(330, 280);
+  EXPECT_EQ(W().State().CurCommand, Command::None);
+}
+
+TEST_F(EditingWindowTest, NumberGroupAndKill) {
+  Start();
+  AddLine(kZigzag, {{40, 40}, {80, 40}});
+  AddLine(kZigzag, {{40, 100}, {80, 100}});
+  AddLine(kZigzag, {{40, 160}, {80, 160}});
+  Click("cmdVedit_6");
+  ClickAt(Qt::LeftButton, 80, 100);
+  EXPECT_EQ(Text("lblVobj_0"), "#1");
+  EXPECT_EQ(Text("lblVobj_1"), "#0");
+
+  Click("cmdVedit_7");
+  ASSERT_EQ(Status(), "Grouping #1");
+  ClickAt(Qt::LeftButton, 40, 40);
+  ClickAt(Qt::LeftButton, 40, 100);
+  ExpectCleanPicture("with group marks");
+  DoubleClickAt(300, 250);
+  EXPECT_EQ(S().NextGroup, 2);
+  EXPECT_EQ(S().GroupOf(0), 1);
+  EXPECT_EQ(S().GroupOf(1), 1);
+
+  Click("cmdVkill_0");
+  ASSERT_EQ(Status(), "Removing Objects");
+  ClickAt(Qt::LeftButton, 80, 40);  // the whole group goes
+  ASSERT_EQ(S().ObjCount, 1);
+  EXPECT_NE(AreaWidget()->cursor().shape(), Qt::WaitCursor);
+  ExpectCleanPicture("after a kill");
+  cues_.clear();
+  Press(Qt::LeftButton, 20, 140);
+  DragTo(60, 170);
+  DragTo(100, 180);
+  Release(Qt::LeftButton, 100, 180);
+  EXPECT_EQ(S().ObjCount, 0);
+  EXPECT_EQ(Status(), "All Killed!");
+  EXPECT_EQ(Count(Cue::Warning), 1);
+  EXPECT_EQ(W().State().CurCommand, Command::None);
+  ExpectCleanPicture("after the last kill");
+}
+
+}  // namespace
+}  // namespace vexo::test
