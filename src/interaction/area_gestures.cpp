@@ -169,6 +169,15 @@ void AreaGestures::MarkArrowEnds(int& count) { draw_.MarkArrowEnds(count); }
 
 void AreaGestures::RestoreMarks() {
   draw_.PictureRedrawn();
+  if (EditGestures::IsEditCommand(state_.CurCommand)) {
+    if (state_.MarkLevel > 0 && edit_.MarksShown()) {
+      host_.Area().SetMode(DrawMode::Invert);
+      MarkAllNodes(program_.store, host_.Area(), state_.MarkLevel);
+    }
+    edit_.Redrawn();
+    host_.AreaChanged();
+    return;
+  }
   if (state_.MarkLevel == 0) return;
   Surface& surface = host_.Area();
   surface.SetMode(DrawMode::Invert);

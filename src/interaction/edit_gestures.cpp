@@ -78,6 +78,31 @@ void EditGestures::Forget() {
   nodeRubberShown_ = false;
 }
 
+bool EditGestures::MarksShown() const {
+  switch (state_.CurCommand) {
+    case Command::Copy:
+    case Command::Move:
+      return area_.SelLast < 0;
+    case Command::Rotate:
+    case Command::Node:
+      return program_.store.CurNode == 0;
+    default:
+      return true;
+  }
+}
+
+void EditGestures::Redrawn() {
+  Forget();
+  Store& store = program_.store;
+  const Command c = state_.CurCommand;
+  if ((c == Command::Copy || c == Command::Move) && area_.SelLast >= 0) {
+    DrawCopies();
+  } else if (c == Command::Rotate && store.CurNode == 1) {
+    Area().SetMode(DrawMode::Invert);
+    DrawObject(store, program_.settings, Area(), store.ObjCount, DrawPass::Trace);
+  }
+}
+
 void EditGestures::DrawCopies() {
   Store& store = program_.store;
   Surface& surface = Area();

@@ -74,6 +74,12 @@ class EditGestures {
   void DropReentry();
   // The picture was redrawn: no rectangle outline or node rubber lines shown.
   void Forget();
+  // False while the command has turned its marks off: copies float, a copy
+  // is being rotated, a node has been picked.
+  bool MarksShown() const;
+  // After a redraw of the whole figure (a scroll): the traces of the working
+  // copies are drawn again at the new offset.
+  void Redrawn();
 
   // Hands a figure re-entered for Edit to the draw commands: command 5..8,
   // anchor and previous cursor in screen units. Unset, only the state of the

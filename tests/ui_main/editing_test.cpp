@@ -210,5 +210,32 @@ TEST_F(EditingWindowTest, NumberGroupAndKill) {
   ExpectCleanPicture("after the last kill");
 }
 
+TEST_F(EditingWindowTest, ScrollingWhileACopyFloatsOrRotatesLeavesNoTrace) {
+  Start();
+  AddLine(kZigzag, {{40, 440}, {80, 440}});
+  AddLine(kPolygon, {{140, 440}, {180, 440}, {160, 470}, {140, 440}});
+  ClickLabel("lblVdeck_1");  // the view starts 200 units down
+  Click("cmdVedit_0");
+  ClickAt(Qt::LeftButton, 40, 240);
+  MoveOnArea(60, 250);
+  ClickLabel("lblVdeck_2");
+  ClickLabel("lblVdeck_1");
+  MoveOnArea(70, 260);
+  ClickAt(Qt::RightButton, 70, 260);
+  ASSERT_EQ(S().ObjCount, 3);
+  EXPECT_EQ(S().NodeY(2, 0), 460);
+  ExpectCleanPicture("after a copy across a scroll");
+
+  Click("cmdVedit_2");
+  ClickAt(Qt::LeftButton, 140, 240);
+  ClickLabel("lblVside_1");
+  ClickLabel("lblVside_0");
+  ClickAt(Qt::LeftButton, 140, 240);
+  ClickAt(Qt::RightButton, 300, 100);
+  ASSERT_EQ(S().ObjCount, 4);
+  EXPECT_EQ(W().State().MarkLevel, 0);
+  ExpectCleanPicture("after a rotation across a scroll");
+}
+
 }  // namespace
 }  // namespace vexo::test
