@@ -130,7 +130,9 @@ void EditGestures::MouseDown(int button, float x, float y) {
       if (button == kLeftButton) {
         selection_.Press(x, y);
         if (area_.SelLast < 0) PickForCopy(x, y);
-      } else if (button == kRightButton && area_.SelLast >= 0 && !area_.RegionDrag) {
+      } else if (button == kRightButton && area_.SelLast >= 0) {
+        // A rectangle still open ends without choosing; then the copies are set.
+        selection_.Up(Area(), x, y, false);
         PlaceCopies();
       }
       break;

@@ -410,7 +410,9 @@ void MainCommands::KeyCommand(int keyCode, int shift) {
       }
       break;
     case kVkSpace:
+      // A key gives no release: without one a selection rectangle would stay open.
       gestures_.AreaMouseDown(kLeftButton, shift, area_.CursorX, area_.CursorY);
+      gestures_.AreaMouseUp(kLeftButton, shift, area_.CursorX, area_.CursorY);
       break;
     case kVkReturn:
       gestures_.AreaMouseDown(kRightButton, shift, area_.CursorX, area_.CursorY);

@@ -102,6 +102,35 @@ TEST_F(EditTest, MovingWithCtrlGoesInWholeMillimetres) {
   EXPECT_EQ(NodesOf(z), (std::vector<std::pair<float, float>>{{104, 100}, {144, 100}}));
 }
 
+TEST_F(EditTest, KeyboardPicksMovesAndPlacesACopy) {
+  const int z = Line(kZigzag, {{100, 100}, {140, 100}});
+  commands.EditButton(kCopyButton);
+  Move(100, 100);
+  commands.KeyCommand(32, 0);  // Space: a click at the point cursor
+  EXPECT_FALSE(area.RegionDrag);
+  ASSERT_EQ(area.SelLast, 0);
+  for (int k = 0; k < 5; ++k) commands.KeyCommand(40, kCtrlBit);  // Ctrl+Down: 1 mm
+  commands.KeyCommand(13, 0);  // Enter: the right button
+  ASSERT_EQ(S().ObjCount, 2);
+  EXPECT_EQ(NodesOf(1), (std::vector<std::pair<float, float>>{{100, 120}, {140, 120}}));
+  EXPECT_EQ(NodesOf(z), (std::vector<std::pair<float, float>>{{100, 100}, {140, 100}}));
+}
+
+TEST_F(EditTest, ARightClickDuringARectangleSetsTheFloatingCopies) {
+  Line(kZigzag, {{100, 100}, {140, 100}});
+  commands.EditButton(kCopyButton);
+  Click(kLeftButton, 100, 100);
+  Move(100, 200);
+  Down(kLeftButton, 100, 200);  // a rectangle starts while the copy floats
+  G().AreaMouseMove(kLeftButton, 0, 150, 250);
+  Down(kRightButton, 150, 250);
+  EXPECT_FALSE(area.RegionDrag);
+  ASSERT_EQ(S().ObjCount, 2);
+  EXPECT_EQ(S().NodeY(1, 0), 200);
+  Up(kLeftButton, 150, 250);
+  EXPECT_EQ(S().ObjCount, 2);
+}
+
 TEST_F(EditTest, ARectangleFloatsTheObjectsWithAPickNodeInside) {
   const int a = Line(kZigzag, {{100, 100}, {300, 100}});   // node 0 inside
   Line(kZigzag, {{50, 150}, {300, 150}});                  // crosses, no node inside
