@@ -15,7 +15,19 @@ AreaGestures::AreaGestures(Program& program, MainState& state, AreaState& area, 
       cues_(cues),
       host_(host),
       draw_(program, state, area, cues, host),
-      edit_(program, state, area, cues, host) {}
+      edit_(program, state, area, cues, host) {
+  // Edit hands circles, arcs, ellipses and boxes to the draw commands, which
+  // give the finished figure back to replace the edited object.
+  edit_.reenterFigure = [this](Command c, float anchorX, float anchorY, float cursorX,
+                               float cursorY) {
+    draw_.ReenterFigure(c, anchorX, anchorY, cursorX, cursorY);
+  };
+  draw_.replaceEdited = [this] {
+    edit_.ReplaceEdited();
+    draw_.PictureRedrawn();
+  };
+  edit_.openStringForEdit = [this](int obj) { host_.OpenStringPanelForEdit(obj); };
+}
 
 void AreaGestures::AreaMouseDown(int button, int /*shift*/, float x, float y) {
   if (DrawGestures::IsDrawCommand(state_.CurCommand)) {

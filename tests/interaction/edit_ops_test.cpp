@@ -157,6 +157,7 @@ TEST_F(EditTest, EditOfACircleReplacesItInPlace) {
   Line(kZigzag, {{20, 20}, {30, 30}});
   const int c = Circle(300 + kCircle, 200, 200, 20);
   Line(kZigzag, {{400, 400}, {420, 420}});
+  state.CurWidth = 1;
   commands.EditButton(kEditButton);
   Click(kLeftButton, 220, 200);  // the circumference point
   // The circle command runs for Edit, from the centre.
@@ -165,22 +166,61 @@ TEST_F(EditTest, EditOfACircleReplacesItInPlace) {
   EXPECT_TRUE(area.EditReplace);
   EXPECT_EQ(area.AnchorX, 200);
   EXPECT_EQ(area.AnchorY, 200);
-  // The working copy is the slot after the figure.
-  const int w = S().ObjCount;
-  EXPECT_EQ(S().KindOf(w), kCircle);
-  // The draw path finishes it with a new radius and hands it back.
-  S().Head(w, KindCode) = kCircle;
-  S().Head(w, Width) = 1;
-  S().NodeX(w, 1) = 250;
-  S().NodeX(w, 2) = 50;
-  G().Edit().ReplaceEdited();
-  EXPECT_EQ(S().ObjCount, 3);
+  Move(230, 220);
+  Move(230, 240);
+  Click(kRightButton, 230, 240);  // 50 from the centre
+  ASSERT_EQ(S().ObjCount, 3);
   EXPECT_EQ(S().Head(c, KindCode), 300 + kCircle);
-  EXPECT_EQ(S().NodeX(c, 2), 50);
+  EXPECT_FLOAT_EQ(S().NodeX(c, 2), 50);
+  EXPECT_EQ(S().NodeX(c, 0), 200);
+  EXPECT_EQ(S().NodeY(c, 1), 240);
   EXPECT_EQ(S().Head(c, Width), 1);
   EXPECT_EQ(state.CurCommand, Command::Edit);
   EXPECT_FALSE(area.Tracking);
   EXPECT_TRUE(S().Dirty);
+  // Back to choosing: the next click edits again.
+  Click(kLeftButton, 230, 240);
+  EXPECT_EQ(state.CurCommand, Command::Circle);
+}
+
+TEST_F(EditTest, EditOfAnArcMovesItsArrowHeadToTheNewEdge) {
+  // A quarter arc about (300, 300) from angle 0 to pi/2.
+  const int a = Add(kArc, {{340, 300}, {300, 300}, {300, 260}, {40, 0}, {0, 1.5708f}}, 2, -1);
+  const int h = Arrow(a, 2);
+  commands.EditButton(kEditButton);
+  Click(kLeftButton, 340, 300);  // re-entered from its first edge
+  EXPECT_EQ(state.CurCommand, Command::Arc);
+  Move(300, 240);
+  Click(kLeftButton, 300, 240);  // the new end edge
+  Move(330, 260);
+  Click(kRightButton, 330, 260);
+  ASSERT_EQ(S().ObjCount, 2);
+  EXPECT_EQ(S().KindOf(a), kArc);
+  EXPECT_EQ(state.CurCommand, Command::Edit);
+  const int node = S().Head(h, Fill);
+  EXPECT_EQ(S().Head(h, Style), a);
+  EXPECT_FLOAT_EQ(S().NodeX(h, 1), S().NodeX(a, node));
+  EXPECT_FLOAT_EQ(S().NodeY(h, 1), S().NodeY(a, node));
+  EXPECT_NE(S().NodeY(a, 2), 260);  // the arc did change
+}
+
+TEST_F(EditTest, EditOfABoxReentersWithItsFillAndGivesTheCurrentOneBack) {
+  const int b = Box(200 + kFilledBox, 100, 100, 160, 140, 2);
+  state.CurFill = 1;
+  commands.EditButton(kEditButton);
+  Click(kLeftButton, 160, 140);
+  EXPECT_EQ(state.CurCommand, Command::Box);
+  EXPECT_EQ(state.CurFill, 2);
+  Click(kLeftButton, 170, 150);  // the fill cycles on: 3
+  Move(180, 160);
+  Click(kRightButton, 180, 160);
+  EXPECT_EQ(S().ObjCount, 1);
+  EXPECT_EQ(S().Head(b, KindCode), 200 + kFilledBox);
+  EXPECT_EQ(S().Head(b, Fill), 3);
+  EXPECT_EQ(S().NodeX(b, 1), 180);
+  EXPECT_EQ(state.CurFill, 1);
+  EXPECT_EQ(state.CurCommand, Command::Edit);
+  EXPECT_EQ(host.surface.PenWidth(), 1);
 }
 
 TEST_F(EditTest, EditReentryAnchors) {

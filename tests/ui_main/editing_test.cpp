@@ -3,6 +3,8 @@
 // command's marks: no trace of a working copy, rubber line or rectangle left.
 #include <QLineEdit>
 
+#include "ui/panels/string_panel.h"
+
 #include "main_fixture.h"
 
 namespace vexo::test {
@@ -208,6 +210,74 @@ TEST_F(EditingWindowTest, NumberGroupAndKill) {
   EXPECT_EQ(Count(Cue::Warning), 1);
   EXPECT_EQ(W().State().CurCommand, Command::None);
   ExpectCleanPicture("after the last kill");
+}
+
+TEST_F(EditingWindowTest, EditReentersACircleAndAStringAndComesBack) {
+  Start();
+  AddLine(kZigzag, {{40, 40}, {80, 40}});
+  Store& s = S();
+  // A circle of radius 20 about (150, 100), and the string "ab" at (60, 200).
+  s.Head(1, KindCode) = kCircle;
+  s.Head(1, LastNode) = 2;
+  s.Head(1, LastPickNode) = 1;
+  s.Head(1, LastEditNode) = -1;
+  s.Head(1, Width) = s.Head(1, Style) = s.Head(1, Fill) = 0;
+  s.NodeX(1, 0) = 150;
+  s.NodeY(1, 0) = 100;
+  s.NodeX(1, 1) = 170;
+  s.NodeY(1, 1) = 100;
+  s.NodeX(1, 2) = 20;
+  s.Head(2, KindCode) = kString;
+  s.Head(2, LastNode) = 2;
+  s.Head(2, LastPickNode) = 0;
+  s.Head(2, LastEditNode) = -1;
+  s.Head(2, Width) = 10;
+  s.Head(2, Style) = s.Head(2, Fill) = 0;
+  s.NodeX(2, 0) = 60;
+  s.NodeY(2, 0) = 200;
+  s.NodeX(2, 1) = 'a';
+  s.NodeY(2, 1) = 0;
+  s.NodeX(2, 2) = 'b';
+  s.NodeY(2, 2) = 0;
+  s.CommitObjects(2);
+  W().RedrawNeeded();
+
+  Click("cmdVedit_4");
+  ClickAt(Qt::LeftButton, 170, 100);
+  EXPECT_EQ(W().State().CurCommand, Command::Circle);
+  MoveOnArea(180, 100);
+  MoveOnArea(190, 100);
+  ClickAt(Qt::RightButton, 190, 100);
+  EXPECT_EQ(s.ObjCount, 3);
+  EXPECT_FLOAT_EQ(s.NodeX(1, 2), 40);
+  EXPECT_EQ(W().State().CurCommand, Command::Edit);
+  ExpectCleanPicture("after a circle was re-entered");
+
+  // A double-click during a re-entry leaves the circle as it was.
+  ClickAt(Qt::LeftButton, 190, 100);
+  MoveOnArea(250, 100);
+  DoubleClickAt(250, 100);
+  EXPECT_EQ(W().State().CurCommand, Command::None);
+  EXPECT_FLOAT_EQ(s.NodeX(1, 2), 40);
+  ExpectCleanPicture("after a dropped re-entry");
+
+  Click("cmdVedit_4");
+  ClickAt(Qt::LeftButton, 60, 200);
+  frmVstring* panel = W().StringPanel();
+  ASSERT_NE(panel, nullptr);
+  auto* text = panel->findChild<QLineEdit*>("txtVstring");
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->text(), "ab");
+  text->setText("xyz");
+  QTest::keyClick(text, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(W().StringPanel(), nullptr);
+  EXPECT_EQ(s.ObjCount, 3);
+  EXPECT_EQ(s.Head(2, LastNode), 3);
+  EXPECT_EQ(s.NodeX(2, 3), 'z');
+  EXPECT_EQ(s.NodeX(2, 0), 60);
+  EXPECT_EQ(W().State().CurCommand, Command::Edit);
+  ExpectCleanPicture("after a string was edited");
 }
 
 TEST_F(EditingWindowTest, ScrollingWhileACopyFloatsOrRotatesLeavesNoTrace) {

@@ -134,6 +134,7 @@ frmVstring* frmVexo::MakeStringPanel() {
       RedrawAll(program_.store, program_.settings, picVexo_->Surface(), state_.grid);
       AreaChanged();
     }
+    commands_.Gestures().Edit().StringEditEnded(accepted);
     if (stringEditEnded_) stringEditEnded_(accepted);
   };
   stringPanel_ = new frmVstring(program_, cues_, std::move(hooks), this);
