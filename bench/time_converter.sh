@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Whole-process timings of the converter on a large generated drawing, per
+# export type and for --save, for one or more builds side by side:
+#   bench/time_converter.sh [VEXO ...]      (default: build/vexo)
+# Each figure is the best of REPEAT runs (default 5) in seconds, with the peak
+# resident memory of that run. COUNT sets the number of objects (default 20000).
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+count=${COUNT:-20000}
+repeat=${REPEAT:-5}
+[ $# -gt 0 ] || set -- "$here/../build/vexo"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+python3 "$here/make_large_drawing.py" "$work/large.vxg" "$count" "$work/large.ini"
+echo "drawing: $count objects, $(stat -c %s "$work/large.vxg") bytes"
+
+# Best elapsed time and its peak memory over the repeats of one command.
+best() {
+  local best_t="" best_m="" t m
+  for _ in $(seq "$repeat"); do
+    /usr/bin/time -f "%e %M" -o "$work/time" "$@" >/dev/null 2>"$work/err" ||
+      { echo "failed: $* ($(cat "$work/err"))" >&2; return 1; }
+    read -r t m <"$work/time"
+    if [ -z "$best_t" ] || awk "BEGIN{exit !($t < $best_t)}"; then best_t=$t; best_m=$m; fi
+  done
+  printf '%6.2f s %7d KB' "$best_t" "$best_m"
+}
+
+printf '%-10s' conversion
+for exe in "$@"; do printf ' | %-20s' "$(basename "$(dirname "$(readlink -f "$exe")")")"; done
+echo
+for job in gra pictex eepic eepicemu curves xbm save; do
+  printf '%-10s' "$job"
+  for exe in "$@"; do
+    if [ "$job" = save ]; then
+      printf ' | %s' "$(best "$exe" --save "$work/large.vxg" "$work/out.vxg" --settings "$work/large.ini")"
+    else
+      printf ' | %s' "$(best "$exe" --export "$job" "$work/large.vxg" "$work/out.$job" --settings "$work/large.ini")"
+    fi
+  done
+  echo
+done
