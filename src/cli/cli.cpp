@@ -17,10 +17,9 @@
 #include "export/text_encoding.h"
 #include "export/write_export.h"
 #include "files/native_file.h"
-#include "platform/image_surface.h"
 #include "platform/program_start.h"
 #include "platform/xbm_render.h"
-#include "render/render.h"
+#include "render/measure.h"
 #include "program/program.h"
 
 namespace vexo {
@@ -150,7 +149,7 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 }
 
 int Convert(const Request& r) {
-  // Strings are measured with real fonts, so the redraw needs Qt, but never a display.
+  // The Japanese font probe and the bitmap export need Qt, but never a display.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(QuietQtMessages);
   static int qtArgc = 1;
@@ -200,12 +199,8 @@ int Convert(const Request& r) {
   if (store.ObjCount == 0)
     return Fail(r.in, r.save ? "no objects to save" : "no objects to export");
 
-  // As Save does: the extents are recomputed by drawing every object.
-  store.ResetExtents(screen.width, screen.height);
-  {
-    ImageSurface surface(840, 1188);
-    RedrawAll(store, program.settings, surface, GridState{});
-  }
+  // As Save does: the extents are gathered anew over every object.
+  MeasureExtents(store, program.settings, screen.width, screen.height);
 
   std::string error;
   bool written = false;

@@ -117,6 +117,8 @@ void DrawArcExtents(Store& store, float cx, float cy, float r, float a0, float a
 // Dots of a filled box; only those that can land on the surface are visited,
 // so a huge box from a file costs no more than one that fills the screen.
 void DrawDotFill(Store& store, Surface& surface, int o, float x0, float y0, float x1, float y1) {
+  // A surface without pixels (one that only measures) has no dots to show.
+  if (surface.Width() <= 0 || surface.Height() <= 0) return;
   const float g = static_cast<float>(2 * (4 - store.Head(o, Fill)));
   if (!(g > 0)) return;
   const float sx = Sign(x1 - x0), sy = Sign(y1 - y0);

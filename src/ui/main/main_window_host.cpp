@@ -12,6 +12,7 @@
 #include <QScreen>
 
 #include "program/program.h"
+#include "render/measure.h"
 #include "render/render.h"
 #include "settings/object_count_labels.h"
 #include "ui/main/main_controls.h"
@@ -190,11 +191,13 @@ void frmVexo::OpenOptionPanel() {
 
 void frmVexo::OpenIoPanel(bool save) {
   if (save) {
-    // The extents are gathered anew by drawing every object once more.
+    // The extents are gathered anew over every object; the picture is painted
+    // once more so that it shows exactly what is saved.
     QScreen* screen = QGuiApplication::primaryScreen();
     const QSize px = screen != nullptr ? screen->size() : QSize(800, 600);
-    program_.store.ResetExtents(static_cast<long>(px.width()) * kTwipsPerPixel,
-                                static_cast<long>(px.height()) * kTwipsPerPixel);
+    MeasureExtents(program_.store, program_.settings,
+                   static_cast<long>(px.width()) * kTwipsPerPixel,
+                   static_cast<long>(px.height()) * kTwipsPerPixel);
     RedrawAll(program_.store, program_.settings, picVexo_->Surface(), state_.grid);
     AreaChanged();
     commands_.Gestures().RestoreMarks();
