@@ -4,8 +4,8 @@
 
 #include "export/number_texts.h"
 #include "export/tex_common.h"
-#include "files/number_text.h"
 #include "model/geometry.h"
+#include "numbers/number_format.h"
 
 namespace vexo {
 

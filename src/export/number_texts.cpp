@@ -1,8 +1,6 @@
 #include "export/number_texts.h"
 
 #include <cmath>
-#include <cstdio>
-#include <limits>
 #include <string>
 
 #include "model/store.h"
@@ -10,23 +8,11 @@
 
 namespace vexo {
 
-namespace {
-
-// Decimal digits of a whole float, without sign.
-std::string WholeDigits(float whole) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.0f", std::fabs(static_cast<double>(whole)));
-  return buf;
-}
-
-}  // namespace
-
 std::string IntText(float v, float f) {
   const float product = v * f;
-  if (!std::isfinite(product)) return "0";
-  const float whole = std::floor(product);
-  if (whole == 0.0f) return "0";
-  return (whole < 0 ? "-" : "") + WholeDigits(whole);
+  std::string text;
+  AppendWholeNumber(text, std::isfinite(product) ? std::floor(product) : 0.0f);
+  return text;
 }
 
 std::string Round3Text(float v, float f) {
@@ -38,23 +24,14 @@ std::string Round3Text(float v, float f) {
     return IntText(product, 1.0f);
   }
   if (thousandths == 0.0f) return "0";
-  std::string digits = WholeDigits(thousandths);
-  if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
-  std::string whole = digits.substr(0, digits.size() - 3);
-  std::string fraction = digits.substr(digits.size() - 3);
-  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-  std::string text = thousandths < 0 ? "-" : "";
-  text += whole;
-  if (!fraction.empty()) text += "." + fraction;
+  // The digits of the thousandths, the last three of them after the point.
+  std::string digits;
+  AppendWholeNumber(digits, std::fabs(thousandths));
+  const int exponent = static_cast<int>(digits.size()) - 4;
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  std::string text;
+  AppendPlainDecimal(text, thousandths < 0, digits, exponent, true);
   return text;
-}
-
-int RoundHalfEven(float v) {
-  if (std::isnan(v)) return 0;
-  const float r = std::nearbyint(v);
-  if (r >= 2147483647.0f) return std::numeric_limits<int>::max();
-  if (r <= -2147483648.0f) return std::numeric_limits<int>::min();
-  return static_cast<int>(r);
 }
 
 int StepCount(float d, const Settings& s) {

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "numbers/number_format.h"
+
 namespace vexo {
 
 struct Settings;
@@ -13,9 +15,6 @@ std::string IntText(float v, float f);
 // v * f in single precision, rounded half up to three decimals, in plain
 // decimal: "12.5", "0.25", "-3.2", "0", "7".
 std::string Round3Text(float v, float f);
-
-// Nearest integer, halves to the even neighbour, clamped to the int range.
-int RoundHalfEven(float v);
 
 // Interpolation steps per half segment for a node distance d; never below 1.
 int StepCount(float d, const Settings& s);

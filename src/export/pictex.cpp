@@ -6,8 +6,8 @@
 #include "export/number_texts.h"
 #include "export/tex_common.h"
 #include "export/tex_markup.h"
-#include "files/number_text.h"
 #include "model/geometry.h"
+#include "numbers/number_format.h"
 
 namespace vexo {
 

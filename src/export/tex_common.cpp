@@ -4,7 +4,7 @@
 
 #include "export/number_texts.h"
 #include "export/tex_markup.h"
-#include "files/number_text.h"
+#include "numbers/number_format.h"
 
 namespace vexo {
 

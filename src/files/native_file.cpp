@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "files/number_text.h"
+#include "numbers/number_format.h"
 #include "settings/atomic_write.h"
 
 namespace vexo {

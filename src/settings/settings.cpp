@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "model/pi.h"
+#include "numbers/number_format.h"
 #include "settings/atomic_write.h"
 #include "settings/file_presence.h"
 #include "settings/settings_number.h"

@@ -1,8 +1,6 @@
 #include "settings/settings_number.h"
 
 #include <charconv>
-#include <cmath>
-#include <cstdlib>
 #include <system_error>
 
 namespace vexo {
@@ -52,49 +50,6 @@ std::optional<double> ParseLenientNumber(std::string_view text) {
   if (ec != std::errc() || ptr != last) return 0.0;
   if (value == 0) value = 0;  // no negative zero
   return value;
-}
-
-std::optional<long long> RoundHalfEvenIn(double v, long long lo, long long hi) {
-  if (!std::isfinite(v)) return std::nullopt;
-  // nearbyint rounds halves to even in the default rounding mode.
-  const double r = std::nearbyint(v);
-  if (r < static_cast<double>(lo) || r > static_cast<double>(hi)) return std::nullopt;
-  return static_cast<long long>(r);
-}
-
-std::string PlainReal(float v) {
-  if (!std::isfinite(v)) return "0";
-  if (v == 0) return "0";
-  // Scientific form with 7 significant digits: d.dddddde[+-]x.
-  char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 6);
-  std::string sci(buf, res.ptr);
-  bool negative = false;
-  std::size_t pos = 0;
-  if (sci[pos] == '-') {
-    negative = true;
-    ++pos;
-  }
-  std::string digits;
-  std::size_t ePos = sci.find('e', pos);
-  for (std::size_t k = pos; k < ePos; ++k)
-    if (IsDigit(sci[k])) digits += sci[k];
-  int exponent = std::atoi(sci.c_str() + ePos + 1);
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-
-  // The first digit stands for 10^exponent.
-  std::string out;
-  if (exponent < 0) {
-    out = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-  } else {
-    const std::size_t intDigits = static_cast<std::size_t>(exponent) + 1;
-    if (digits.size() <= intDigits) {
-      out = digits + std::string(intDigits - digits.size(), '0');
-    } else {
-      out = digits.substr(0, intDigits) + "." + digits.substr(intDigits);
-    }
-  }
-  return negative ? "-" + out : out;
 }
 
 }  // namespace vexo

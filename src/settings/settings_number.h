@@ -1,5 +1,5 @@
-// Number texts of the settings file: the forgiving reader of hand-edited
-// values and the plain decimal form the writer uses.
+// The forgiving reader of hand-edited numbers in the settings file. The writer's
+// forms are in numbers/number_format.h.
 #pragma once
 
 #include <optional>
@@ -13,13 +13,5 @@ namespace vexo {
 // character that cannot continue the number. No number at all gives 0. Empty
 // only when the number is beyond what a double holds.
 std::optional<double> ParseLenientNumber(std::string_view text);
-
-// Nearest integer, halves to the even neighbour; empty when the result is
-// outside [lo, hi].
-std::optional<long long> RoundHalfEvenIn(double v, long long lo, long long hi);
-
-// Shortest plain decimal form of a real with at most 7 significant digits:
-// no exponent, no blanks, "-" for negatives, "." as decimal point.
-std::string PlainReal(float v);
 
 }  // namespace vexo

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +14,86 @@
 
 namespace vexo {
 namespace {
+
+// The number texts as the printf-based exporter formed them before: the
+// reference the integer conversions must match for every float.
+std::string OracleWholeDigits(float whole) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.0f", std::fabs(static_cast<double>(whole)));
+  return buf;
+}
+
+std::string OracleIntText(float v, float f) {
+  const float product = v * f;
+  if (!std::isfinite(product)) return "0";
+  const float whole = std::floor(product);
+  if (whole == 0.0f) return "0";
+  return (whole < 0 ? "-" : "") + OracleWholeDigits(whole);
+}
+
+std::string OracleRound3Text(float v, float f) {
+  const float product = v * f;
+  if (!std::isfinite(product)) return "0";
+  const float thousandths = std::floor(product * 1000.0f + 0.5f);
+  if (!std::isfinite(thousandths)) return OracleIntText(product, 1.0f);
+  if (thousandths == 0.0f) return "0";
+  std::string digits = OracleWholeDigits(thousandths);
+  if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
+  std::string whole = digits.substr(0, digits.size() - 3);
+  std::string fraction = digits.substr(digits.size() - 3);
+  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+  std::string text = thousandths < 0 ? "-" : "";
+  text += whole;
+  if (!fraction.empty()) text += "." + fraction;
+  return text;
+}
+
+float FromBits(uint32_t bits) {
+  float v;
+  std::memcpy(&v, &bits, sizeof v);
+  return v;
+}
+
+// Both texts of both signs of v at the exporters' factors; false on the first difference.
+bool SameAsOracle(float v) {
+  for (float sv : {v, -v}) {
+    for (float f : {1.0f, 0.25f, 25.0f, 2.5f}) {
+      if (Round3Text(sv, f) != OracleRound3Text(sv, f) || IntText(sv, f) != OracleIntText(sv, f)) {
+        ADD_FAILURE() << sv << " x " << f << ": " << Round3Text(sv, f) << " / " << IntText(sv, f)
+                      << ", printf gives " << OracleRound3Text(sv, f) << " / "
+                      << OracleIntText(sv, f);
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+TEST(NumberTexts, EveryFloatOfThePageEndAsPrintf) {
+  // Every float from 1000 to 1188, the far end of the page in units.
+  for (uint32_t bits = 0x447a0000u; bits < 0x44948000u; bits += 2)
+    if (!SameAsOracle(FromBits(bits))) return;
+}
+
+TEST(NumberTexts, StrideOverAllFloatsAsPrintf) {
+  // Subnormals to the largest float, at a stride that visits every exponent,
+  // and products that overflow or leave no fraction to round.
+  for (uint64_t bits = 1; bits < 0x7f800000u; bits += 4093)
+    if (!SameAsOracle(FromBits(static_cast<uint32_t>(bits)))) return;
+}
+
+TEST(NumberTexts, HalfThousandthsAndWholeNumbersAsPrintf) {
+  // Values next to a half thousandth, where the rounding goes either way.
+  for (int k = 0; k < 2000000; k += 13) {
+    const float half = static_cast<float>(2 * k + 1) / 2000.0f;
+    const uint32_t bits = std::bit_cast<uint32_t>(half);
+    for (uint32_t d = 0; d < 5; ++d)
+      if (!SameAsOracle(FromBits(bits + d - 2))) return;
+  }
+  // Whole numbers of every size: each digit of the largest floats counts.
+  for (uint64_t bits = 0x4b000000u; bits < 0x7f800000u; bits += 4099)
+    if (!SameAsOracle(FromBits(static_cast<uint32_t>(bits)))) return;
+}
 
 TEST(IntText, FloorOfSingleProduct) {
   struct Case {
@@ -166,14 +247,5 @@ TEST(PictexStepCount, OneThreeOrFive) {
   s.InterpolLimit = 0;
   EXPECT_EQ(PictexStepCount(3, s), 5);
 }
-
-TEST(RoundHalfEven, Halves) {
-  EXPECT_EQ(RoundHalfEven(1.5f), 2);
-  EXPECT_EQ(RoundHalfEven(2.5f), 2);
-  EXPECT_EQ(RoundHalfEven(-1.5f), -2);
-  EXPECT_EQ(RoundHalfEven(-0.5f), 0);
-  EXPECT_EQ(RoundHalfEven(3.5f), 4);
-}
-
 }  // namespace
 }  // namespace vexo
