@@ -141,6 +141,7 @@ QPainter& ImageSurface::Painter() {
     painter_->setRenderHint(QPainter::Antialiasing, false);
     painter_->setRenderHint(QPainter::TextAntialiasing, false);
     painter_->setBrush(Qt::NoBrush);
+    applied_.valid = false;
     stateDirty_ = true;
   }
   if (stateDirty_) ApplyState();
@@ -155,19 +156,37 @@ void ImageSurface::EndPainting() const {
 }
 
 void ImageSurface::ApplyState() {
-  QPen pen(ToQColor(fore_));
-  pen.setWidth(penWidth_);
-  // Patterns show only on a 1-pixel pen; wider pens are always solid.
-  pen.setStyle(penWidth_ == 1 ? QtStyle(pen_) : Qt::SolidLine);
-  pen.setCapStyle(penWidth_ == 1 ? Qt::FlatCap : Qt::RoundCap);
-  pen.setJoinStyle(Qt::MiterJoin);
-  pen.setCosmetic(true);
-  painter_->setPen(pen);
-  painter_->setTransform(QTransform::fromScale(scaleX_, scaleY_));
-  painter_->setBrush(Qt::NoBrush);
-  painter_->setCompositionMode(mode_ == DrawMode::Invert ? QPainter::RasterOp_NotDestination
-                                                         : QPainter::CompositionMode_Source);
-  painter_->setFont(font_);
+  // A painter call costs far more than the comparison: a redraw changes the
+  // pen width twice per object and would otherwise rebuild everything.
+  Applied& a = applied_;
+  if (!a.valid || a.fore != fore_ || a.penWidth != penWidth_ || a.pen != pen_) {
+    QPen pen(ToQColor(fore_));
+    pen.setWidth(penWidth_);
+    // Patterns show only on a 1-pixel pen; wider pens are always solid.
+    pen.setStyle(penWidth_ == 1 ? QtStyle(pen_) : Qt::SolidLine);
+    pen.setCapStyle(penWidth_ == 1 ? Qt::FlatCap : Qt::RoundCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    pen.setCosmetic(true);
+    painter_->setPen(pen);
+    a.fore = fore_;
+    a.penWidth = penWidth_;
+    a.pen = pen_;
+  }
+  if (!a.valid || a.scaleX != scaleX_ || a.scaleY != scaleY_) {
+    painter_->setTransform(QTransform::fromScale(scaleX_, scaleY_));
+    a.scaleX = scaleX_;
+    a.scaleY = scaleY_;
+  }
+  if (!a.valid || a.mode != mode_) {
+    painter_->setCompositionMode(mode_ == DrawMode::Invert ? QPainter::RasterOp_NotDestination
+                                                           : QPainter::CompositionMode_Source);
+    a.mode = mode_;
+  }
+  if (!a.valid || !a.font) {
+    painter_->setFont(font_);
+    a.font = true;
+  }
+  a.valid = true;
   stateDirty_ = false;
 }
 
@@ -176,12 +195,159 @@ void ImageSurface::Clear() {
   p.setCompositionMode(QPainter::CompositionMode_Source);
   p.resetTransform();
   p.fillRect(image_.rect(), ToQColor(back_));
+  // The clear bypassed the painter's state; it is set again in full.
+  applied_.valid = false;
   stateDirty_ = true;
   printX_ = printY_ = 0;
 }
 
+void ImageSurface::ThinLine(double x0, double y0, double x1, double y1) {
+  // Pixels are sampled at their centres along the major axis, from the first
+  // end up to but not including the last, so consecutive segments of a
+  // polyline never cover their shared pixel twice; the dash pattern runs from
+  // the first end as the painter's does.
+  const bool steep = std::fabs(y1 - y0) > std::fabs(x1 - x0);
+  const double a0 = steep ? y0 : x0, a1 = steep ? y1 : x1;
+  const double b0 = steep ? x0 : y0, b1 = steep ? x1 : y1;
+  const double first = std::floor(a0 + 0.5), end = std::floor(a1 + 0.5);
+  if (first == end) return;
+  const int majorCount = steep ? Height() : Width();
+  const int minorCount = steep ? Width() : Height();
+  const double dir = end > first ? 1 : -1;
+  const double last = end - dir;
+  const double lo = std::max(std::min(first, last), 0.0);
+  const double hi = std::min(std::max(first, last), static_cast<double>(majorCount - 1));
+  if (lo > hi) return;
+  const double slope = (b1 - b0) / (a1 - a0);
+
+  // Dash patterns of a one-pixel pen as on/off runs: dotted 1+2, dashed 4+2,
+  // dash-dot 4+2+1+2 pixels.
+  static constexpr uint16_t kOn[] = {0, 0b001, 0b001111, 0b001001111};
+  const int period = static_cast<int>(PatternLength(pen_));
+  const uint16_t on = kOn[static_cast<int>(pen_) & 3];
+
+  uchar* bits = image_.bits();
+  const qsizetype stride = image_.bytesPerLine();
+  const bool invert = mode_ == DrawMode::Invert;
+  const uint32_t color = foreArgb_;
+  const int pLo = static_cast<int>(lo), pHi = static_cast<int>(hi);
+  const int start = dir > 0 ? pLo : pHi;
+  const int step = dir > 0 ? 1 : -1;
+  const int count = pHi - pLo + 1;
+  // Steps from the first end to the first pixel drawn, for the dash phase.
+  const double skipped = std::fabs(start - first);
+  int phase = 0;
+  if (period > 0)
+    phase = skipped < 0x1p62 ? static_cast<int>(static_cast<int64_t>(skipped) % period)
+                             : static_cast<int>(std::fmod(skipped, period));
+  // The minor coordinate (plus one half, for rounding) at the first pixel and
+  // per step, in 32.32 fixed point while it stays small; far lines take the
+  // exact formula at every pixel.
+  const double bStart = b0 + (start - a0) * slope + 0.5;
+  const double bEnd = bStart + (count - 1) * step * slope;
+  const bool fixed = std::fabs(bStart) < 0x1p28 && std::fabs(bEnd) < 0x1p28;
+  int64_t bFix = fixed ? static_cast<int64_t>(std::floor(bStart * 0x1p32)) : 0;
+  const int64_t stepFix = fixed ? static_cast<int64_t>(std::floor(step * slope * 0x1p32)) : 0;
+  int p = start;
+  for (int i = 0; i < count; ++i, p += step, bFix += stepFix) {
+    if (period > 0) {
+      const bool show = ((on >> phase) & 1) != 0;
+      if (++phase == period) phase = 0;
+      if (!show) continue;
+    }
+    int64_t b;
+    if (fixed) {
+      b = bFix >> 32;
+    } else {
+      const double exact = std::floor(b0 + (p - a0) * slope + 0.5);
+      if (!(exact >= 0 && exact < minorCount)) continue;
+      b = static_cast<int64_t>(exact);
+    }
+    if (b < 0 || b >= minorCount) continue;
+    const int x = steep ? static_cast<int>(b) : p;
+    const int y = steep ? p : static_cast<int>(b);
+    uint32_t* px = reinterpret_cast<uint32_t*>(bits + y * stride) + x;
+    *px = invert ? *px ^ 0x00FFFFFFu : color;
+  }
+}
+
+void ImageSurface::Span(int y, double left, double right, uint32_t color) {
+  // Pixels whose centres lie within [left, right].
+  const double l = std::max(std::ceil(left), 0.0);
+  const double r = std::min(std::floor(right), static_cast<double>(Width() - 1));
+  if (!(l <= r)) return;
+  uint32_t* px = reinterpret_cast<uint32_t*>(image_.scanLine(y));
+  const int end = static_cast<int>(r);
+  if (mode_ == DrawMode::Invert) {
+    for (int x = static_cast<int>(l); x <= end; ++x) px[x] ^= 0x00FFFFFFu;
+  } else {
+    for (int x = static_cast<int>(l); x <= end; ++x) px[x] = color;
+  }
+}
+
+void ImageSurface::WideLine(double x0, double y0, double x1, double y1) {
+  // The pen covers every pixel centre within half its width of the segment;
+  // an even pen is centred between pixels, as the painter centres it.
+  const double r = penWidth_ / 2.0;
+  if (penWidth_ % 2 == 0) {
+    x0 += 0.5, y0 += 0.5, x1 += 0.5, y1 += 0.5;
+  }
+  const double dx = x1 - x0, dy = y1 - y0;
+  const double length = std::sqrt(dx * dx + dy * dy);
+  const double top = std::max(std::ceil(std::min(y0, y1) - r), 0.0);
+  const double bottom = std::min(std::floor(std::max(y0, y1) + r), static_cast<double>(Height() - 1));
+  if (!(top <= bottom)) return;
+  const uint32_t color = foreArgb_;
+  // The x range where a + b * x lies within [lo, hi]; false when empty.
+  auto within = [](double a, double b, double lo, double hi, double& from, double& to) {
+    if (b == 0) {
+      from = -INFINITY;
+      to = INFINITY;
+      return a >= lo && a <= hi;
+    }
+    const double p = (lo - a) / b, q = (hi - a) / b;
+    from = std::min(p, q);
+    to = std::max(p, q);
+    return true;
+  };
+  for (int y = static_cast<int>(top); y <= static_cast<int>(bottom); ++y) {
+    double left = INFINITY, right = -INFINITY;
+    // The round ends.
+    for (const double* end : {&x0, &x1}) {
+      const double ey = end == &x0 ? y0 : y1;
+      const double h2 = r * r - (y - ey) * (y - ey);
+      if (h2 < 0) continue;
+      const double h = std::sqrt(h2);
+      left = std::min(left, *end - h);
+      right = std::max(right, *end + h);
+    }
+    // The band along the segment: across within r, along within its length.
+    if (length > 0) {
+      const double ux = dx / length, uy = dy / length;
+      double f0, t0, f1, t1;
+      // Across: (x - x0) * -uy + (y - y0) * ux; along: (x - x0) * ux + (y - y0) * uy.
+      if (within(x0 * uy + (y - y0) * ux, -uy, -r, r, f0, t0) &&
+          within(-x0 * ux + (y - y0) * uy, ux, 0, length, f1, t1)) {
+        const double f = std::max(f0, f1), t = std::min(t0, t1);
+        if (f <= t) {
+          left = std::min(left, f);
+          right = std::max(right, t);
+        }
+      }
+    }
+    if (left <= right) Span(y, left, right, color);
+  }
+}
+
 void ImageSurface::Line(float x0, float y0, float x1, float y1) {
   if (!Finite(x0) || !Finite(y0) || !Finite(x1) || !Finite(y1)) return;
+  if (scaleX_ == 1 && scaleY_ == 1) {
+    if (penWidth_ == 1)
+      ThinLine(x0, y0, x1, y1);
+    else
+      WideLine(x0, y0, x1, y1);
+    return;
+  }
   const double w = UnitsWide(), h = UnitsHigh();
   const bool far = std::fabs(x0) > w + kFar || std::fabs(x1) > w + kFar ||
                    std::fabs(y0) > h + kFar || std::fabs(y1) > h + kFar;
@@ -200,6 +366,7 @@ void ImageSurface::Line(float x0, float y0, float x1, float y1) {
     QPen pen = p.pen();
     pen.setDashOffset(std::fmod(t0 * std::sqrt(dx * dx + dy * dy), period));
     p.setPen(pen);
+    applied_.penWidth = 0;  // the plain pen is set again before the next shape
     stateDirty_ = true;
   }
   p.drawLine(QPointF(x0 + t0 * dx, y0 + t0 * dy), QPointF(x0 + t1 * dx, y0 + t1 * dy));
@@ -286,23 +453,23 @@ void ImageSurface::Arc(float cx, float cy, float r, float a0, float a1) {
   Painter().drawPath(path);
 }
 
-void ImageSurface::PixelIn(float x, float y, const QColor& color) {
+void ImageSurface::PixelIn(float x, float y, Rgb color) {
   if (!Finite(x) || !Finite(y)) return;
   const double fx = std::floor(static_cast<double>(x) * scaleX_ + 0.5);
   const double fy = std::floor(static_cast<double>(y) * scaleY_ + 0.5);
   if (fx < 0 || fy < 0 || fx >= Width() || fy >= Height()) return;
-  QPainter& p = Painter();
-  QPen pen(color);
-  pen.setWidth(1);
-  p.setPen(pen);
-  if (scaleX_ != 1 || scaleY_ != 1) p.resetTransform();
-  p.drawPoint(QPoint(static_cast<int>(fx), static_cast<int>(fy)));
-  stateDirty_ = true;
+  // Straight into the scanline: a painter call per dot would dominate a dot fill.
+  uint32_t* px = reinterpret_cast<uint32_t*>(image_.scanLine(static_cast<int>(fy))) +
+                 static_cast<int>(fx);
+  if (mode_ == DrawMode::Invert)
+    *px ^= 0x00FFFFFFu;
+  else
+    *px = color == fore_ ? foreArgb_ : static_cast<uint32_t>(ToQColor(color).rgb());
 }
 
-void ImageSurface::Pixel(float x, float y) { PixelIn(x, y, ToQColor(fore_)); }
+void ImageSurface::Pixel(float x, float y) { PixelIn(x, y, fore_); }
 
-void ImageSurface::PixelColor(float x, float y, Rgb color) { PixelIn(x, y, ToQColor(color)); }
+void ImageSurface::PixelColor(float x, float y, Rgb color) { PixelIn(x, y, color); }
 
 void ImageSurface::SetPrintPosition(float x, float y) {
   printX_ = x;
@@ -330,6 +497,7 @@ void ImageSurface::NewLine() {
 bool ImageSurface::SetFont(const std::string& name, float points, bool bold, bool italic) {
   bool ok = false;
   font_ = MakeScreenFont(name, points, bold, italic, &ok);
+  applied_.font = false;
   stateDirty_ = true;
   return ok;
 }
@@ -346,6 +514,7 @@ void ImageSurface::SetBackColor(Rgb c) {
 
 void ImageSurface::SetForeColor(Rgb c) {
   if (c >= 0) fore_ = c & 0xFFFFFF;
+  foreArgb_ = ToQColor(fore_).rgb();
   stateDirty_ = true;
 }
 

@@ -64,8 +64,14 @@ class ImageSurface : public Surface {
   QPainter& Painter();
   void EndPainting() const;
   void ApplyState();
-  void PixelIn(float x, float y, const QColor& color);
+  void PixelIn(float x, float y, Rgb color);
   void Oval(float cx, float cy, float rx, float ry);
+  // A one-pixel line at full scale, straight into the scanlines.
+  void ThinLine(double x0, double y0, double x1, double y1);
+  // A wider solid line with round ends at full scale, one span per row, so
+  // that invert mode touches each pixel once.
+  void WideLine(double x0, double y0, double x1, double y1);
+  void Span(int y, double left, double right, uint32_t color);
 
   double UnitsWide() const { return image_.width() / scaleX_; }
   double UnitsHigh() const { return image_.height() / scaleY_; }
@@ -76,8 +82,19 @@ class ImageSurface : public Surface {
   // Kept open between calls: opening a painter per line would dominate a redraw.
   mutable std::unique_ptr<QPainter> painter_;
   bool stateDirty_ = true;
+  // What the painter was last given, so that only changes reach it.
+  struct Applied {
+    bool valid = false;
+    Rgb fore = 0;
+    int penWidth = 0;
+    PenStyle pen = PenStyle::Solid;
+    DrawMode mode = DrawMode::Copy;
+    double scaleX = 0, scaleY = 0;
+    bool font = false;
+  } applied_;
   Rgb back_;
   Rgb fore_;
+  uint32_t foreArgb_ = 0xFF000000u;  // fore_ as the image stores it
   DrawMode mode_ = DrawMode::Copy;
   int penWidth_ = 1;
   PenStyle pen_ = PenStyle::Solid;

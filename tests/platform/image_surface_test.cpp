@@ -51,6 +51,12 @@ const std::vector<std::pair<std::string, std::function<void(Surface&)>>>& Shapes
       {"line far", [](Surface& s) { s.Line(-1e9f, -1e9f, 1e9f, 1e9f); }},
       {"line far off", [](Surface& s) { s.Line(-1e30f, 5, -1e29f, 90); }},
       {"line nan", [](Surface& s) { s.Line(kNaN, 5, 30, kInf); }},
+      // Consecutive segments as a zigzag draws them: a shared end pixel inverted
+      // twice would vanish. Shallow, steep, backwards and fractional ends.
+      {"polyline", [](Surface& s) {
+         const float p[][2] = {{5, 5}, {70, 22}, {76.5f, 90.25f}, {20.75f, 70}, {25, 112}, {150, 100}};
+         for (int i = 1; i < 6; ++i) s.Line(p[i - 1][0], p[i - 1][1], p[i][0], p[i][1]);
+       }},
       {"box", [](Surface& s) { s.Box(10, 10, 90, 60); }},
       {"box reversed", [](Surface& s) { s.Box(90, 60, 10, 10); }},
       {"box flat", [](Surface& s) { s.Box(10, 70, 90, 70); }},
@@ -119,7 +125,8 @@ TEST_F(ImageSurfaceTest, InvertedShapesShowExactlyThePenPixels) {
         name.find("point") != std::string::npos)
       continue;
     for (int width : {1, 3}) {
-      if (name == "markers" && width > 1) continue;  // wide rings overlap
+      // Wide rings overlap, and so do the round ends of wide segments.
+      if ((name == "markers" || name == "polyline") && width > 1) continue;
       SCOPED_TRACE(testing::Message() << name << " width " << width);
       ImageSurface painted(160, 120), inverted(160, 120);
       painted.SetPenWidth(width);
