@@ -7,7 +7,12 @@ markup and Japanese text, arrow heads on the lines), every width class and
 line attribute, spread over the A4 page. A settings file next to it raises
 MaxObject so that the store takes all of them.
 
-usage: make_large_drawing.py OUT.vxg [COUNT] [SETTINGS.ini]
+With a fourth argument it also writes the same figure as an xfig file
+(format 3.2), for converters of that format to be timed on equal work:
+polylines, polygons, boxes, interpolated X-splines through the curve nodes,
+circles, ellipses, arcs, texts and the arrow heads as small polylines.
+
+usage: make_large_drawing.py OUT.vxg [COUNT] [SETTINGS.ini] [OUT.fig]
 """
 import math
 import sys
@@ -24,9 +29,12 @@ def main():
     out = sys.argv[1]
     count = int(sys.argv[2]) if len(sys.argv) > 2 else 20000
     ini = sys.argv[3] if len(sys.argv) > 3 else None
+    fig_path = sys.argv[4] if len(sys.argv) > 4 else None
     lines = ["% Output of vexo", num(0) + num(840) + num(0) + num(1188)]
+    objects = []
 
     def obj(head, nodes):
+        objects.append((head, nodes))
         lines.append("".join(num(h) for h in head))
         for x, y in nodes:
             lines.append(num(x) + num(y))
@@ -97,6 +105,66 @@ def main():
     if ini:
         with open(ini, "w", encoding="ascii", newline="") as f:
             f.write(f"MaxObject={count + 409}\r\n")
+    if fig_path:
+        write_fig(fig_path, objects)
+
+
+def write_fig(path, objects):
+    unit = 1200 / 25.4 * 0.25  # xfig units (1/1200 inch) per page unit (0.25 mm)
+
+    def pt(x, y):
+        return f"{round(x * unit)} {round(y * unit)}"
+
+    out = ["#FIG 3.2", "Portrait", "Center", "Metric", "A4", "100.00", "Single", "-2", "1200 2"]
+    for head, nodes in objects:
+        kind, width, style, fill = head[0], head[4], head[5], head[6]
+        thick = 1 << width
+        # Solid, dotted and dashed; dash-dot becomes dotted, which eepic can draw.
+        line_style = (0, 2, 1, 2)[style] if kind in (1, 2, 3, 4, 8) else 0
+        common = f"{line_style} {thick} 0 7 50 -1"
+        if kind in (1, 2, 11):
+            pts = nodes if kind != 11 else nodes[:3]
+            out.append(f"2 {3 if kind == 2 else 1} {common} -1 4.000 0 0 -1 0 0 {len(pts)}")
+            out.append("\t" + " ".join(pt(x, y) for x, y in pts))
+        elif kind in (3, 4):
+            pts = nodes[:-1] if kind == 4 else nodes
+            out.append(f"3 {5 if kind == 4 else 4} {common} -1 4.000 0 0 0 {len(pts)}")
+            out.append("\t" + " ".join(pt(x, y) for x, y in pts))
+            shape = ["-1"] * len(pts)
+            if kind == 3:
+                shape[0] = shape[-1] = "0"
+            out.append("\t" + " ".join(shape))
+        elif kind in (5, 7):
+            (cx, cy), _, (r, aspect) = nodes[0], nodes[1], nodes[2]
+            rx, ry = (r, r) if kind == 5 else ((r, r * aspect) if aspect < 1 else (r / aspect, r))
+            c = pt(cx, cy)
+            out.append(f"1 {3 if kind == 5 else 1} {common} -1 0.000 1 0.0000 {c} "
+                       f"{round(rx * unit)} {round(ry * unit)} {c} {pt(cx + rx, cy)}")
+        elif kind == 6:
+            (sx, sy), (cx, cy), (ex, ey), (r, a0), (_, a1) = nodes
+            sweep = (a1 - a0) % (2 * math.pi)
+            mid = a0 + sweep / 2
+            mx, my = cx + r * math.cos(mid), cy - r * math.sin(mid)
+            out.append(f"5 1 {common} -1 0.000 0 1 0 0 {cx * unit:.3f} {cy * unit:.3f} "
+                       f"{pt(sx, sy)} {pt(mx, my)} {pt(ex, ey)}")
+        elif kind in (8, 9):
+            (x0, y0), (x1, y1) = nodes
+            area = 5 * fill if kind == 9 else -1
+            fill_color = 0 if kind == 9 else 7
+            out.append(f"2 2 {line_style} {thick} 0 {fill_color} 50 -1 {area} 4.000 0 0 -1 0 0 5")
+            out.append("\t" + " ".join(pt(x, y) for x, y in
+                                        ((x0, y0), (x1, y0), (x1, y1), (x0, y1), (x0, y0))))
+        elif kind == 10:
+            text = "".join(chr(int(x) | (int(y) << 8)) for x, y in nodes[1:])
+            # Plain letters in place of markup and wide characters, which the
+            # xfig converters do not take.
+            text = "".join(c if c.isascii() and c.isalnum() or c in " =+,%&" else "x" for c in text)
+            x, y = nodes[0]
+            size = head[4]
+            out.append(f"4 0 0 50 -1 0 {size} 0.0000 4 {round(size * 15)} "
+                       f"{round(len(text) * size * 9)} {pt(x, y + size)} {text}\\001")
+    with open(path, "w", encoding="ascii", newline="\n") as f:
+        f.write("\n".join(out) + "\n")
 
 
 if __name__ == "__main__":

@@ -4,6 +4,8 @@
 #   bench/time_converter.sh [VEXO ...]      (default: build/vexo)
 # Each figure is the best of REPEAT runs (default 5) in seconds, with the peak
 # resident memory of that run. COUNT sets the number of objects (default 20000).
+# When fig2dev is installed, the same figure as an xfig file is converted by it
+# to the formats it shares with us, in a last column.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 count=${COUNT:-20000}
@@ -11,7 +13,9 @@ repeat=${REPEAT:-5}
 [ $# -gt 0 ] || set -- "$here/../build/vexo"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-python3 "$here/make_large_drawing.py" "$work/large.vxg" "$count" "$work/large.ini"
+python3 "$here/make_large_drawing.py" "$work/large.vxg" "$count" "$work/large.ini" "$work/large.fig"
+fig2dev=$(command -v fig2dev || true)
+[ -n "$fig2dev" ] || echo "fig2dev is not installed: no comparison column"
 echo "drawing: $count objects, $(stat -c %s "$work/large.vxg") bytes"
 
 # Best elapsed time and its peak memory over the repeats of one command.
@@ -28,6 +32,7 @@ best() {
 
 printf '%-10s' conversion
 for exe in "$@"; do printf ' | %-20s' "$(basename "$(dirname "$(readlink -f "$exe")")")"; done
+[ -z "$fig2dev" ] || printf ' | %-20s' fig2dev
 echo
 for job in gra pictex eepic eepicemu curves xbm save; do
   printf '%-10s' "$job"
@@ -38,5 +43,9 @@ for job in gra pictex eepic eepicemu curves xbm save; do
       printf ' | %s' "$(best "$exe" --export "$job" "$work/large.vxg" "$work/out.$job" --settings "$work/large.ini")"
     fi
   done
+  case "$job" in
+    pictex | eepic | eepicemu)
+      [ -z "$fig2dev" ] || printf ' | %s' "$(best "$fig2dev" -L "$job" "$work/large.fig" "$work/fig.$job")" ;;
+  esac
   echo
 done
