@@ -24,6 +24,13 @@ constexpr double kFar = 8192;
 
 bool Finite(float v) { return std::isfinite(v); }
 
+// Coordinates on a grid of 1/64 pixel before they are rasterised, and the
+// whole pixels of a shape's first point taken out and added back per pixel:
+// a shape moved by whole pixels (a scrolled view, the bitmap export's frame)
+// then covers the same pixels moved, whatever the rounding on the way.
+double Snap(double v) { return std::nearbyint(v * 64) / 64; }
+double WholePart(double v) { return std::fabs(v) < 0x1p40 ? std::floor(v) : 0; }
+
 // Lengths of one repeat of the width-1 dash patterns, in pixels.
 double PatternLength(PenStyle s) {
   switch (s) {
@@ -202,21 +209,24 @@ void ImageSurface::Clear() {
 }
 
 void ImageSurface::ThinLine(double x0, double y0, double x1, double y1) {
+  x0 = Snap(x0), y0 = Snap(y0), x1 = Snap(x1), y1 = Snap(y1);
   // Pixels are sampled at their centres along the major axis, from the first
   // end up to but not including the last, so consecutive segments of a
   // polyline never cover their shared pixel twice; the dash pattern runs from
   // the first end as the painter's does.
   const bool steep = std::fabs(y1 - y0) > std::fabs(x1 - x0);
-  const double a0 = steep ? y0 : x0, a1 = steep ? y1 : x1;
-  const double b0 = steep ? x0 : y0, b1 = steep ? x1 : y1;
+  const double oa = WholePart(steep ? y0 : x0), ob = WholePart(steep ? x0 : y0);
+  const double a0 = (steep ? y0 : x0) - oa, a1 = (steep ? y1 : x1) - oa;
+  const double b0 = (steep ? x0 : y0) - ob, b1 = (steep ? x1 : y1) - ob;
   const double first = std::floor(a0 + 0.5), end = std::floor(a1 + 0.5);
   if (first == end) return;
   const int majorCount = steep ? Height() : Width();
   const int minorCount = steep ? Width() : Height();
   const double dir = end > first ? 1 : -1;
   const double last = end - dir;
-  const double lo = std::max(std::min(first, last), 0.0);
-  const double hi = std::min(std::max(first, last), static_cast<double>(majorCount - 1));
+  // Clipped to the surface, in the shape's own whole pixels.
+  const double lo = std::max(std::min(first, last), -oa);
+  const double hi = std::min(std::max(first, last), majorCount - 1 - oa);
   if (lo > hi) return;
   const double slope = (b1 - b0) / (a1 - a0);
 
@@ -230,7 +240,10 @@ void ImageSurface::ThinLine(double x0, double y0, double x1, double y1) {
   const qsizetype stride = image_.bytesPerLine();
   const bool invert = mode_ == DrawMode::Invert;
   const uint32_t color = foreArgb_;
+  // Local pixel positions fit an int once clipped: the surface is at most
+  // a few thousand pixels across.
   const int pLo = static_cast<int>(lo), pHi = static_cast<int>(hi);
+  const int offA = static_cast<int>(oa), offB = static_cast<int>(ob);
   const int start = dir > 0 ? pLo : pHi;
   const int step = dir > 0 ? 1 : -1;
   const int count = pHi - pLo + 1;
@@ -257,24 +270,24 @@ void ImageSurface::ThinLine(double x0, double y0, double x1, double y1) {
     }
     int64_t b;
     if (fixed) {
-      b = bFix >> 32;
+      b = (bFix >> 32) + offB;
     } else {
-      const double exact = std::floor(b0 + (p - a0) * slope + 0.5);
+      const double exact = std::floor(b0 + (p - a0) * slope + 0.5) + ob;
       if (!(exact >= 0 && exact < minorCount)) continue;
       b = static_cast<int64_t>(exact);
     }
     if (b < 0 || b >= minorCount) continue;
-    const int x = steep ? static_cast<int>(b) : p;
-    const int y = steep ? p : static_cast<int>(b);
+    const int x = steep ? static_cast<int>(b) : p + offA;
+    const int y = steep ? p + offA : static_cast<int>(b);
     uint32_t* px = reinterpret_cast<uint32_t*>(bits + y * stride) + x;
     *px = invert ? *px ^ 0x00FFFFFFu : color;
   }
 }
 
-void ImageSurface::Span(int y, double left, double right, uint32_t color) {
+void ImageSurface::Span(int y, double left, double right, double shift, uint32_t color) {
   // Pixels whose centres lie within [left, right].
-  const double l = std::max(std::ceil(left), 0.0);
-  const double r = std::min(std::floor(right), static_cast<double>(Width() - 1));
+  const double l = std::max(std::ceil(left) + shift, 0.0);
+  const double r = std::min(std::floor(right) + shift, static_cast<double>(Width() - 1));
   if (!(l <= r)) return;
   uint32_t* px = reinterpret_cast<uint32_t*>(image_.scanLine(y));
   const int end = static_cast<int>(r);
@@ -288,14 +301,18 @@ void ImageSurface::Span(int y, double left, double right, uint32_t color) {
 void ImageSurface::WideLine(double x0, double y0, double x1, double y1) {
   // The pen covers every pixel centre within half its width of the segment;
   // an even pen is centred between pixels, as the painter centres it.
+  x0 = Snap(x0), y0 = Snap(y0), x1 = Snap(x1), y1 = Snap(y1);
+  const double ox = WholePart(x0), oy = WholePart(y0);
+  x0 -= ox, x1 -= ox, y0 -= oy, y1 -= oy;
   const double r = penWidth_ / 2.0;
   if (penWidth_ % 2 == 0) {
     x0 += 0.5, y0 += 0.5, x1 += 0.5, y1 += 0.5;
   }
   const double dx = x1 - x0, dy = y1 - y0;
   const double length = std::sqrt(dx * dx + dy * dy);
-  const double top = std::max(std::ceil(std::min(y0, y1) - r), 0.0);
-  const double bottom = std::min(std::floor(std::max(y0, y1) + r), static_cast<double>(Height() - 1));
+  // Rows in the shape's own whole pixels, clipped to the surface.
+  const double top = std::max(std::ceil(std::min(y0, y1) - r), -oy);
+  const double bottom = std::min(std::floor(std::max(y0, y1) + r), Height() - 1 - oy);
   if (!(top <= bottom)) return;
   const uint32_t color = foreArgb_;
   // The x range where a + b * x lies within [lo, hi]; false when empty.
@@ -310,7 +327,7 @@ void ImageSurface::WideLine(double x0, double y0, double x1, double y1) {
     to = std::max(p, q);
     return true;
   };
-  for (int y = static_cast<int>(top); y <= static_cast<int>(bottom); ++y) {
+  for (double y = top; y <= bottom; ++y) {
     double left = INFINITY, right = -INFINITY;
     // The round ends.
     for (const double* end : {&x0, &x1}) {
@@ -335,7 +352,7 @@ void ImageSurface::WideLine(double x0, double y0, double x1, double y1) {
         }
       }
     }
-    if (left <= right) Span(y, left, right, color);
+    if (left <= right) Span(static_cast<int>(y + oy), left, right, ox, color);
   }
 }
 
@@ -386,6 +403,40 @@ void ImageSurface::Box(float x0, float y0, float x1, float y1) {
     r = std::min(r, w + margin);
     b = std::min(b, h + margin);
   }
+  if (scaleX_ == 1 && scaleY_ == 1) {
+    // Straight into the scanlines: the outline as a ring of whole pixels, the
+    // pen's band on each side (one pixel, or the width centred as on a line),
+    // each pixel once; a box without height or width comes out as one line
+    // from corner to corner.
+    const double L = std::floor(Snap(l) + 0.5), R = std::floor(Snap(r) + 0.5);
+    const double T = std::floor(Snap(t) + 0.5), B = std::floor(Snap(b) + 0.5);
+    if (penWidth_ == 1 && pen_ != PenStyle::Solid) {
+      // A patterned outline: four sides around, each ending where the next begins.
+      if (T == B || L == R) {
+        ThinLine(L, T, T == B ? R + 1 : L, T == B ? T : B + 1);
+        return;
+      }
+      ThinLine(L, T, R, T);
+      ThinLine(R, T, R, B);
+      ThinLine(R, B, L, B);
+      ThinLine(L, B, L, T);
+      return;
+    }
+    const double lo = (penWidth_ - 1) / 2, hi = penWidth_ / 2;
+    const double innerL = L + hi + 1, innerR = R - lo - 1;
+    const double innerT = T + hi + 1, innerB = B - lo - 1;
+    const double top = std::max(T - lo, 0.0), bottom = std::min(B + hi, h - 1);
+    for (double y = top; y <= bottom; ++y) {
+      const int iy = static_cast<int>(y);
+      if (y >= innerT && y <= innerB && innerL <= innerR) {
+        Span(iy, L - lo, innerL - 1, 0, foreArgb_);
+        Span(iy, innerR + 1, R + hi, 0, foreArgb_);
+      } else {
+        Span(iy, L - lo, R + hi, 0, foreArgb_);
+      }
+    }
+    return;
+  }
   if (penWidth_ == 1 && (l == r || t == b)) {
     // A box without height or width is one line: as an outline its two long
     // sides would cover the same pixels and cancel out in invert mode. The
@@ -401,6 +452,43 @@ void ImageSurface::Box(float x0, float y0, float x1, float y1) {
   Painter().drawRect(QRectF(QPointF(l, t), QPointF(r, b)));
 }
 
+void ImageSurface::ThinOval(double cx, double cy, double rx, double ry) {
+  // The outline is the pixels inside the ellipse (centres within it) that
+  // have a neighbour outside: per row the ends of the inside span and the
+  // parts not covered by the spans of both neighbouring rows.
+  cx = Snap(cx), cy = Snap(cy), rx = Snap(rx), ry = Snap(ry);
+  const double ox = WholePart(cx), oy = WholePart(cy);
+  cx -= ox, cy -= oy;
+  struct Range {
+    double l, r;  // pixel columns; empty when l > r
+  };
+  auto inside = [&](double y) -> Range {
+    const double d = (y - cy) / ry;
+    if (!(d * d <= 1)) return {1, 0};
+    const double half = rx * std::sqrt(1 - d * d);
+    return {std::ceil(cx - half), std::floor(cx + half)};
+  };
+  const double top = std::max(std::ceil(cy - ry), -oy);
+  const double bottom = std::min(std::floor(cy + ry), Height() - 1 - oy);
+  const uint32_t color = foreArgb_;
+  for (double y = top; y <= bottom; ++y) {
+    const Range row = inside(y);
+    if (row.l > row.r) continue;
+    const Range above = inside(y - 1), below = inside(y + 1);
+    // Columns whose pixels above and below are both inside.
+    double innerL = std::max(above.l, below.l), innerR = std::min(above.r, below.r);
+    innerL = std::max(innerL, row.l + 1);
+    innerR = std::min(innerR, row.r - 1);
+    const int iy = static_cast<int>(y + oy);
+    if (innerL > innerR) {
+      Span(iy, row.l, row.r, ox, color);
+    } else {
+      Span(iy, row.l, innerL - 1, ox, color);
+      Span(iy, innerR + 1, row.r, ox, color);
+    }
+  }
+}
+
 void ImageSurface::Oval(float cx, float cy, float rx, float ry) {
   if (!Finite(cx) || !Finite(cy) || !Finite(rx) || !Finite(ry)) return;
   rx = std::fabs(rx);
@@ -414,6 +502,10 @@ void ImageSurface::Oval(float cx, float cy, float rx, float ry) {
     QPainterPath path;
     AddNearArc(path, cx, cy, rx, ry, 0, 2 * M_PI, -margin, -margin, w + margin, h + margin);
     Painter().drawPath(path);
+    return;
+  }
+  if (penWidth_ == 1 && scaleX_ == 1 && scaleY_ == 1 && rx >= 0.5f && ry >= 0.5f) {
+    ThinOval(cx, cy, rx, ry);
     return;
   }
   Painter().drawEllipse(QPointF(cx, cy), rx, ry);

@@ -71,7 +71,10 @@ class ImageSurface : public Surface {
   // A wider solid line with round ends at full scale, one span per row, so
   // that invert mode touches each pixel once.
   void WideLine(double x0, double y0, double x1, double y1);
-  void Span(int y, double left, double right, uint32_t color);
+  // Row y from pixel column ceil(left) + shift to floor(right) + shift.
+  void Span(int y, double left, double right, double shift, uint32_t color);
+  // A one-pixel axis-parallel ellipse outline at full scale, each pixel once.
+  void ThinOval(double cx, double cy, double rx, double ry);
 
   double UnitsWide() const { return image_.width() / scaleX_; }
   double UnitsHigh() const { return image_.height() / scaleY_; }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../render/render_fixture.h"
+#include "common/large_drawing.h"
 #include "platform/fonts.h"
 #include "render/render.h"
 
@@ -183,6 +184,51 @@ TEST_F(ImageSurfaceTest, EveryObjectTracedTwiceRestoresTheImage) {
       }
       ASSERT_TRUE(surface.Image() == before);
     }
+  }
+}
+
+// A view scrolled by whole pixels shows the same pixels moved: shapes with
+// fractional nodes must not round differently at another offset.
+TEST_F(ImageSurfaceTest, ScrolledByWholePixelsShowsTheSamePixelsMoved) {
+  Store many(299, 31);
+  large::Fill(many, s, 300);
+  const int dx = 37, dy = 23;
+  ImageSurface here(600, 600), moved(600, 600);
+  RedrawAll(many, s, here, GridState{});
+  many.ScrollX = -static_cast<float>(dx);
+  many.ScrollY = -static_cast<float>(dy);
+  RedrawAll(many, s, moved, GridState{});
+  const QImage& a = here.Image();
+  const QImage& b = moved.Image();
+  int differ = 0, ink = 0;
+  for (int y = 0; y + dy < 600; ++y) {
+    for (int x = 0; x + dx < 600; ++x) {
+      ink += a.pixel(x, y) != a.pixel(0, 0);
+      differ += a.pixel(x, y) != b.pixel(x + dx, y + dy);
+    }
+  }
+  EXPECT_GT(ink, 10000);
+  EXPECT_EQ(differ, 0);
+}
+
+// A one-pixel patterned pen shows its pattern on lines and on box sides:
+// the share of inked pixels along a long run is the pattern's.
+TEST_F(ImageSurfaceTest, PatternedPensLeaveTheirGaps) {
+  struct Case {
+    PenStyle pen;
+    int on, period;
+  } cases[] = {{PenStyle::Solid, 1, 1}, {PenStyle::Dotted, 1, 3}, {PenStyle::Dashed, 4, 6},
+               {PenStyle::DashDot, 5, 9}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.pen));
+    ImageSurface surface(400, 200);
+    surface.SetPen(c.pen);
+    surface.Line(10, 20, 370, 20);
+    surface.Box(10, 50, 370, 150);
+    const double expected = 360.0 * c.on / c.period;
+    EXPECT_NEAR(static_cast<double>(Ink(surface, 0, 20, 399, 20).size()), expected, 5);
+    EXPECT_NEAR(static_cast<double>(Ink(surface, 0, 50, 399, 50).size()), expected, 5);
+    EXPECT_NEAR(static_cast<double>(Ink(surface, 370, 51, 370, 149).size()), 99.0 * c.on / c.period, 5);
   }
 }
 
