@@ -28,8 +28,17 @@ bool Finite(float v) { return std::isfinite(v); }
 // whole pixels of a shape's first point taken out and added back per pixel:
 // a shape moved by whole pixels (a scrolled view, the bitmap export's frame)
 // then covers the same pixels moved, whatever the rounding on the way.
-double Snap(double v) { return std::nearbyint(v * 64) / 64; }
-double WholePart(double v) { return std::fabs(v) < 0x1p40 ? std::floor(v) : 0; }
+// floor and ceil without the library call (the baseline instruction set has
+// no rounding instruction): the rasterisers call them for every shape.
+double Floor(double v) {
+  if (!(std::fabs(v) < 0x1p52)) return v;  // whole already, or not a number
+  const double t = static_cast<double>(static_cast<int64_t>(v));
+  return t > v ? t - 1 : t;
+}
+double Ceil(double v) { return -Floor(-v); }
+
+double Snap(double v) { return Floor(v * 64 + 0.5) * (1.0 / 64); }
+double WholePart(double v) { return std::fabs(v) < 0x1p40 ? Floor(v) : 0; }
 
 // Lengths of one repeat of the width-1 dash patterns, in pixels.
 double PatternLength(PenStyle s) {
@@ -218,7 +227,7 @@ void ImageSurface::ThinLine(double x0, double y0, double x1, double y1) {
   const double oa = WholePart(steep ? y0 : x0), ob = WholePart(steep ? x0 : y0);
   const double a0 = (steep ? y0 : x0) - oa, a1 = (steep ? y1 : x1) - oa;
   const double b0 = (steep ? x0 : y0) - ob, b1 = (steep ? x1 : y1) - ob;
-  const double first = std::floor(a0 + 0.5), end = std::floor(a1 + 0.5);
+  const double first = Floor(a0 + 0.5), end = Floor(a1 + 0.5);
   if (first == end) return;
   const int majorCount = steep ? Height() : Width();
   const int minorCount = steep ? Width() : Height();
@@ -250,7 +259,7 @@ void ImageSurface::ThinLine(double x0, double y0, double x1, double y1) {
   // Steps from the first end to the first pixel drawn, for the dash phase.
   const double skipped = std::fabs(start - first);
   int phase = 0;
-  if (period > 0)
+  if (period > 0 && skipped > 0)
     phase = skipped < 0x1p62 ? static_cast<int>(static_cast<int64_t>(skipped) % period)
                              : static_cast<int>(std::fmod(skipped, period));
   // The minor coordinate (plus one half, for rounding) at the first pixel and
@@ -259,8 +268,8 @@ void ImageSurface::ThinLine(double x0, double y0, double x1, double y1) {
   const double bStart = b0 + (start - a0) * slope + 0.5;
   const double bEnd = bStart + (count - 1) * step * slope;
   const bool fixed = std::fabs(bStart) < 0x1p28 && std::fabs(bEnd) < 0x1p28;
-  int64_t bFix = fixed ? static_cast<int64_t>(std::floor(bStart * 0x1p32)) : 0;
-  const int64_t stepFix = fixed ? static_cast<int64_t>(std::floor(step * slope * 0x1p32)) : 0;
+  int64_t bFix = fixed ? static_cast<int64_t>(Floor(bStart * 0x1p32)) : 0;
+  const int64_t stepFix = fixed ? static_cast<int64_t>(Floor(step * slope * 0x1p32)) : 0;
   int p = start;
   for (int i = 0; i < count; ++i, p += step, bFix += stepFix) {
     if (period > 0) {
@@ -272,7 +281,7 @@ void ImageSurface::ThinLine(double x0, double y0, double x1, double y1) {
     if (fixed) {
       b = (bFix >> 32) + offB;
     } else {
-      const double exact = std::floor(b0 + (p - a0) * slope + 0.5) + ob;
+      const double exact = Floor(b0 + (p - a0) * slope + 0.5) + ob;
       if (!(exact >= 0 && exact < minorCount)) continue;
       b = static_cast<int64_t>(exact);
     }
@@ -286,8 +295,8 @@ void ImageSurface::ThinLine(double x0, double y0, double x1, double y1) {
 
 void ImageSurface::Span(int y, double left, double right, double shift, uint32_t color) {
   // Pixels whose centres lie within [left, right].
-  const double l = std::max(std::ceil(left) + shift, 0.0);
-  const double r = std::min(std::floor(right) + shift, static_cast<double>(Width() - 1));
+  const double l = std::max(Ceil(left) + shift, 0.0);
+  const double r = std::min(Floor(right) + shift, static_cast<double>(Width() - 1));
   if (!(l <= r)) return;
   uint32_t* px = reinterpret_cast<uint32_t*>(image_.scanLine(y));
   const int end = static_cast<int>(r);
@@ -311,8 +320,8 @@ void ImageSurface::WideLine(double x0, double y0, double x1, double y1) {
   const double dx = x1 - x0, dy = y1 - y0;
   const double length = std::sqrt(dx * dx + dy * dy);
   // Rows in the shape's own whole pixels, clipped to the surface.
-  const double top = std::max(std::ceil(std::min(y0, y1) - r), -oy);
-  const double bottom = std::min(std::floor(std::max(y0, y1) + r), Height() - 1 - oy);
+  const double top = std::max(Ceil(std::min(y0, y1) - r), -oy);
+  const double bottom = std::min(Floor(std::max(y0, y1) + r), Height() - 1 - oy);
   if (!(top <= bottom)) return;
   const uint32_t color = foreArgb_;
   // The x range where a + b * x lies within [lo, hi]; false when empty.
@@ -408,8 +417,8 @@ void ImageSurface::Box(float x0, float y0, float x1, float y1) {
     // pen's band on each side (one pixel, or the width centred as on a line),
     // each pixel once; a box without height or width comes out as one line
     // from corner to corner.
-    const double L = std::floor(Snap(l) + 0.5), R = std::floor(Snap(r) + 0.5);
-    const double T = std::floor(Snap(t) + 0.5), B = std::floor(Snap(b) + 0.5);
+    const double L = Floor(Snap(l) + 0.5), R = Floor(Snap(r) + 0.5);
+    const double T = Floor(Snap(t) + 0.5), B = Floor(Snap(b) + 0.5);
     if (penWidth_ == 1 && pen_ != PenStyle::Solid) {
       // A patterned outline: four sides around, each ending where the next begins.
       if (T == B || L == R) {
@@ -466,10 +475,10 @@ void ImageSurface::ThinOval(double cx, double cy, double rx, double ry) {
     const double d = (y - cy) / ry;
     if (!(d * d <= 1)) return {1, 0};
     const double half = rx * std::sqrt(1 - d * d);
-    return {std::ceil(cx - half), std::floor(cx + half)};
+    return {Ceil(cx - half), Floor(cx + half)};
   };
-  const double top = std::max(std::ceil(cy - ry), -oy);
-  const double bottom = std::min(std::floor(cy + ry), Height() - 1 - oy);
+  const double top = std::max(Ceil(cy - ry), -oy);
+  const double bottom = std::min(Floor(cy + ry), Height() - 1 - oy);
   const uint32_t color = foreArgb_;
   for (double y = top; y <= bottom; ++y) {
     const Range row = inside(y);
