@@ -38,7 +38,8 @@ double Floor(double v) {
 double Ceil(double v) { return -Floor(-v); }
 
 double Snap(double v) { return Floor(v * 64 + 0.5) * (1.0 / 64); }
-double WholePart(double v) { return std::fabs(v) < 0x1p40 ? Floor(v) : 0; }
+// Only moderate offsets are taken out, so that positions relative to them fit an int.
+double WholePart(double v) { return std::fabs(v) < 0x1p30 ? Floor(v) : 0; }
 
 // Lengths of one repeat of the width-1 dash patterns, in pixels.
 double PatternLength(PenStyle s) {
