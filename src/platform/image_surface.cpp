@@ -470,31 +470,48 @@ void ImageSurface::ThinOval(double cx, double cy, double rx, double ry) {
   const double ox = WholePart(cx), oy = WholePart(cy);
   cx -= ox, cy -= oy;
   struct Range {
-    double l, r;  // pixel columns; empty when l > r
+    int l, r;  // pixel columns from ox; empty when l > r
   };
+  const double invRy = 1 / ry;
   auto inside = [&](double y) -> Range {
-    const double d = (y - cy) / ry;
-    if (!(d * d <= 1)) return {1, 0};
-    const double half = rx * std::sqrt(1 - d * d);
-    return {Ceil(cx - half), Floor(cx + half)};
+    const double d = (y - cy) * invRy;
+    const double q = 1 - d * d;
+    if (!(q >= 0)) return {1, 0};
+    const double half = rx * std::sqrt(q);
+    // Within the surface's reach: the caller has left far shapes to the painter.
+    return {static_cast<int>(Ceil(cx - half)), static_cast<int>(Floor(cx + half))};
   };
   const double top = std::max(Ceil(cy - ry), -oy);
   const double bottom = std::min(Floor(cy + ry), Height() - 1 - oy);
+  if (!(top <= bottom)) return;
+  uchar* bits = image_.bits();
+  const qsizetype stride = image_.bytesPerLine();
+  const int shift = static_cast<int>(ox), lastColumn = Width() - 1;
+  const bool invert = mode_ == DrawMode::Invert;
   const uint32_t color = foreArgb_;
-  for (double y = top; y <= bottom; ++y) {
-    const Range row = inside(y);
-    if (row.l > row.r) continue;
-    const Range above = inside(y - 1), below = inside(y + 1);
-    // Columns whose pixels above and below are both inside.
-    double innerL = std::max(above.l, below.l), innerR = std::min(above.r, below.r);
-    innerL = std::max(innerL, row.l + 1);
-    innerR = std::min(innerR, row.r - 1);
-    const int iy = static_cast<int>(y + oy);
-    if (innerL > innerR) {
-      Span(iy, row.l, row.r, ox, color);
+  auto span = [&](uint32_t* line, int l, int r) {
+    l = std::max(l + shift, 0);
+    r = std::min(r + shift, lastColumn);
+    if (invert) {
+      for (int x = l; x <= r; ++x) line[x] ^= 0x00FFFFFFu;
     } else {
-      Span(iy, row.l, innerL - 1, ox, color);
-      Span(iy, innerR + 1, row.r, ox, color);
+      for (int x = l; x <= r; ++x) line[x] = color;
+    }
+  };
+  // Each row's span is worked out once and kept for its neighbours.
+  Range above = inside(top - 1), row = inside(top), below{};
+  for (double y = top; y <= bottom; ++y, above = row, row = below) {
+    below = inside(y + 1);
+    if (row.l > row.r) continue;
+    // Columns whose pixels above and below are both inside.
+    const int innerL = std::max({above.l, below.l, row.l + 1});
+    const int innerR = std::min({above.r, below.r, row.r - 1});
+    uint32_t* line = reinterpret_cast<uint32_t*>(bits + static_cast<qsizetype>(y + oy) * stride);
+    if (innerL > innerR) {
+      span(line, row.l, row.r);
+    } else {
+      span(line, row.l, innerL - 1);
+      span(line, innerR + 1, row.r);
     }
   }
 }
