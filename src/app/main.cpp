@@ -8,10 +8,14 @@
 #include <string_view>
 
 #include "cli/cli.h"
+#include "cli/window_args.h"
+#include "platform/program_start.h"
 #include "program/program.h"
 #include "ui/main/main_window.h"
 #include "ui/main/panel_openers.h"
 #include "ui/panels/io_panel.h"
+#include "ui/panels/panel_support.h"
+#include "ui/panels/start_file.h"
 
 namespace {
 
@@ -61,6 +65,11 @@ void StartMessages(QtMsgType type, const QMessageLogContext& context, const QStr
 
 int main(int argc, char** argv) {
   if (vexo::IsCliInvocation(argc, argv)) return vexo::RunCli(argc, argv);
+  // Before Qt, which would need a display.
+  if (vexo::ParseWindowArgs(argc, argv).version) {
+    std::printf("Vexo %s\n", vexo::kVersionText);
+    return 0;
+  }
   if (DisplayMissing(argc, argv)) {
     std::fputs(kNoDisplay, stderr);
     return 1;
@@ -68,13 +77,16 @@ int main(int argc, char** argv) {
   qtHandler = qInstallMessageHandler(StartMessages);
   QApplication app(argc, argv);
   qInstallMessageHandler(qtHandler);
+  // What is left once Qt has taken its own options.
+  const vexo::WindowArgs args = vexo::ParseWindowArgs(argc, argv);
+  if (!args.wrong.empty()) return vexo::RefuseWindowArgs(args);
   // Qt takes the whole locale from the environment; numbers in files must keep a decimal point.
   std::setlocale(LC_NUMERIC, "C");
   // The program ends through the unload path of the main window, which
   // writes the settings first; hiding windows on the way must not end it.
   app.setQuitOnLastWindowClosed(false);
   vexo::Program program;
-  vexo::frmVexo window(program, QCoreApplication::applicationDirPath().toStdString() + "/");
+  vexo::frmVexo window(program, vexo::RunningProgramPlaces());
   // The input and output panel remembers its names and type for the whole run.
   vexo::IoMemory ioMemory;
   vexo::ConnectIoPanel(window, ioMemory);
@@ -83,5 +95,6 @@ int main(int argc, char** argv) {
   vexo::InstallPanels(window);
   window.Start();
   if (window.Unloaded()) return 0;
+  if (!args.file.empty()) vexo::OpenDrawingAtStart(window, ioMemory, args.file);
   return app.exec();
 }

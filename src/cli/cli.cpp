@@ -30,21 +30,25 @@ constexpr const char* kUsage =
     "Usage: vexo --export TYPE IN.vxg OUT [--check] [--settings FILE]\n"
     "       vexo --save IN.vxg OUT.vxg [--scale PERCENT] [--settings FILE]\n"
     "       vexo --help\n"
-    "Converts a Vexo drawing without opening a window.\n"
+    "       vexo --version\n"
+    "       vexo [FILE.vxg]\n"
+    "The first forms convert a Vexo drawing without opening a window; the last\n"
+    "opens the drawing program, with FILE loaded as its Load command loads it.\n"
     "  --export TYPE    write OUT as TYPE: gra, pictex, eepic, eepicemu, curves or xbm\n"
     "  --check          then compile OUT with latex (uplatex for Japanese text)\n"
     "  --save           write OUT as a Vexo drawing again\n"
     "  --scale PERCENT  scale of the saved drawing, 50 to 200 (default 100)\n"
-    "  --settings FILE  read the settings from FILE instead of Vexo.ini in the\n"
-    "                   program's directory (the settings are never written)\n"
+    "  --settings FILE  read the settings from FILE instead of the program's\n"
+    "                   Vexo.ini (the settings are never written)\n"
     "  --help           print this text\n"
+    "  --version        print the program's version\n"
     "OUT may be - for standard output.\n"
     "Exit status: 0 done, 1 bad input or a failed write (the reason goes to\n"
     "standard error), 2 bad usage, 3 no TeX on PATH for --check (OUT is written).\n";
 
 constexpr int kExitOk = 0;
 constexpr int kExitBadInput = 1;
-constexpr int kExitUsage = 2;
+constexpr int kExitUsage = kUsageExitStatus;
 
 struct Request {
   bool help = false;
@@ -160,7 +164,7 @@ int Convert(const Request& r) {
   std::setlocale(LC_NUMERIC, "C");
 
   const std::string appDir = ExecutableDir();
-  std::string settingsPath = r.settingsGiven ? r.settingsPath : appDir + "Vexo.ini";
+  std::string settingsPath = r.settingsGiven ? r.settingsPath : RunningProgramPlaces().SettingsPath;
   std::error_code ec;
   if (r.settingsGiven) {
     std::ifstream probe(settingsPath, std::ios::binary);
@@ -227,6 +231,8 @@ int Convert(const Request& r) {
 }
 
 }  // namespace
+
+const char* UsageText() { return kUsage; }
 
 bool IsCliInvocation(int argc, char** argv) {
   // Any of the converter's own options, so that a forgotten --save gets the

@@ -8,4 +8,8 @@ bool IsCliInvocation(int argc, char** argv);
 // Runs the converter; returns the process exit code (0 ok, 1 bad input, 2 bad usage).
 int RunCli(int argc, char** argv);
 
+// The usage text of both the converter and the window program.
+const char* UsageText();
+inline constexpr int kUsageExitStatus = 2;
+
 }  // namespace vexo

@@ -148,7 +148,7 @@ IoLogic::IoLogic(Store& store, Settings& settings, IoMemory& memory, IoEnv& env,
   // The directory the panel opens in, else the program's own.
   std::string start = settings_.LoadingPath;
   if (!ReadableDirectory(start)) {
-    start = Trimmed(settings_.AppDir);
+    start = Trimmed(settings_.StartDir.empty() ? settings_.AppDir : settings_.StartDir);
     if (!ReadableDirectory(start)) start = "/";
     settings_.LoadingPath = start;
   }

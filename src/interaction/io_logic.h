@@ -90,8 +90,8 @@ class IoLogic {
   };
 
   // The panel opened by Save (save true) or by Load. Runs the opening:
-  // mode, directory from LoadingPath (falling back to the program's
-  // directory), remembered names, the remembered export type.
+  // mode, directory from LoadingPath (falling back to StartDir or the
+  // program's directory), remembered names, the remembered export type.
   IoLogic(Store& store, Settings& settings, IoMemory& memory, IoEnv& env, bool save);
 
   bool SaveMode() const { return save_; }

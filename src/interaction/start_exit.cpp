@@ -1,6 +1,8 @@
 #include "interaction/start_exit.h"
 
 #include <ctime>
+#include <filesystem>
+#include <system_error>
 
 #include "interaction/cues.h"
 #include "interaction/main_host.h"
@@ -68,6 +70,10 @@ void StartExit::Unload() {
   s.MainHeight = static_cast<int32_t>(g.height);
   s.MainWidth = static_cast<int32_t>(g.width);
   window_.RunClosingPanel();
+  // An installed program's settings directory is made at its first exit.
+  std::error_code ec;
+  const std::filesystem::path dir = std::filesystem::path(settingsPath_).parent_path();
+  if (!dir.empty()) std::filesystem::create_directories(dir, ec);
   WriteSettings(s, settingsPath_);
   window_.Ended();
 }

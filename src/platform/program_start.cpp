@@ -1,5 +1,8 @@
 #include "platform/program_start.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -19,6 +22,20 @@ ScreenTwips PrimaryScreenTwips() {
 
 void StartProgram(Program& program, const std::string& settingsPath, const std::string& appDir) {
   program.Start(settingsPath, appDir, PrimaryScreenTwips(), ProbeJapaneseFont());
+}
+
+void StartProgram(Program& program, const ProgramPlaces& places) {
+  program.Start(places, PrimaryScreenTwips(), ProbeJapaneseFont());
+}
+
+ProgramPlaces RunningProgramPlaces() {
+  PlaceFacts facts;
+  const QString dir = QCoreApplication::applicationDirPath();
+  facts.exeDir = dir.toStdString();
+  facts.exeDirWritable = QFileInfo(dir).isWritable();
+  facts.home = QDir::homePath().toStdString();
+  facts.xdgConfigHome = qEnvironmentVariable("XDG_CONFIG_HOME").toStdString();
+  return LocatePlaces(facts);
 }
 
 }  // namespace vexo

@@ -14,5 +14,10 @@ ScreenTwips PrimaryScreenTwips();
 // Program::Start with the primary screen and the Japanese font probe. Needs a
 // QGuiApplication.
 void StartProgram(Program& program, const std::string& settingsPath, const std::string& appDir);
+void StartProgram(Program& program, const ProgramPlaces& places);
+
+// Where the running program keeps its settings and finds its data. Needs a
+// QCoreApplication.
+ProgramPlaces RunningProgramPlaces();
 
 }  // namespace vexo

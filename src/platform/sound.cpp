@@ -5,6 +5,7 @@
 #include <QSoundEffect>
 #include <QUrl>
 
+#include "program/places.h"
 #include "settings/settings.h"
 
 namespace vexo {
@@ -82,7 +83,7 @@ void SoundCues::Play(Cue cue) {
   CueEvent event;
   event.cue = cue;
   event.output = choice.output;
-  if (choice.output == CueOutput::Wave) event.path = settings_.AppDir + choice.file;
+  if (choice.output == CueOutput::Wave) event.path = DataFilePath(settings_.AppDir, choice.file);
   if (recorder_) {
     recorder_(event);
     return;

@@ -1,5 +1,5 @@
-// Sound cues: a wave file from the program's directory, the system beep or
-// nothing, chosen by the Sound and Voice settings at the moment of the cue.
+// Sound cues: a wave file from the program's directory (or the installed
+// data directory), the system beep or nothing, chosen by the Sound and Voice settings at the moment of the cue.
 #pragma once
 
 #include <functional>
@@ -30,7 +30,7 @@ CueChoice ChooseCue(Cue cue, bool sound, bool voice);
 struct CueEvent {
   Cue cue = Cue::Warning;
   CueOutput output = CueOutput::Nothing;
-  std::string path;  // AppDir + file name for CueOutput::Wave, else empty
+  std::string path;  // the wave file (DataFilePath) for CueOutput::Wave, else empty
 };
 
 // The seven cues. The settings are read at every cue, so option changes take

@@ -16,6 +16,15 @@ void Program::Start(const std::string& settingsPath, const std::string& appDir,
   AngleDivisor = 4.0f;
 }
 
+void Program::Start(const ProgramPlaces& places, ScreenTwips screen, bool japaneseFontFound) {
+  Start(places.SettingsPath, places.AppDir, screen, japaneseFontFound);
+  if (places.StartDir.empty() || places.StartDir == settings.AppDir) return;
+  settings.StartDir = places.StartDir;
+  // The default (no LoadingPath in the file) is the program's directory,
+  // which is no place for drawings when the program is installed.
+  if (settings.LoadingPath == settings.AppDir) settings.LoadingPath = places.StartDir;
+}
+
 void Program::BusyDelay() const { vexo::BusyDelay(BusyPause); }
 
 }  // namespace vexo

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/store.h"
+#include "program/places.h"
 #include "settings/settings.h"
 
 namespace vexo {
@@ -28,6 +29,9 @@ struct Program {
   // Japanese option is off.
   void Start(const std::string& settingsPath, const std::string& appDir, ScreenTwips screen,
              bool japaneseFontFound);
+  // The same for the program's places; an installed program's LoadingPath
+  // starts in the home directory.
+  void Start(const ProgramPlaces& places, ScreenTwips screen, bool japaneseFontFound);
 
   // One step of the panel animations: a pause of BusyPause.
   void BusyDelay() const;

@@ -81,6 +81,9 @@ struct Settings {
 
   // The program's directory, always ending in a path separator.
   std::string AppDir;
+  // Where the input and output panel goes when LoadingPath cannot be shown:
+  // the home directory for an installed program; empty means AppDir.
+  std::string StartDir;
 
   Tables tables;
 

@@ -91,12 +91,15 @@ QString ToDisplay(const std::u16string& text) {
 }  // namespace
 
 frmVexo::frmVexo(Program& program, std::string appDir)
+    : frmVexo(program, PortablePlaces(WithSeparator(std::move(appDir)))) {}
+
+frmVexo::frmVexo(Program& program, ProgramPlaces places)
     : QWidget(nullptr),
       program_(program),
-      appDir_(WithSeparator(std::move(appDir))),
+      places_(std::move(places)),
       cues_(program.settings),
       commands_(program, state_, area_, cues_, *this),
-      startExit_(program, state_, area_, cues_, *this, *this, appDir_ + "Vexo.ini") {
+      startExit_(program, state_, area_, cues_, *this, *this, places_.SettingsPath) {
   setObjectName("frmVexo");
   setWindowTitle("Vexo: Main Viewer");
   setAutoFillBackground(true);
@@ -523,7 +526,7 @@ void frmVexo::ShowOpeningPanel() {
   LetEventsRun();
 }
 
-void frmVexo::StartProgram() { vexo::StartProgram(program_, appDir_ + "Vexo.ini", appDir_); }
+void frmVexo::StartProgram() { vexo::StartProgram(program_, places_); }
 
 void frmVexo::SeedRandom(unsigned seed) { random_.seed(seed); }
 

@@ -18,6 +18,7 @@
 #include "interaction/main_state.h"
 #include "interaction/start_exit.h"
 #include "model/store.h"
+#include "program/places.h"
 #include "platform/sound.h"
 #include "ui/main/main_layout.h"
 
@@ -42,8 +43,11 @@ class frmVexo : public QWidget, public MainHost, public StartExitHost, public St
   Q_OBJECT
 
  public:
-  // appDir is the program's directory and ends in a separator.
+  // appDir is the program's directory and ends in a separator; the settings
+  // are appDir + "Vexo.ini".
   frmVexo(Program& program, std::string appDir);
+  // The settings and the panel's start directory where places say.
+  frmVexo(Program& program, ProgramPlaces places);
   ~frmVexo() override;
 
   // The start-up sequence: opening panel, settings from appDir + "Vexo.ini",
@@ -164,7 +168,7 @@ class frmVexo : public QWidget, public MainHost, public StartExitHost, public St
   float Random();
 
   Program& program_;
-  std::string appDir_;
+  ProgramPlaces places_;
   MainState state_;
   AreaState area_;
   SoundCues cues_;

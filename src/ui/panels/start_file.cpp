@@ -1,0 +1,33 @@
+#include "ui/panels/start_file.h"
+
+#include "interaction/io_logic.h"
+#include "interaction/open_at_start.h"
+#include "program/program.h"
+#include "ui/main/main_window.h"
+
+namespace vexo {
+
+namespace {
+
+class StartFileEnv : public IoEnv {
+ public:
+  explicit StartFileEnv(frmVexo& window) : window_(window) {}
+  void PlayCue(Cue cue) override { window_.Cues().Play(cue); }
+  void BusyPointer(bool on) override { window_.BusyPointer(on); }
+  void RedrawFigure() override { window_.RedrawNeeded(); }
+
+ private:
+  frmVexo& window_;
+};
+
+}  // namespace
+
+void OpenDrawingAtStart(frmVexo& window, IoMemory& memory, const std::string& path) {
+  Program& program = window.program();
+  StartFileEnv env(window);
+  const std::string message = LoadAtStart(program.store, program.settings, memory, env, path);
+  window.SetStatus(message);
+  window.ShowObjectCount();
+}
+
+}  // namespace vexo
