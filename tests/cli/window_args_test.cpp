@@ -1,0 +1,59 @@
+// The window program's own command line, as a user types it: the version,
+// and the arguments it refuses before any window opens.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "settings/temp_dir.h"
+
+namespace vexo {
+namespace {
+
+using testing::TempDir;
+
+struct Outcome {
+  int code = -1;
+  std::string out;
+  std::string err;
+};
+
+Outcome RunVexo(const TempDir& dir, const std::string& env, const std::string& args) {
+  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + env + " '" VEXO_EXE "' " +
+                              args + " >'" + dir.File("out") + "' 2>'" + dir.File("err") + "'";
+  const int status = std::system(command.c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, TempDir::Read(dir.File("out")),
+          TempDir::Read(dir.File("err"))};
+}
+
+TEST(WindowCommandLine, VersionNeedsNoDisplay) {
+  TempDir dir;
+  const Outcome r = RunVexo(dir, "QT_QPA_PLATFORM=xcb", "--version");
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out.rfind("Vexo Version ", 0), 0u) << r.out;
+  EXPECT_EQ(r.out.find('\n'), r.out.size() - 1) << r.out;
+}
+
+TEST(WindowCommandLine, RefusedWithTheUsageText) {
+  struct Row {
+    const char* args;
+    const char* reason;
+  };
+  for (const Row& row : {Row{"a.vxg b.vxg", "give one drawing to open, not 2"},
+                         Row{"-x a.vxg", "unknown option -x"},
+                         Row{"--versio", "unknown option --versio"}}) {
+    SCOPED_TRACE(row.args);
+    TempDir dir;
+    // Offscreen, so a window that opened by mistake would keep the test waiting.
+    const Outcome r = RunVexo(dir, "QT_QPA_PLATFORM=offscreen", row.args);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find(std::string("vexo: ") + row.reason + "\n"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("vexo [FILE.vxg]"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.File("Vexo.ini")));
+  }
+}
+
+}  // namespace
+}  // namespace vexo

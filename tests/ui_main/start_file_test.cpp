@@ -1,0 +1,83 @@
+// vexo FILE.vxg in the window: the status label tells what the reader found,
+// and the Save panel opens on the file so that it is written back.
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+
+#include "files/native_file.h"
+#include "ui/panels/io_panel.h"
+#include "ui/panels/start_file.h"
+#include "ui_main/main_fixture.h"
+
+namespace vexo::test {
+namespace {
+
+class StartFileTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    Start();
+    ConnectIoPanel(W(), memory);
+  }
+  void TearDown() override {
+    if (QWidget* p = TopLevel("frmVio")) p->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    MainWindowTest::TearDown();
+  }
+  frmVio* Panel() { return qobject_cast<frmVio*>(TopLevel("frmVio")); }
+  void AltKey(Qt::Key key) {
+    QTest::keyClick(Panel()->findChild<QWidget*>("txtViosave"), key, Qt::AltModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+  }
+  IoMemory memory;
+};
+
+TEST_F(StartFileTest, ADamagedDrawingIsToldAndSavedBackWhole) {
+  QTemporaryDir elsewhere;
+  const std::string file = elsewhere.path().toStdString() + "/cut.vxg";
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << "% Output of vexo\r\n 0  0  0  0 \r\n 1  1  1  1  0  0  0 \r\n 10  20 \r\n 50  60 \r\n"
+           " 8  1  1 -1  0  0  0 \r\n 100 ";
+  }
+  cues_.clear();
+  OpenDrawingAtStart(W(), memory, file);
+  EXPECT_EQ(W().Status(), " `cut.vxg' is damaged: only the first 1 objects were input.");
+  EXPECT_EQ(cues_, std::vector<Cue>{Cue::Unable});
+  EXPECT_EQ(S().ObjCount, 1);
+
+  Click("cmdVfilesave");
+  ASSERT_NE(Panel(), nullptr);
+  EXPECT_EQ(Panel()->findChild<QLineEdit*>("txtViosave")->text(), "cut.vxg");
+  EXPECT_EQ(Panel()->Logic().Directory(), elsewhere.path().toStdString());
+  AltKey(Qt::Key_S);
+  EXPECT_EQ(Panel()->Logic().Question(), IoQuestion::Save);
+  AltKey(Qt::Key_O);
+  Store back(255, 31);
+  EXPECT_EQ(ReadNativeFile(back, file, false).status, ReadResult::Whole);
+  EXPECT_EQ(back.ObjCount, 1);
+}
+
+TEST_F(StartFileTest, AnAbsentDrawingIsToldAndTheProgramGoesOn) {
+  const std::string file = AppDir() + "new.vxg";
+  cues_.clear();
+  OpenDrawingAtStart(W(), memory, file);
+  EXPECT_EQ(W().Status(), " `new.vxg' is not found.");
+  EXPECT_EQ(cues_, std::vector<Cue>{Cue::Unable});
+  EXPECT_EQ(S().ObjCount, 0);
+  EXPECT_TRUE(W().isVisible());
+  EXPECT_TRUE(Find("cmdVfileload")->isEnabled());
+  // The first figure drawn goes to the file named on the command line.
+  AddZigzags(1);
+  Click("cmdVfilesave");
+  ASSERT_NE(Panel(), nullptr);
+  AltKey(Qt::Key_S);
+  EXPECT_EQ(Panel()->Logic().Message(), " Data saved onto `new.vxg' successfully.");
+  EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+}  // namespace
+}  // namespace vexo::test
