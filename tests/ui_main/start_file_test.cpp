@@ -48,6 +48,10 @@ TEST_F(StartFileTest, ADamagedDrawingIsToldAndSavedBackWhole) {
   EXPECT_EQ(W().Status(), " `cut.vxg' is damaged: only the first 1 objects were input.");
   EXPECT_EQ(cues_, std::vector<Cue>{Cue::Unable});
   EXPECT_EQ(S().ObjCount, 1);
+  // Too long for the label: its start shows, and all of it under the pointer.
+  auto* status = Find<QLabel>("lblVexo");
+  EXPECT_EQ(status->toolTip().toStdString(), W().Status());
+  EXPECT_TRUE(status->alignment() & Qt::AlignLeft);
 
   Click("cmdVfilesave");
   ASSERT_NE(Panel(), nullptr);
@@ -77,6 +81,10 @@ TEST_F(StartFileTest, AnAbsentDrawingIsToldAndTheProgramGoesOn) {
   AltKey(Qt::Key_S);
   EXPECT_EQ(Panel()->Logic().Message(), " Data saved onto `new.vxg' successfully.");
   EXPECT_TRUE(std::filesystem::exists(file));
+  AltKey(Qt::Key_D);
+  Click("cmdVdraw_0");
+  EXPECT_EQ(W().Status(), "Zigzag Lines");
+  EXPECT_EQ(Find<QLabel>("lblVexo")->toolTip(), "");
 }
 
 }  // namespace

@@ -51,6 +51,11 @@ void frmVexo::SetStatus(const std::string& text) {
     f.setStretch(stretch);
   }
   lblVexo_->setFont(f);
+  // A message longer than the label (a file's outcome, say) shows its start,
+  // where the name is, and all of it under the pointer.
+  const bool fits = QFontMetrics(f).horizontalAdvance(caption) <= room;
+  lblVexo_->setAlignment(fits ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+  lblVexo_->setToolTip(fits ? QString() : caption);
   lblVexo_->setText(caption);
 }
 
