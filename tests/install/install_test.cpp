@@ -173,6 +173,27 @@ TEST_F(Installed, TheInstalledProgramFindsItsWaveFiles) {
   EXPECT_EQ(played, expected);
 }
 
+// The converter of an installed program reads the same settings file as its
+// window program: here one whose store is full at four objects.
+TEST_F(Installed, TheInstalledConverterReadsTheSettingsInTheHome) {
+  const std::string home = tmp_->Dir() + "converter-home";
+  fs::create_directories(home + "/.config/vexo");
+  const std::string in = tmp_->File("five.vxg");
+  std::string drawing = "% Output of vexo\r\n 0  0  0  0 \r\n";
+  for (int i = 0; i < 5; ++i) drawing += " 8  1  1 -1  0  0  0 \r\n 10  10 \r\n 50  40 \r\n";
+  TempDir::Write(in, drawing);
+  const std::string out = tmp_->File("out.vxg");
+  const std::string err = tmp_->File("converter.err");
+  const std::string run = "env -u XDG_CONFIG_HOME HOME=" + Quote(home) + " " +
+                          Quote(P("bin/vexo")) + " --save " + Quote(in) + " " + Quote(out) +
+                          " 2>" + Quote(err);
+  EXPECT_EQ(Shell(run), 0) << TempDir::Read(err);
+  TempDir::Write(home + "/.config/vexo/Vexo.ini", "MaxObject=4\r\nEND\r\n");
+  EXPECT_EQ(Shell(run), 1);
+  EXPECT_NE(TempDir::Read(err).find("MaxObject 4"), std::string::npos) << TempDir::Read(err);
+  EXPECT_FALSE(fs::exists(P("bin/Vexo.ini")));
+}
+
 // The desktop entry's command, run as a user would from the menu with a
 // drawing: the settings go to the user's configuration directory at the
 // end, made there at this first exit, and the install tree stays as it was.
