@@ -44,6 +44,7 @@ struct Case {
   Cue cue;
   int objects;
   bool dirty;
+  int16_t maxObject = 255;
 };
 
 TEST(LoadAtStart, SaysWhatTheReaderFoundAndReadiesThePanelForTheFile) {
@@ -56,6 +57,8 @@ TEST(LoadAtStart, SaysWhatTheReaderFoundAndReadiesThePanelForTheFile) {
        0, false},
       {"an empty file", "", " `fig.vxg' is not found.", Cue::Unable, 0, false},
       {"no file", nullptr, " `fig.vxg' is not found.", Cue::Unable, 0, false},
+      {"more than the store holds", kTwoObjects,
+       " `fig.vxg' is too big: only the first 1 objects were input.", Cue::Unable, 1, true, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -67,7 +70,7 @@ TEST(LoadAtStart, SaysWhatTheReaderFoundAndReadiesThePanelForTheFile) {
     settings.AppDir = tmp.Dir();
     settings.LoadingPath = tmp.Dir();
     Store store;
-    store.Allocate(255, 31);
+    store.Allocate(c.maxObject, 31);
     IoMemory memory;
     Env env;
 
