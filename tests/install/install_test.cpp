@@ -213,19 +213,24 @@ TEST_F(Installed, TheInstalledProgramKeepsItsSettingsInTheHome) {
   const std::string entry = TempDir::Read(P("share/applications/vexo.desktop"));
   const std::size_t at = entry.find("\nExec=") + 6;
   std::string exec = entry.substr(at, entry.find('\n', at) - at);
-  exec.replace(exec.find("%f"), 2, Quote(figures + "/fig.vxg"));
+  const std::size_t field = exec.find("%f");
+  ASSERT_NE(field, std::string::npos) << exec;
+  exec.replace(field, 2, Quote(figures + "/fig.vxg"));
 
-  // Start from the menu's command, wait for the window, press Shift+Ctrl+Alt+X
-  // (the drawing is unchanged, so the program ends without asking).
+  // Start from the menu's command and press Shift+Ctrl+Alt+X in its window
+  // until it has gone (the drawing is unchanged, so the program ends without
+  // asking; a key sent before the window takes keys is lost, and one sent
+  // while it closes does nothing more).
   const std::string script = tmp_->File("run.sh");
   TempDir::Write(script,
                  "cd /\n" + exec + " &\npid=$!\n" +
-                     "for i in $(seq 100); do w=$(xdotool search --name 'Vexo: Main Viewer' "
-                     "2>/dev/null | head -1); [ -n \"$w\" ] && break; sleep 0.1; done\n"
-                     "[ -n \"$w\" ] || { kill $pid; exit 3; }\n"
-                     "sleep 0.5\n"
-                     "xdotool windowfocus --sync \"$w\" key --window \"$w\" shift+ctrl+alt+x\n"
-                     "for i in $(seq 150); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done\n"
+                     "for i in $(seq 60); do\n"
+                     "  kill -0 $pid 2>/dev/null || break\n"
+                     "  w=$(xdotool search --name 'Vexo: Main Viewer' 2>/dev/null | head -1)\n"
+                     "  [ -n \"$w\" ] && timeout 5 xdotool windowfocus --sync \"$w\" key --window \"$w\" "
+                     "shift+ctrl+alt+x 2>/dev/null\n"
+                     "  sleep 0.5\n"
+                     "done\n"
                      "kill -0 $pid 2>/dev/null && { kill $pid; exit 4; }\n"
                      "wait $pid\n");
   const std::string log = tmp_->File("run.log");
