@@ -1,5 +1,6 @@
 // Sound cues: a wave file from the program's directory (or the installed
-// data directory), the system beep or nothing, chosen by the Sound and Voice settings at the moment of the cue.
+// data directory), the system beep or nothing, chosen by the Sound and Voice
+// settings at the moment of the cue.
 #pragma once
 
 #include <functional>

@@ -142,5 +142,17 @@ TEST_F(StartExitTest, UnloadKeepsTheGeometryWritesTheSettingsOnceThenEnds) {
   EXPECT_TRUE(host.calls.empty());
 }
 
+// An installed program's first exit: its configuration directory is not
+// there yet.
+TEST_F(StartExitTest, UnloadMakesTheSettingsDirectory) {
+  const std::string ini = dir.Dir() + "home/.config/vexo/Vexo.ini";
+  StartExit installed{program, state, area, host, host, host, ini};
+  installed.Start();
+  installed.Unload();
+  Settings back;
+  ReadSettings(back, ini, dir.Dir(), ScreenTwips{19200, 11520});
+  EXPECT_FALSE(back.FirstRun);
+}
+
 }  // namespace
 }  // namespace vexo::test
