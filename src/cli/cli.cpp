@@ -164,7 +164,8 @@ int Convert(const Request& r) {
   std::setlocale(LC_NUMERIC, "C");
 
   const std::string appDir = ExecutableDir();
-  std::string settingsPath = r.settingsGiven ? r.settingsPath : RunningProgramPlaces().SettingsPath;
+  std::string settingsPath =
+      r.settingsGiven ? r.settingsPath : RunningProgramPlaces().SettingsPath;
   std::error_code ec;
   if (r.settingsGiven) {
     std::ifstream probe(settingsPath, std::ios::binary);

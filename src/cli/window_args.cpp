@@ -23,7 +23,8 @@ WindowArgs ParseWindowArgs(int argc, char** argv) {
       r.file = std::string(a);
     }
   }
-  if (files > 1 && r.wrong.empty()) r.wrong = "give one drawing to open, not " + std::to_string(files);
+  if (files > 1 && r.wrong.empty())
+    r.wrong = "give one drawing to open, not " + std::to_string(files);
   return r;
 }
 

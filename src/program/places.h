@@ -10,10 +10,10 @@ namespace vexo {
 
 // What the platform tells about the running program and the user.
 struct PlaceFacts {
-  std::string exeDir;         // the executable's directory
+  std::string exeDir;          // the executable's directory
   bool exeDirWritable = true;  // as the running user sees it
-  std::string home;           // the user's home directory
-  std::string xdgConfigHome;  // $XDG_CONFIG_HOME, empty when unset
+  std::string home;            // the user's home directory
+  std::string xdgConfigHome;   // $XDG_CONFIG_HOME, empty when unset
 };
 
 struct ProgramPlaces {

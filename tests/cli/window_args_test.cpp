@@ -41,9 +41,9 @@ TEST(WindowCommandLine, RefusedWithTheUsageText) {
     const char* args;
     const char* reason;
   };
-  for (const Row& row : {Row{"a.vxg b.vxg", "give one drawing to open, not 2"},
-                         Row{"-x a.vxg", "unknown option -x"},
-                         Row{"--versio", "unknown option --versio"}}) {
+  for (const Row& row :
+       {Row{"a.vxg b.vxg", "give one drawing to open, not 2"}, Row{"-x a.vxg", "unknown option -x"},
+        Row{"--versio", "unknown option --versio"}}) {
     SCOPED_TRACE(row.args);
     TempDir dir;
     // Offscreen, so a window that opened by mistake would keep the test waiting.

@@ -47,9 +47,9 @@ std::set<std::string> Tree(const fs::path& root) {
   return files;
 }
 
-const char* const kWaves[] = {"Warn-s.wav",   "Warn-v.wav",   "Access-v.wav",
-                              "Trans-s.wav",  "Trans-v.wav",  "Unable-s.wav",
-                              "Unable-v.wav", "Win-c.wav",    "Win-o.wav"};
+const char* const kWaves[] = {"Warn-s.wav",   "Warn-v.wav",  "Access-v.wav",
+                              "Trans-s.wav",  "Trans-v.wav", "Unable-s.wav",
+                              "Unable-v.wav", "Win-c.wav",   "Win-o.wav"};
 
 // One installation for all tests: installing is the slow part.
 class Installed : public ::testing::Test {
@@ -66,9 +66,7 @@ class Installed : public ::testing::Test {
     delete tmp_;
     tmp_ = nullptr;
   }
-  void SetUp() override {
-    ASSERT_TRUE(installed_) << TempDir::Read(tmp_->File("install.log"));
-  }
+  void SetUp() override { ASSERT_TRUE(installed_) << TempDir::Read(tmp_->File("install.log")); }
   static std::string P(const std::string& rel) { return prefix_ + "/" + rel; }
 
   static inline TempDir* tmp_ = nullptr;
@@ -144,12 +142,10 @@ TEST_F(Installed, TheMimeTypeKnowsDrawingsByNameAndByFirstLine) {
   qputenv("XDG_DATA_HOME", QByteArray::fromStdString(tmp_->Dir() + "no-data-home"));
   qputenv("XDG_DATA_DIRS", QByteArray::fromStdString(share));
   const QMimeDatabase db;
-  EXPECT_EQ(db.mimeTypeForFile(QString::fromStdString(named)).name(),
-            "application/x-vexo-drawing");
+  EXPECT_EQ(db.mimeTypeForFile(QString::fromStdString(named)).name(), "application/x-vexo-drawing");
   EXPECT_EQ(db.mimeTypeForFile(QString::fromStdString(unnamed)).name(),
             "application/x-vexo-drawing");
-  EXPECT_NE(db.mimeTypeForFile(QString::fromStdString(other)).name(),
-            "application/x-vexo-drawing");
+  EXPECT_NE(db.mimeTypeForFile(QString::fromStdString(other)).name(), "application/x-vexo-drawing");
 }
 
 TEST_F(Installed, TheInstalledProgramFindsItsWaveFiles) {
@@ -164,8 +160,8 @@ TEST_F(Installed, TheInstalledProgramFindsItsWaveFiles) {
   cues.SetRecorder([&](const CueEvent& e) { played.insert(e.path); });
   for (bool voice : {false, true}) {
     settings.Voice = voice;
-    for (Cue c : {Cue::Warning, Cue::Access, Cue::Transfer, Cue::Unable, Cue::Alert, Cue::Close,
-                  Cue::Open})
+    for (Cue c :
+         {Cue::Warning, Cue::Access, Cue::Transfer, Cue::Unable, Cue::Alert, Cue::Close, Cue::Open})
       cues.Play(c);
   }
   std::set<std::string> expected;
@@ -185,8 +181,8 @@ TEST_F(Installed, TheInstalledConverterReadsTheSettingsInTheHome) {
   const std::string out = tmp_->File("out.vxg");
   const std::string err = tmp_->File("converter.err");
   const std::string run = "env -u XDG_CONFIG_HOME HOME=" + Quote(home) + " " +
-                          Quote(P("bin/vexo")) + " --save " + Quote(in) + " " + Quote(out) +
-                          " 2>" + Quote(err);
+                          Quote(P("bin/vexo")) + " --save " + Quote(in) + " " + Quote(out) + " 2>" +
+                          Quote(err);
   EXPECT_EQ(Shell(run), 0) << TempDir::Read(err);
   TempDir::Write(home + "/.config/vexo/Vexo.ini", "MaxObject=4\r\nEND\r\n");
   EXPECT_EQ(Shell(run), 1);
@@ -222,22 +218,22 @@ TEST_F(Installed, TheInstalledProgramKeepsItsSettingsInTheHome) {
   // asking; a key sent before the window takes keys is lost, and one sent
   // while it closes does nothing more).
   const std::string script = tmp_->File("run.sh");
-  TempDir::Write(script,
-                 "cd /\n" + exec + " &\npid=$!\n" +
-                     "for i in $(seq 60); do\n"
-                     "  kill -0 $pid 2>/dev/null || break\n"
-                     "  w=$(xdotool search --name 'Vexo: Main Viewer' 2>/dev/null | head -1)\n"
-                     "  [ -n \"$w\" ] && timeout 5 xdotool windowfocus --sync \"$w\" key --window \"$w\" "
-                     "shift+ctrl+alt+x 2>/dev/null\n"
-                     "  sleep 0.5\n"
-                     "done\n"
-                     "kill -0 $pid 2>/dev/null && { kill $pid; exit 4; }\n"
-                     "wait $pid\n");
+  TempDir::Write(
+      script,
+      "cd /\n" + exec + " &\npid=$!\n" +
+          "for i in $(seq 60); do\n"
+          "  kill -0 $pid 2>/dev/null || break\n"
+          "  w=$(xdotool search --name 'Vexo: Main Viewer' 2>/dev/null | head -1)\n"
+          "  [ -n \"$w\" ] && timeout 5 xdotool windowfocus --sync \"$w\" key --window \"$w\" "
+          "shift+ctrl+alt+x 2>/dev/null\n"
+          "  sleep 0.5\n"
+          "done\n"
+          "kill -0 $pid 2>/dev/null && { kill $pid; exit 4; }\n"
+          "wait $pid\n");
   const std::string log = tmp_->File("run.log");
-  const int code =
-      Shell("env -u XDG_CONFIG_HOME -u QT_QPA_PLATFORM HOME=" + Quote(home) +
-            " PATH=" + Quote(P("bin")) + ":\"$PATH\" xvfb-run -a sh " + Quote(script) + " >" +
-            Quote(log) + " 2>&1");
+  const int code = Shell("env -u XDG_CONFIG_HOME -u QT_QPA_PLATFORM HOME=" + Quote(home) +
+                         " PATH=" + Quote(P("bin")) + ":\"$PATH\" xvfb-run -a sh " + Quote(script) +
+                         " >" + Quote(log) + " 2>&1");
   ASSERT_EQ(code, 0) << TempDir::Read(log);
 
   const std::string ini = home + "/.config/vexo/Vexo.ini";

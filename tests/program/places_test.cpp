@@ -19,9 +19,9 @@ using testing::TempDir;
 
 struct Layout {
   const char* what;
-  const char* exeDir;    // under the scratch directory
-  bool shareBeside;      // ../share/vexo/ exists
-  bool iniBeside;        // a Vexo.ini beside the executable
+  const char* exeDir;  // under the scratch directory
+  bool shareBeside;    // ../share/vexo/ exists
+  bool iniBeside;      // a Vexo.ini beside the executable
   bool writable;
   const char* xdg;       // $XDG_CONFIG_HOME relative to the scratch directory; "" unset,
                          // "rel" a relative (ignored) value
@@ -36,10 +36,10 @@ TEST(ProgramPlaces, TheLayoutDecidesWhereTheSettingsAre) {
       {"portable folder named bin", "bin", false, false, true, "", "bin/Vexo.ini", false},
       {"installed, run by root", "usr/bin", true, false, true, "", "home/.config/vexo/Vexo.ini",
        true},
-      {"installed, run by a user", "usr/bin", true, false, false, "",
-       "home/.config/vexo/Vexo.ini", true},
-      {"installed, XDG_CONFIG_HOME set", "usr/bin", true, false, false, "cfg",
-       "cfg/vexo/Vexo.ini", true},
+      {"installed, run by a user", "usr/bin", true, false, false, "", "home/.config/vexo/Vexo.ini",
+       true},
+      {"installed, XDG_CONFIG_HOME set", "usr/bin", true, false, false, "cfg", "cfg/vexo/Vexo.ini",
+       true},
       {"installed, a relative XDG_CONFIG_HOME", "usr/bin", true, false, false, "rel",
        "home/.config/vexo/Vexo.ini", true},
       {"installed with a portable settings file", "usr/bin", true, true, true, "",

@@ -1,5 +1,7 @@
 // vexo FILE.vxg in the window: the status label tells what the reader found,
 // and the Save panel opens on the file so that it is written back.
+#include "ui/panels/start_file.h"
+
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -8,7 +10,6 @@
 
 #include "files/native_file.h"
 #include "ui/panels/io_panel.h"
-#include "ui/panels/start_file.h"
 #include "ui_main/main_fixture.h"
 
 namespace vexo::test {
