@@ -14,9 +14,11 @@
 #include <vector>
 
 #include "cli/tex_check.h"
+#include "export/export_types.h"
 #include "export/text_encoding.h"
 #include "export/write_export.h"
 #include "files/native_file.h"
+#include "platform/pdf_render.h"
 #include "platform/program_start.h"
 #include "platform/xbm_render.h"
 #include "render/measure.h"
@@ -34,7 +36,8 @@ constexpr const char* kUsage =
     "       vexo [FILE.vxg]\n"
     "The first forms convert a Vexo drawing without opening a window; the last\n"
     "opens the drawing program, with FILE loaded as its Load command loads it.\n"
-    "  --export TYPE    write OUT as TYPE: gra, pictex, eepic, eepicemu, curves or xbm\n"
+    "  --export TYPE    write OUT as TYPE: gra, pictex, eepic, eepicemu, curves,\n"
+    "                   xbm, tikz, svg or pdf\n"
     "  --check          then compile OUT with latex (uplatex for Japanese text)\n"
     "  --save           write OUT as a Vexo drawing again\n"
     "  --scale PERCENT  scale of the saved drawing, 50 to 200 (default 100)\n"
@@ -62,13 +65,7 @@ struct Request {
   std::string out;
 };
 
-int ExportTypeOf(const std::string& name) {
-  static const char* const names[] = {"gra", "pictex", "eepic", "eepicemu", "curves", "xbm"};
-  for (int i = 0; i < 6; ++i) {
-    if (name == names[i]) return i;
-  }
-  return -1;
-}
+int ExportTypeOf(const std::string& name) { return ExportTypeNamed(name); }
 
 // The scale as the panel takes it: a decimal number rounded down, then 50..200.
 bool ParseScale(const std::string& text, int& scale) {
@@ -218,6 +215,8 @@ int Convert(const Request& r) {
     written = WriteNativeFile(store, r.out, r.scale, error);
   } else if (r.exportType == kExportXbm) {
     written = RenderAndExportXbm(store, program.settings, r.out, error);
+  } else if (r.exportType == kExportPdf) {
+    written = RenderAndExportPdf(store, program.settings, r.out, error);
   } else {
     written = WriteExport(r.out, store, program.settings, r.exportType, error);
   }

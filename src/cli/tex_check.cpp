@@ -27,6 +27,7 @@ const char* PackagesOf(int exportType) {
     case kExportEepic: return "\\usepackage{epic,eepic,vexo}";
     case kExportEepicemu: return "\\usepackage{epic,eepicemu,vexo}";
     case kExportCurves: return "\\usepackage{curves,vexo}";
+    case kExportTikz: return "\\usepackage{tikz}";
     default: return nullptr;
   }
 }
@@ -94,8 +95,11 @@ TexCheck CheckTexExport(const std::string& out, int exportType, bool japanese,
   TexCheck r;
   const char* packages = PackagesOf(exportType);
   if (!packages) {
-    r.message = out + ": " + (exportType == kExportGra ? "a GRA file" : "an X bitmap") +
-                " has nothing to compile";
+    const char* what = exportType == kExportGra   ? "a GRA file"
+                       : exportType == kExportSvg ? "an SVG picture"
+                       : exportType == kExportPdf ? "a PDF file"
+                                                  : "an X bitmap";
+    r.message = out + ": " + what + " has nothing to compile";
     return r;
   }
   const QString engine = japanese ? "uplatex" : "latex";

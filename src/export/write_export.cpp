@@ -5,7 +5,9 @@
 #include "export/export_context.h"
 #include "export/gra.h"
 #include "export/pictex.h"
+#include "export/svg.h"
 #include "export/text_encoding.h"
+#include "export/tikz.h"
 #include "export/xbm.h"
 #include "settings/atomic_write.h"
 
@@ -30,6 +32,12 @@ bool WriteExport(std::ostream& out, const Store& store, const Settings& settings
       break;
     case kExportCurves:
       ExportCurves(ctx, out);
+      break;
+    case kExportTikz:
+      if (!ExportTikz(ctx, out, error)) return false;
+      break;
+    case kExportSvg:
+      if (!ExportSvg(ctx, out, error)) return false;
       break;
     default:
       error = "There is no text export of type " + std::to_string(ExportType) + ".";

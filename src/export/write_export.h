@@ -19,9 +19,12 @@ enum ExportKind : int {
   kExportEepicemu = 3,
   kExportCurves = 4,
   kExportXbm = 5,
+  kExportTikz = 6,
+  kExportSvg = 7,
+  kExportPdf = 8,  // drawn by the platform layer
 };
 
-// Writes a text export (ExportType 0..4) to out, wide characters in codeset.
+// Writes a text export (ExportType 0..4, 6, 7) to out, wide characters in codeset.
 // False, with error set, for another type or when the stream fails.
 bool WriteExport(std::ostream& out, const Store& store, const Settings& settings, int ExportType,
                  const std::string& codeset, std::string& error);

@@ -1,0 +1,189 @@
+#include "export/tikz.h"
+
+#include <cmath>
+
+#include "export/number_texts.h"
+#include "export/tex_common.h"
+#include "export/tex_markup.h"
+#include "export/vector_shapes.h"
+
+namespace vexo {
+
+namespace {
+
+// A millimetre number: page units times 0.25, to the micrometre.
+std::string Mm(float units) { return Round3Text(units, 0.25f); }
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t p = text.find(from); p != std::string::npos; p = text.find(from, p + to.size()))
+    text.replace(p, from.size(), to);
+  return text;
+}
+
+class TikzWriter {
+ public:
+  TikzWriter(const ExportContext& ctx, const VectorFrame& f, std::string& out)
+      : ctx_(ctx), s_(ctx.store), f_(f), out_(out) {}
+
+  void Write() {
+    Line("% Output of vexo in TikZ format, for \\usepackage{tikz}");
+    Line("\\begin{tikzpicture}[x=1mm,y=1mm,line cap=round,line join=round]");
+    // The frame alone sets the picture's size, whatever the strings' glyphs do.
+    Line("\\useasboundingbox (0,0) rectangle (" + Mm(f_.Width()) + "," + Mm(f_.Height()) + ");");
+    for (int o = 0; o < s_.ObjCount; ++o) Object(o);
+    // No blank after the picture where the line ends: \input{} it into a box
+    // and it is the frame's size exactly.
+    Line("\\end{tikzpicture}%");
+  }
+
+ private:
+  void Line(const std::string& text) { out_ += text + kEol; }
+  std::string X(double x) const { return Mm(static_cast<float>(x - f_.minX)); }
+  std::string Y(double y) const { return Mm(static_cast<float>(f_.maxY - y)); }
+  std::string Pt(double x, double y) const { return "(" + X(x) + "," + Y(y) + ")"; }
+  std::string Node(int o, int n) const { return Pt(s_.NodeX(o, n), s_.NodeY(o, n)); }
+  std::string PgfPt(double x, double y) const { return "{\\pgfpointxy{" + X(x) + "}{" + Y(y) + "}}"; }
+
+  // Width and pattern of a line object; patterned lines get square ends so
+  // that their dots stay dots.
+  std::string Pen(int o, bool patterned) const {
+    std::string pen = "line width=" + Round3Text(LineWidthMm(s_.Head(o, Width)), 1) + "mm";
+    if (!patterned) return pen;
+    const std::vector<float> dash = DashUnits(s_.Head(o, Style));
+    if (dash.empty()) return pen;
+    pen += ",line cap=butt,dash pattern=";
+    for (std::size_t i = 0; i < dash.size(); ++i)
+      pen += std::string(i ? " " : "") + (i % 2 ? "off " : "on ") + Mm(dash[i]) + "mm";
+    return pen;
+  }
+
+  void Object(int o) {
+    out_ += ObjectCommentLine(s_, o);
+    if (!ShapeIsWritable(s_, o, f_)) {
+      Line("% left out: its numbers hold no shape");
+      return;
+    }
+    const int kind = s_.KindOf(o);
+    const int last = s_.Head(o, LastNode);
+    switch (kind) {
+      case kZigzag:
+      case kPolygon:
+      case kArrowHead: {
+        std::string path = "\\draw[" + Pen(o, kind != kArrowHead) + "] " + Node(o, 0);
+        const bool closed = kind == kPolygon && last >= 2 && s_.NodeX(o, last) == s_.NodeX(o, 0) &&
+                            s_.NodeY(o, last) == s_.NodeY(o, 0);
+        for (int n = 1; n <= last; ++n) {
+          path += n == last && closed ? " -- cycle" : " -- " + Node(o, n);
+        }
+        Line(path + ";");
+        break;
+      }
+      case kCurve:
+      case kClosedCurve:
+        Curve(o);
+        break;
+      case kCircle:
+        Line("\\draw[" + Pen(o, true) + "] " + Node(o, 0) + " circle[radius=" +
+             Mm(std::fabs(s_.NodeX(o, 2))) + "];");
+        break;
+      case kArc: {
+        const ArcShape a = ArcShapeOf(s_, o);
+        if (!(a.spanDeg > 0)) {
+          Line("% left out: an arc of no length");
+          break;
+        }
+        Line("\\draw[" + Pen(o, true) + "] " + Pt(a.x0, a.y0) + " arc[start angle=" +
+             Round3Text(static_cast<float>(a.startDeg), 1) + ",delta angle=" +
+             Round3Text(static_cast<float>(a.spanDeg), 1) + ",radius=" + Mm(a.r) + "];");
+        break;
+      }
+      case kEllipse: {
+        float hx, hy;
+        EllipseHalfAxes(s_.NodeX(o, 2), s_.NodeY(o, 2), hx, hy);
+        Line("\\draw[" + Pen(o, true) + "] " + Node(o, 0) + " ellipse[x radius=" + Mm(hx) +
+             ",y radius=" + Mm(hy) + "];");
+        break;
+      }
+      case kBox:
+      case kFilledBox: {
+        std::string pen = Pen(o, true);
+        const float grey = kind == kFilledBox ? FillGrey(s_.Head(o, Fill)) : 0;
+        if (grey > 0) pen += ",fill=black!" + Round3Text(grey, 100);
+        Line("\\draw[" + pen + "] " + Node(o, 0) + " rectangle " + Node(o, 1) + ";");
+        break;
+      }
+      case kString:
+        String(o);
+        break;
+      default:
+        break;
+    }
+  }
+
+  // TikZ draws only cubic curves; PGF's own quadratic curve keeps the
+  // parabola's control point as it is.
+  void Curve(int o) {
+    const std::vector<QuadPiece> pieces = CurvePieces(s_, o);
+    if (pieces.empty()) {
+      Line("% left out: a curve of fewer than three nodes");
+      return;
+    }
+    const int last = s_.Head(o, LastNode);
+    const bool closed = s_.KindOf(o) == kClosedCurve && s_.NodeX(o, last) == s_.NodeX(o, 0) &&
+                        s_.NodeY(o, last) == s_.NodeY(o, 0);
+    Line("\\begin{scope}[" + Pen(o, true) + "]");
+    Line("\\pgfpathmoveto" + PgfPt(s_.NodeX(o, 0), s_.NodeY(o, 0)));
+    for (const QuadPiece& p : pieces)
+      Line("\\pgfpathquadraticcurveto" + PgfPt(p.cx, p.cy) + PgfPt(p.x, p.y));
+    if (closed) Line("\\pgfpathclose");
+    Line("\\pgfusepath{stroke}");
+    Line("\\end{scope}");
+  }
+
+  void String(int o) {
+    const int width = s_.Head(o, Width);
+    const int style = s_.Head(o, Style);
+    // The markup as the other TeX exports write it, with the script sizes of
+    // the 10-point set; here they become LaTeX's own size commands.
+    Settings scriptSettings = ctx_.settings;
+    scriptSettings.Xpt = true;
+    const ExportContext scriptCtx{s_, scriptSettings, ctx_.encoder};
+    const TexString str = ConvertTexString(scriptCtx, o);
+    std::string text = Replaced(str.text, "{\\mbox{\\viipt ", "{\\mbox{\\fontsize{7}{8}\\selectfont ");
+    text = Replaced(text, "{\\mbox{\\viiipt ", "{\\mbox{\\fontsize{8}{9.5}\\selectfont ");
+    // The symbol escapes use \tt, which not every class keeps.
+    text = Replaced(text, "{\\tt\\symbol", "{\\ttfamily\\symbol");
+    std::string face = "\\normalfont";
+    if (style == 1 || style == 3) face += "\\bfseries";
+    if (style == 2 || style == 3) face += "\\itshape";
+    // pLaTeX and upLaTeX have a gothic family for the bold Japanese face.
+    if (str.wide && (style == 1 || style == 3)) face += "\\ifdefined\\gtfamily\\gtfamily\\fi";
+    const std::string size = std::to_string(width);
+    const std::string skip = Round3Text(static_cast<float>(width), 1.2f);
+    const float drop = BaselineDrop(s_, ctx_.settings, o, str.wide);
+    Line("\\node[anchor=base west,inner sep=0pt,outer sep=0pt] at " +
+         Pt(s_.NodeX(o, 0), s_.NodeY(o, 0) + drop) + " {\\fontsize{" + size + "}{" + skip +
+         "}\\selectfont" + face + " " + text + "};");
+  }
+
+  const ExportContext& ctx_;
+  const Store& s_;
+  VectorFrame f_;
+  std::string& out_;
+};
+
+}  // namespace
+
+bool ExportTikz(const ExportContext& ctx, std::ostream& out, std::string& error) {
+  const VectorFrame f = VectorFrameOf(ctx.store);
+  if (!f.ok) {
+    error = "the drawing is too large for a TikZ picture";
+    return false;
+  }
+  std::string text;
+  TikzWriter(ctx, f, text).Write();
+  out << text;
+  return true;
+}
+
+}  // namespace vexo

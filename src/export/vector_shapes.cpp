@@ -1,0 +1,197 @@
+#include "export/vector_shapes.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/geometry.h"
+
+namespace vexo {
+
+namespace {
+
+int ByteOf(float v) {
+  if (!(v >= 0 && v <= 255)) return 0;
+  return static_cast<int>(v);
+}
+
+char16_t CodeOf(const Store& store, int o, int n) {
+  return static_cast<char16_t>(ByteOf(store.NodeX(o, n)) | (ByteOf(store.NodeY(o, n)) << 8));
+}
+
+}  // namespace
+
+VectorFrame VectorFrameOf(const Store& store) {
+  float minX = store.BoxMinX, maxX = store.BoxMaxX;
+  float minY = store.BoxMinY, maxY = store.BoxMaxY;
+  if (!(maxX >= minX)) minX = maxX = 0;
+  if (!(maxY >= minY)) minY = maxY = 0;
+  VectorFrame f;
+  f.minX = minX - kVectorMargin;
+  f.maxX = maxX + kVectorMargin;
+  f.minY = minY - kVectorMargin;
+  f.maxY = maxY + kVectorMargin;
+  const bool finite = std::isfinite(f.minX) && std::isfinite(f.maxX) && std::isfinite(f.minY) &&
+                      std::isfinite(f.maxY);
+  // Far from the origin single precision loses the fractions of a unit.
+  const float far = 1e6f;
+  f.ok = finite && f.Width() <= kMaxVectorSide && f.Height() <= kMaxVectorSide &&
+         std::fabs(f.minX) < far && std::fabs(f.minY) < far;
+  return f;
+}
+
+float LineWidthMm(int w) {
+  static constexpr float widths[] = {0.2f, 0.4f, 0.8f};
+  return widths[std::clamp(w, 0, 2)];
+}
+
+std::vector<float> DashUnits(int style) {
+  switch (style) {
+    case 1:
+      return {1, 2};
+    case 2:
+      return {4, 2};
+    case 3:
+      return {4, 2, 1, 2};
+    default:
+      return {};
+  }
+}
+
+float FillGrey(int f) {
+  static constexpr float greys[] = {0.08f, 0.15f, 0.3f, 0.45f};
+  if (f < 0 || f > 3) return 0;
+  return greys[f];
+}
+
+std::vector<QuadPiece> CurvePieces(const Store& store, int o) {
+  std::vector<QuadPiece> pieces;
+  const int last = store.Head(o, LastNode);
+  for (int k = 0; k <= last - 2; ++k) {
+    const Parabola p = FitParabolaAt(store, o, k);
+    // The control point of the piece t0..t0+1: P(t0) + P'(t0) / 2.
+    auto piece = [&](float t0) {
+      const float dx = 2 * p.xa * t0 + p.xb, dy = 2 * p.ya * t0 + p.yb;
+      return QuadPiece{p.X(t0) + dx / 2, p.Y(t0) + dy / 2, store.NodeX(o, k + 1 + (t0 > 0)),
+                       store.NodeY(o, k + 1 + (t0 > 0))};
+    };
+    pieces.push_back(piece(0));
+    if (k == last - 2) pieces.push_back(piece(1));
+  }
+  return pieces;
+}
+
+ArcShape ArcShapeOf(const Store& store, int o) {
+  ArcShape a;
+  a.cx = store.NodeX(o, 1);
+  a.cy = store.NodeY(o, 1);
+  a.r = std::fabs(store.NodeX(o, 3));
+  const double a0 = store.NodeY(o, 3), a1 = store.NodeY(o, 4);
+  // The screen turns the stored angles into degrees with the program's pi,
+  // so that its full turn is a full turn.
+  a.startDeg = a0 * 180 / pi;
+  double span = (a1 - a0) * 180 / pi;
+  if (span < 0) span += 360;
+  a.spanDeg = std::fmod(span, 360);
+  const double s = a.startDeg * M_PI / 180, e = (a.startDeg + a.spanDeg) * M_PI / 180;
+  a.x0 = a.cx + a.r * std::cos(s);
+  a.y0 = a.cy - a.r * std::sin(s);
+  a.x1 = a.cx + a.r * std::cos(e);
+  a.y1 = a.cy - a.r * std::sin(e);
+  return a;
+}
+
+void EllipseHalfAxes(float r, float aspect, float& hx, float& hy) {
+  if (aspect < 1) {
+    hx = r;
+    hy = r * aspect;
+  } else {
+    hx = r / aspect;
+    hy = r;
+  }
+  hx = std::fabs(hx);
+  hy = std::fabs(hy);
+}
+
+bool ShapeIsWritable(const Store& store, int o, const VectorFrame& f) {
+  auto nearX = [&](double x) {
+    return std::isfinite(x) && x > f.minX - kMaxVectorSide && x < f.maxX + kMaxVectorSide;
+  };
+  auto nearY = [&](double y) {
+    return std::isfinite(y) && y > f.minY - kMaxVectorSide && y < f.maxY + kMaxVectorSide;
+  };
+  auto length = [&](double v) { return std::isfinite(v) && std::fabs(v) < kMaxVectorSide; };
+  auto node = [&](int n) { return nearX(store.NodeX(o, n)) && nearY(store.NodeY(o, n)); };
+  switch (store.KindOf(o)) {
+    case kZigzag:
+    case kPolygon:
+    case kCurve:
+    case kClosedCurve:
+    case kArrowHead: {
+      const int last = store.Head(o, LastNode);
+      if (last < 1 || !store.NodeInRange(last)) return false;
+      for (int n = 0; n <= last; ++n)
+        if (!node(n)) return false;
+      return true;
+    }
+    case kCircle:
+      return node(0) && length(store.NodeX(o, 2));
+    case kArc: {
+      const float a0 = store.NodeY(o, 3), a1 = store.NodeY(o, 4);
+      return node(1) && length(store.NodeX(o, 3)) && std::isfinite(a0) && std::isfinite(a1) &&
+             std::fabs(a0) < 1e6f && std::fabs(a1) < 1e6f;
+    }
+    case kEllipse: {
+      float hx, hy;
+      EllipseHalfAxes(store.NodeX(o, 2), store.NodeY(o, 2), hx, hy);
+      return node(0) && length(hx) && length(hy);
+    }
+    case kBox:
+    case kFilledBox:
+      return node(0) && node(1);
+    case kString:
+      return node(0) && store.Head(o, LastNode) >= 1 &&
+             (store.Head(o, Width) >= 1 && store.Head(o, Width) <= 400);
+    default:
+      return false;
+  }
+}
+
+TextLayout LayOutString(const Store& store, int o) {
+  const int n = std::min<int>(store.Head(o, LastNode), store.MaxNode);
+  TextLayout layout;
+  bool escape = false;
+  int script = 0;
+  for (int i = 1; i <= n; ++i) {
+    char16_t c = CodeOf(store, o, i);
+    const bool wide = c > 0xFF;
+    if (wide) {
+      layout.hasWide = true;
+    } else {
+      if (!escape && c == u'\\') {
+        escape = true;
+        continue;
+      }
+      if (!escape && (c == u'^' || c == u'_' || c == u'@')) {
+        script = c == u'^' ? 1 : (c == u'_' ? 2 : 0);
+        continue;
+      }
+      escape = false;
+      if (c < 32 || c > 126) c = u' ';
+    }
+    if (layout.runs.empty() || layout.runs.back().script != script ||
+        layout.runs.back().wide != wide) {
+      layout.runs.push_back(TextRun{script, wide, {}});
+    }
+    layout.runs.back().text += c;
+  }
+  return layout;
+}
+
+float BaselineDrop(const Store& store, const Settings& s, int o, bool hasWide) {
+  const Tables& t = s.tables;
+  const int style = store.Head(o, Style);
+  const float factor = hasWide ? t.WideHeight[0] : t.CapHeight[0][style >= 0 && style <= 3 ? style : 0];
+  return factor * static_cast<float>(store.Head(o, Width)) * 0.3515f / 0.25f;
+}
+
+}  // namespace vexo

@@ -1,0 +1,198 @@
+#include "platform/pdf_surface.h"
+
+#include <QFontMetricsF>
+#include <QPageSize>
+#include <QPainterPath>
+#include <QPen>
+#include <algorithm>
+#include <cmath>
+
+#include "model/pi.h"
+#include "platform/fonts.h"
+#include "platform/image_surface.h"
+
+namespace vexo {
+
+namespace {
+
+// Device dots per inch; the page's coordinates are in units of 0.25 mm.
+constexpr int kDpi = 1200;
+constexpr double kDotsPerUnit = kDpi / 25.4 * 0.25;
+
+// Shapes this far out are not of a drawing the page could show.
+bool Near(double v) { return std::isfinite(v) && std::fabs(v) < 1e7; }
+
+Qt::PenStyle QtStyle(PenStyle s) {
+  switch (s) {
+    case PenStyle::Dotted:
+      return Qt::DotLine;
+    case PenStyle::Dashed:
+      return Qt::DashLine;
+    case PenStyle::DashDot:
+      return Qt::DashDotLine;
+    default:
+      return Qt::SolidLine;
+  }
+}
+
+}  // namespace
+
+PdfSurface::PdfSurface(QIODevice& device, int width, int height)
+    : writer_(&device),
+      width_(std::max(1, width)),
+      height_(std::max(1, height)),
+      back_(RgbOf(255, 255, 255)),
+      fore_(RgbOf(0, 0, 0)) {
+  writer_.setCreator(QStringLiteral("vexo"));
+  writer_.setResolution(kDpi);
+  writer_.setPageSize(QPageSize(QSizeF(width_ * 0.25, height_ * 0.25), QPageSize::Millimeter,
+                                QString(), QPageSize::ExactMatch));
+  writer_.setPageMargins(QMarginsF(0, 0, 0, 0));
+  font_ = MakeScreenFont("MS Sans Serif", 8, false, false);
+  painter_ = std::make_unique<QPainter>();
+  if (!painter_->begin(&writer_)) {
+    painter_.reset();
+    return;
+  }
+  painter_->setRenderHint(QPainter::Antialiasing, true);
+  painter_->setTransform(QTransform::fromScale(kDotsPerUnit, kDotsPerUnit));
+  painter_->setBrush(Qt::NoBrush);
+  ApplyPen();
+}
+
+PdfSurface::~PdfSurface() { Finish(); }
+
+bool PdfSurface::Finish() {
+  if (!painter_) return false;
+  const bool ok = painter_->end();
+  painter_.reset();
+  return ok;
+}
+
+void PdfSurface::ApplyPen() {
+  if (!painter_) return;
+  QPen pen(ToQColor(fore_));
+  // Widths in page units, as the screen's pixels are; patterns only on the
+  // thinnest pen, as there.
+  pen.setWidthF(penWidth_);
+  pen.setStyle(penWidth_ == 1 ? QtStyle(pen_) : Qt::SolidLine);
+  pen.setCapStyle(penWidth_ == 1 ? Qt::FlatCap : Qt::RoundCap);
+  pen.setJoinStyle(Qt::MiterJoin);
+  pen.setCosmetic(false);
+  painter_->setPen(pen);
+  painter_->setFont(font_);
+}
+
+void PdfSurface::Clear() {
+  if (!painter_) return;
+  painter_->fillRect(QRectF(0, 0, width_, height_), ToQColor(back_));
+  printX_ = printY_ = 0;
+}
+
+void PdfSurface::Line(float x0, float y0, float x1, float y1) {
+  if (!painter_ || !Near(x0) || !Near(y0) || !Near(x1) || !Near(y1)) return;
+  painter_->drawLine(QPointF(x0, y0), QPointF(x1, y1));
+}
+
+void PdfSurface::Box(float x0, float y0, float x1, float y1) {
+  if (!painter_ || !Near(x0) || !Near(y0) || !Near(x1) || !Near(y1)) return;
+  painter_->drawRect(QRectF(QPointF(std::min(x0, x1), std::min(y0, y1)),
+                            QPointF(std::max(x0, x1), std::max(y0, y1))));
+}
+
+void PdfSurface::Oval(float cx, float cy, float rx, float ry) {
+  if (!painter_ || !Near(cx) || !Near(cy) || !Near(rx) || !Near(ry)) return;
+  painter_->drawEllipse(QPointF(cx, cy), std::fabs(rx), std::fabs(ry));
+}
+
+void PdfSurface::Circle(float cx, float cy, float r) { Oval(cx, cy, r, r); }
+
+void PdfSurface::Ellipse(float cx, float cy, float r, float aspect) {
+  if (aspect < 1) {
+    Oval(cx, cy, r, r * aspect);
+  } else {
+    Oval(cx, cy, r / aspect, r);
+  }
+}
+
+void PdfSurface::Arc(float cx, float cy, float r, float a0, float a1) {
+  if (!painter_ || !Near(cx) || !Near(cy) || !Near(r) || !Near(a0) || !Near(a1)) return;
+  r = std::fabs(r);
+  // The stored angles in the program's own pi, so that its full turn is Qt's.
+  const double start = static_cast<double>(a0) * 180 / pi;
+  double span = (static_cast<double>(a1) - a0) * 180 / pi;
+  if (span < 0) span += 360;
+  span = std::fmod(span, 360);
+  const QRectF rect(cx - r, cy - r, 2.0 * r, 2.0 * r);
+  QPainterPath path;
+  path.arcMoveTo(rect, start);
+  path.arcTo(rect, start, span);
+  painter_->drawPath(path);
+}
+
+void PdfSurface::Dot(float x, float y, Rgb color) {
+  if (!painter_ || !Near(x) || !Near(y)) return;
+  // The screen's pixel, one unit square centred where lines put the point.
+  const double fx = std::floor(static_cast<double>(x) + 0.5);
+  const double fy = std::floor(static_cast<double>(y) + 0.5);
+  if (fx < 0 || fy < 0 || fx >= width_ || fy >= height_) return;
+  painter_->fillRect(QRectF(fx - 0.5, fy - 0.5, 1, 1), ToQColor(color));
+}
+
+void PdfSurface::Pixel(float x, float y) { Dot(x, y, fore_); }
+
+void PdfSurface::PixelColor(float x, float y, Rgb color) { Dot(x, y, color); }
+
+void PdfSurface::SetPrintPosition(float x, float y) {
+  printX_ = x;
+  printY_ = y;
+}
+
+void PdfSurface::Print(const std::u16string& text) {
+  const QString s = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+  const QFontMetricsF metrics(font_);
+  if (painter_ && Near(printX_) && Near(printY_)) {
+    painter_->drawText(QPointF(printX_, printY_ + metrics.ascent()), s);
+  }
+  printX_ += static_cast<float>(metrics.horizontalAdvance(s));
+}
+
+void PdfSurface::NewLine() {
+  const QFontMetricsF metrics(font_);
+  printX_ = 0;
+  printY_ += static_cast<float>(metrics.lineSpacing());
+}
+
+bool PdfSurface::SetFont(const std::string& name, float points, bool bold, bool italic) {
+  bool ok = false;
+  font_ = MakeScreenFont(name, points, bold, italic, &ok);
+  // Outlines as the font has them, not fitted to a screen's pixel grid.
+  font_.setHintingPreference(QFont::PreferNoHinting);
+  font_.setStyleStrategy(QFont::PreferDefault);
+  if (painter_) painter_->setFont(font_);
+  return ok;
+}
+
+void PdfSurface::SetBackColor(Rgb c) {
+  if (c >= 0) back_ = c & 0xFFFFFF;
+}
+
+void PdfSurface::SetForeColor(Rgb c) {
+  if (c >= 0) fore_ = c & 0xFFFFFF;
+  ApplyPen();
+}
+
+void PdfSurface::SetPenWidth(int w) {
+  w = std::clamp(w, 1, 1000);
+  if (w == penWidth_) return;
+  penWidth_ = w;
+  ApplyPen();
+}
+
+void PdfSurface::SetPen(PenStyle s) {
+  if (s == pen_) return;
+  pen_ = s;
+  ApplyPen();
+}
+
+}  // namespace vexo

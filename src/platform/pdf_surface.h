@@ -1,0 +1,76 @@
+// The drawing surface on a PDF page: the screen renderer's calls as vectors,
+// one surface unit = one page unit (0.25 mm), pen widths in units, strings
+// as real text in the screen's fonts. There are no pixels to read back and
+// nothing to invert: the export draws in final mode only.
+#pragma once
+
+#include <QFont>
+#include <QIODevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <memory>
+
+#include "render/surface.h"
+
+namespace vexo {
+
+class PdfSurface : public Surface {
+ public:
+  // A page of width x height units written to device; call Finish() to end it.
+  PdfSurface(QIODevice& device, int width, int height);
+  ~PdfSurface() override;
+  PdfSurface(const PdfSurface&) = delete;
+  PdfSurface& operator=(const PdfSurface&) = delete;
+
+  // Ends the document; false when the painter could not be opened or ended.
+  bool Finish();
+
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
+
+  void Clear() override;
+  void Line(float x0, float y0, float x1, float y1) override;
+  void Box(float x0, float y0, float x1, float y1) override;
+  void Circle(float cx, float cy, float r) override;
+  void Arc(float cx, float cy, float r, float a0, float a1) override;
+  void Ellipse(float cx, float cy, float r, float aspect) override;
+  void Pixel(float x, float y) override;
+  void PixelColor(float x, float y, Rgb color) override;
+
+  void SetPrintPosition(float x, float y) override;
+  void Print(const std::u16string& text) override;
+  void NewLine() override;
+  bool SetFont(const std::string& name, float points, bool bold, bool italic) override;
+
+  Rgb PixelAt(int, int) const override { return back_; }
+  Rgb BackColor() const override { return back_; }
+  Rgb ForeColor() const override { return fore_; }
+  void SetBackColor(Rgb c) override;
+  void SetForeColor(Rgb c) override;
+
+  DrawMode Mode() const override { return DrawMode::Copy; }
+  void SetMode(DrawMode) override {}
+  int PenWidth() const override { return penWidth_; }
+  void SetPenWidth(int w) override;
+  PenStyle Pen() const override { return pen_; }
+  void SetPen(PenStyle s) override;
+
+ private:
+  void ApplyPen();
+  void Oval(float cx, float cy, float rx, float ry);
+  void Dot(float x, float y, Rgb color);
+
+  QPdfWriter writer_;
+  std::unique_ptr<QPainter> painter_;
+  int width_;
+  int height_;
+  Rgb back_;
+  Rgb fore_;
+  int penWidth_ = 1;
+  PenStyle pen_ = PenStyle::Solid;
+  QFont font_;
+  float printX_ = 0;
+  float printY_ = 0;
+};
+
+}  // namespace vexo
