@@ -249,6 +249,8 @@ TEST_F(Converter, EveryExportTypeWritesItsFormat) {
       {"gra", " Ngraph GRA file\r\n"}, {"pictex", "\\beginpicture"},
       {"eepic", "\\begin{picture}"},   {"eepicemu", "\\begin{picture}"},
       {"curves", "curves.sty"},        {"xbm", "#define vexo_width "},
+      {"tikz", "\\begin{tikzpicture}"},  {"svg", "<svg xmlns="},
+      {"pdf", "%PDF-"},
   };
   std::vector<std::string> outputs;
   for (const auto& [type, marker] : types) {
@@ -258,7 +260,7 @@ TEST_F(Converter, EveryExportTypeWritesItsFormat) {
     EXPECT_TRUE(r.err.empty()) << r.err;
     const std::string text = TempDir::Read(out);
     EXPECT_NE(text.find(marker), std::string::npos) << type;
-    EXPECT_NE(text.find("\r\n"), std::string::npos) << type;
+    if (std::string(type) != "pdf") EXPECT_NE(text.find("\r\n"), std::string::npos) << type;
     EXPECT_FALSE(std::filesystem::exists(out + ".vexo-tmp"));
     outputs.push_back(text);
   }

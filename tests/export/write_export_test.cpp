@@ -61,7 +61,7 @@ TEST_F(WriteExportTest, EachTypeRunsItsExporter) {
 }
 
 TEST_F(WriteExportTest, UnknownTypesAndAFailedStreamAreErrors) {
-  for (int type : {-1, 5, 6}) {
+  for (int type : {-1, 5, 8, 9}) {
     std::ostringstream out;
     std::string error;
     EXPECT_FALSE(WriteExport(out, d_.store, d_.settings, type, "UTF-8", error));
