@@ -9,6 +9,7 @@
 #include <QImage>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -261,7 +262,7 @@ TEST_F(VectorConsumers, SvgIsValidXmlAndRsvgDrawsItWhereTheScreenDoes) {
 }
 
 TEST_F(VectorConsumers, PdfIsTheScreenPictureAsVectorsWithRealText) {
-  const std::string missing = Missing({"pdftoppm", "pdftotext", "pdffonts", "timeout"});
+  const std::string missing = Missing({"pdftoppm", "pdftotext", "pdffonts", "pdfinfo", "timeout"});
   if (!missing.empty()) GTEST_SKIP() << "not installed: " << missing;
   const std::string dir = ctest::KeptDir("vector/pdf");
   ASSERT_TRUE(scene_.screen.save(QString::fromStdString(dir + "/screen.png")));
@@ -286,6 +287,20 @@ TEST_F(VectorConsumers, PdfIsTheScreenPictureAsVectorsWithRealText) {
   // narrower fonts come apart into letters; the bold ones stay whole.
   EXPECT_NE(text.out.find("Bold 12pt: E = mc"), std::string::npos) << text.out;
   EXPECT_NE(text.out.find("10pt bold: a"), std::string::npos) << text.out;
+  // One page, of the frame's size.
+  const ctest::Ran info = ctest::RunIn(dir, "pdfinfo picture.pdf");
+  ASSERT_EQ(info.status, 0) << info.err;
+  const auto pages = info.out.find("Pages:");
+  int pageCount = 0;
+  ASSERT_NE(pages, std::string::npos) << info.out;
+  EXPECT_EQ(std::sscanf(info.out.c_str() + pages, "Pages: %d", &pageCount), 1);
+  EXPECT_EQ(pageCount, 1);
+  const auto size = info.out.find("Page size:");
+  ASSERT_NE(size, std::string::npos) << info.out;
+  double wPt = 0, hPt = 0;
+  ASSERT_EQ(std::sscanf(info.out.c_str() + size, "Page size: %lf x %lf", &wPt, &hPt), 2);
+  EXPECT_NEAR(wPt, std::ceil(scene_.frame.Width()) * 0.25 / 25.4 * 72, 0.5);
+  EXPECT_NEAR(hPt, std::ceil(scene_.frame.Height()) * 0.25 / 25.4 * 72, 0.5);
   const ctest::Ran fonts = ctest::RunIn(dir, "pdffonts picture.pdf");
   ASSERT_EQ(fonts.status, 0) << fonts.err;
   EXPECT_NE(fonts.out.find("DejaVu"), std::string::npos) << fonts.out;
