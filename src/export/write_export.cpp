@@ -1,5 +1,7 @@
 #include "export/write_export.h"
 
+#include <sstream>
+
 #include "export/curves.h"
 #include "export/eepic.h"
 #include "export/export_context.h"
@@ -8,6 +10,7 @@
 #include "export/svg.h"
 #include "export/text_encoding.h"
 #include "export/tikz.h"
+#include "export/vector_shapes.h"
 #include "export/xbm.h"
 #include "settings/atomic_write.h"
 
@@ -61,9 +64,15 @@ bool WriteExport(const std::string& path, const Store& store, const Settings& se
     }
     return ExportXbm(path, store, *pixels, error);
   }
-  if (ExportType < kExportGra || ExportType > kExportCurves) {
+  const bool vector = ExportType == kExportTikz || ExportType == kExportSvg;
+  if ((ExportType < kExportGra || ExportType > kExportCurves) && !vector) {
     error = "There is no text export of type " + std::to_string(ExportType) + ".";
     return false;
+  }
+  // A refusal comes before the file is touched.
+  if (vector && !VectorFrameOf(store).ok) {
+    std::ostringstream none;
+    return WriteExport(none, store, settings, ExportType, "UTF-8", error);
   }
   const std::string set = codeset.empty() ? LocaleCodeset() : codeset;
   // The exporter writes as it goes, straight into the new file.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <limits>
@@ -243,6 +244,25 @@ TEST(VectorExport, FramesNoPictureCanHoldAreRefusedAndEmptyOnesAreSmall) {
             std::string::npos);
   EXPECT_NE(Export(d, kExportTikz).find("\\useasboundingbox (0,0) rectangle (2,2);"),
             std::string::npos);
+}
+
+TEST(VectorExport, ARefusedFrameLeavesAnOldFileAsItWas) {
+  Drawing d;
+  d.Line(kZigzag, {{10, 10}, {20, 20}});
+  d.Extents(0, 1e8f, 0, 100);
+  const std::string path = std::string(VEXO_BINARY_DIR) + "/vector_refused.out";
+  for (int type : {kExportTikz, kExportSvg}) {
+    std::ofstream(path, std::ios::binary) << "old";
+    std::string error;
+    EXPECT_FALSE(WriteExport(path, d.store, d.settings, type, error));
+    EXPECT_NE(error.find("too large"), std::string::npos) << error;
+    EXPECT_EQ(ReadFile(path), "old");
+  }
+  d.Extents(0, 100, 0, 100);
+  std::string error;
+  ASSERT_TRUE(WriteExport(path, d.store, d.settings, kExportSvg, error)) << error;
+  EXPECT_EQ(ReadFile(path).rfind("<?xml", 0), 0u);
+  std::remove(path.c_str());
 }
 
 TEST(VectorExport, DamagedStoresGiveWholeDocumentsWithoutStrayNumbers) {
