@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "cli/tex_check.h"
-#include "export/export_types.h"
 #include "export/text_encoding.h"
 #include "export/write_export.h"
 #include "files/native_file.h"
@@ -65,7 +64,14 @@ struct Request {
   std::string out;
 };
 
-int ExportTypeOf(const std::string& name) { return ExportTypeNamed(name); }
+int ExportTypeOf(const std::string& name) {
+  static const char* const names[] = {"gra",    "pictex", "eepic", "eepicemu", "curves",
+                                      "xbm",    "tikz",   "svg",   "pdf"};
+  for (int i = 0; i < static_cast<int>(std::size(names)); ++i) {
+    if (name == names[i]) return i;
+  }
+  return -1;
+}
 
 // The scale as the panel takes it: a decimal number rounded down, then 50..200.
 bool ParseScale(const std::string& text, int& scale) {

@@ -24,6 +24,7 @@ namespace {
 constexpr ExportTypeRow kExportTypeRows[] = {
     {"Ngraph (DOS)", "*.gra"}, {"PiCTeX", "*.tex"},     {"eepic.sty", "*.tex"},
     {"eepicemu.sty", "*.tex"}, {"curves.sty", "*.tex"}, {"Xbitmap", "*.xbm"},
+    {"TikZ", "*.tex"},         {"SVG", "*.svg"},        {"PDF", "*.pdf"},
 };
 
 constexpr const char* kNativeExtension = ".vxg";

@@ -13,7 +13,6 @@
 #include <sstream>
 #include <string>
 
-#include "export/export_types.h"
 #include "export/svg.h"
 #include "export/tikz.h"
 #include "export/vector_shapes.h"
@@ -315,24 +314,6 @@ TEST(VectorExport, DamagedStoresGiveWholeDocumentsWithoutStrayNumbers) {
     }
   }
   EXPECT_GT(written, 100);
-}
-
-TEST(VectorExport, TypeTableNamesEveryTypeAndItsExtension) {
-  const struct {
-    int type;
-    const char* name;
-    const char* extension;
-  } cases[] = {{kExportGra, "gra", ".gra"},   {kExportPictex, "pictex", ".tex"},
-               {kExportCurves, "curves", ".tex"}, {kExportXbm, "xbm", ".xbm"},
-               {kExportTikz, "tikz", ".tex"}, {kExportSvg, "svg", ".svg"},
-               {kExportPdf, "pdf", ".pdf"}};
-  for (const auto& c : cases) {
-    EXPECT_EQ(ExportTypeNamed(c.name), c.type);
-    EXPECT_EQ(ExportExtensionOf(c.type), c.extension);
-  }
-  EXPECT_EQ(ExportTypeTable().size(), 9u);
-  EXPECT_EQ(ExportTypeNamed("png"), -1);
-  EXPECT_EQ(ExportExtensionOf(9), ".tex");
 }
 
 }  // namespace

@@ -133,6 +133,25 @@ TEST_F(IoPanelTest, ChoosingATypeGivesNonameAndItsExtension) {
   Get<QRadioButton>("optVio_5")->click();
   EXPECT_EQ(Box("txtVioload")->text(), "plot.xbm");
   EXPECT_EQ(panel->Logic().ExportPattern(), "*.xbm");
+  // The three later types, below the six, which keep their places.
+  const struct {
+    const char* button;
+    const char* caption;
+    const char* name;
+  } later[] = {{"optVio_6", "TikZ", "plot.tex"}, {"optVio_7", "SVG", "plot.svg"},
+               {"optVio_8", "PDF", "plot.pdf"}};
+  for (const auto& c : later) {
+    QRadioButton* opt = Get<QRadioButton>(c.button);
+    EXPECT_EQ(opt->text(), c.caption);
+    opt->click();
+    EXPECT_EQ(Box("txtVioload")->text(), c.name);
+    EXPECT_GE(opt->geometry().top(), Get<QRadioButton>("optVio_5")->geometry().bottom());
+    EXPECT_LE(opt->parentWidget()->mapTo(panel, opt->geometry().bottomLeft()).y(), panel->height());
+  }
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(Get<QRadioButton>(("optVio_" + std::to_string(i)).c_str())->geometry().top(),
+              16 + 20 * i);
+  }
 }
 
 TEST_F(IoPanelTest, ScaleFactorIsCheckedAndRoundedDown) {
@@ -361,7 +380,7 @@ TEST_F(IoPanelTest, LoadModeShowsOnlyLoadAndAppend) {
   Open(true);
   EXPECT_FALSE(Shown(IoButton::Load));
   EXPECT_FALSE(Shown(IoButton::Append));
-  EXPECT_EQ(panel->FinalHeightTwips(), 6120);
+  EXPECT_EQ(panel->FinalHeightTwips(), 7020);  // the frame holds nine export types
 }
 
 // Files that are not what their list promised.
@@ -456,6 +475,28 @@ TEST_F(IoPanelTest, AWriteThatFailsSaysSoAndKeepsThePanelOpen) {
     EXPECT_TRUE(Shown(IoButton::Cancel));
     EXPECT_TRUE(Usable(c.exportIt ? IoButton::Export : IoButton::Save));
     EXPECT_TRUE(Get("txtViosave")->isEnabled());
+  }
+}
+
+TEST_F(IoPanelTest, TheLaterTypesExportTikzSvgAndPdf) {
+  Drawing();
+  Open(true);
+  Type("txtVioload", "fig");
+  const struct {
+    const char* button;
+    const char* file;
+    const char* start;
+  } cases[] = {{"optVio_6", "fig.tex", "% Output of vexo in TikZ format"},
+               {"optVio_7", "fig.svg", "<?xml version=\"1.0\" encoding=\"UTF-8\""},
+               {"optVio_8", "fig.pdf", "%PDF-"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    log.events.clear();
+    Get<QRadioButton>(c.button)->click();
+    Click(IoButton::Export);
+    if (Shown(IoButton::Ok)) Click(IoButton::Ok);  // fig.tex of an earlier round
+    EXPECT_EQ(Message(), std::string(" Data exported onto `") + c.file + "' successfully.");
+    EXPECT_EQ(TempDir::Read(tmp.File(c.file)).rfind(c.start, 0), 0u);
   }
 }
 
@@ -568,7 +609,7 @@ TEST_F(IoPanelTest, OpeningPlacesSlidesAndFocusesTheNameBox) {
   log.events.clear();
   panel = frmVio::Open(store, settings, memory, cues, true, &main.window, {});
   ASSERT_TRUE(panel);
-  EXPECT_EQ(panel->height(), TwipsToPixels(50 + (6120 - 50) / 30 * 30));
+  EXPECT_EQ(panel->height(), TwipsToPixels(50 + (7020 - 50) / 30 * 30));
   EXPECT_EQ(Cues(), std::vector<Cue>{Cue::Open});
   EXPECT_EQ(panel->focusWidget(), Box("txtViosave"));
 }

@@ -118,7 +118,7 @@ TEST(UsageText, SpotChecksAgainstTheCatalogue) {
         << "code " << CodeOf(c.code) << (c.japanese ? " ja" : " en") << " line " << c.line << ": "
         << Utf8(lines[c.line]);
   }
-  EXPECT_EQ(Lines(UsageText(Command::Save, false)).size(), 13u);
+  EXPECT_EQ(Lines(UsageText(Command::Save, false)).size(), 16u);
   EXPECT_EQ(Lines(UsageText(Command::Edit, false)).size(), 28u);
 }
 

@@ -266,6 +266,9 @@ const Table& English() {
         u"     TeX file with eepicemu.sty",
         u"     TeX file with curves.sty",
         u"     Xbitmap file",
+        u"     TeX file with TikZ (tikz.sty alone, also for pdfLaTeX)",
+        u"     SVG file",
+        u"     PDF file",
         u"TeX file with eepic.sty is dviware-dependent, while other types of TeX files are all dviware-independent. No output is possible while editing.",
     }},
   });
@@ -506,6 +509,9 @@ const Table& Japanese() {
         u"     eepicemu.sty 用 TeX ファイル",
         u"     curves.sty 用 TeX ファイル",
         u"     Xbitmap 形式ファイル",
+        u"     TikZ 用 TeX ファイル (tikz.sty のみで pdfLaTeX にも可)",
+        u"     SVG 形式ファイル",
+        u"     PDF 形式ファイル",
         u"eepic.sty 用 TeX ファイルは dviware 依存ですが，その他の TeX ファイルは dviware 非依存です．編集中の出力はできません．",
     }},
   });

@@ -21,6 +21,7 @@
 
 #include "export/write_export.h"
 #include "platform/fonts.h"
+#include "platform/pdf_render.h"
 #include "platform/sound.h"
 #include "platform/xbm_render.h"
 #include "program/program.h"
@@ -397,12 +398,13 @@ void frmVio::BuildConversion() {
   auto* line2 = new LineControl(this, "linVio_2", kOrange);
   line2->setGeometry(130, 252, 228, 2);
 
+  // The frame grows downwards with the types: each keeps its place.
+  const auto rows = ExportTypeRows();
+  constexpr int pitch = 20;
   fraVio_ = new QGroupBox("Type", this);
   fraVio_->setObjectName("fraVio");
-  fraVio_->setGeometry(8, 262, 150, 140);
+  fraVio_->setGeometry(8, 262, 150, 20 + static_cast<int>(rows.size()) * pitch);
   types_ = new QButtonGroup(this);
-  const auto rows = ExportTypeRows();
-  const int pitch = std::max(14, 120 / static_cast<int>(rows.size()));
   for (std::size_t i = 0; i < rows.size(); ++i) {
     auto* opt = new QRadioButton(rows[i].caption, fraVio_);
     opt->setObjectName(QString("optVio_%1").arg(i));
@@ -415,7 +417,7 @@ void frmVio::BuildConversion() {
     Refresh();
   });
 
-  lblVioload_ = MakeLabel(this, "lblVioload", "Other types [.gra, .tex, .xbm]:",
+  lblVioload_ = MakeLabel(this, "lblVioload", "Other types [.gra, .tex, .xbm, .svg, .pdf]:",
                           QRect(166, 262, 192, 14), smallStyle);
   fileVioload_ = new QListWidget(this);
   fileVioload_->setObjectName("fileVioload");
@@ -622,6 +624,8 @@ bool frmVio::WriteExportFile(Store& store, const Settings& settings, int exportT
   bool written = false;
   if (exportType == kExportXbm) {
     written = RenderAndExportXbm(store, settings, path, error);
+  } else if (exportType == kExportPdf) {
+    written = RenderAndExportPdf(store, settings, path, error);
   } else {
     written = IoEnv::WriteExportFile(store, settings, exportType, path, error);
   }

@@ -69,7 +69,7 @@ class frmVio : public QWidget, public IoEnv {
  public:
   static constexpr int kWidthTwips = 5495;
   static constexpr int kLoadHeightTwips = 3590;
-  static constexpr int kSaveHeightTwips = 6120;
+  static constexpr int kSaveHeightTwips = 7020;  // room for nine export types
   static constexpr int kSlideSteps = 30;
 
   struct Links {
