@@ -64,8 +64,9 @@ constexpr const char* kSerif =
     "'Latin Modern Roman', 'CMU Serif', 'Times New Roman', 'Liberation Serif', 'Nimbus Roman', "
     "'DejaVu Serif', serif, 'IPAMincho', 'MS Mincho'";
 constexpr const char* kMincho = "'IPAMincho', 'IPA\xE6\x98\x8E\xE6\x9C\x9D', 'MS Mincho', serif";
-constexpr const char* kGothic = "'IPAGothic', 'IPA\xE3\x82\xB4\xE3\x82\xB7\xE3\x83\x83\xE3\x82\xAF',"
-                                " 'MS Gothic', sans-serif";
+constexpr const char* kGothic =
+    "'IPAGothic', 'IPA\xE3\x82\xB4\xE3\x82\xB7\xE3\x83\x83\xE3\x82\xAF',"
+    " 'MS Gothic', sans-serif";
 
 class SvgWriter {
  public:
@@ -160,9 +161,8 @@ class SvgWriter {
         const float x1 = s_.NodeX(o, 1), y1 = s_.NodeY(o, 1);
         const float grey = kind == kFilledBox ? FillGrey(s_.Head(o, Fill)) : 0;
         Line("<rect x=\"" + N(std::fmin(x0, x1)) + "\" y=\"" + N(std::fmin(y0, y1)) +
-             "\" width=\"" + N(std::fabs(x1 - x0)) + "\" height=\"" + N(std::fabs(y1 - y0)) +
-             "\"" + (grey > 0 ? " fill=\"" + Grey(grey) + "\"" : std::string()) + Pen(o, true) +
-             "/>");
+             "\" width=\"" + N(std::fabs(x1 - x0)) + "\" height=\"" + N(std::fabs(y1 - y0)) + "\"" +
+             (grey > 0 ? " fill=\"" + Grey(grey) + "\"" : std::string()) + Pen(o, true) + "/>");
         break;
       }
       case kString:
@@ -221,11 +221,20 @@ std::string XmlEscaped(const std::string& utf8) {
   std::string out;
   for (char c : utf8) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;

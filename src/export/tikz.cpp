@@ -42,7 +42,9 @@ class TikzWriter {
   std::string Y(double y) const { return Mm(static_cast<float>(f_.maxY - y)); }
   std::string Pt(double x, double y) const { return "(" + X(x) + "," + Y(y) + ")"; }
   std::string Node(int o, int n) const { return Pt(s_.NodeX(o, n), s_.NodeY(o, n)); }
-  std::string PgfPt(double x, double y) const { return "{\\pgfpointxy{" + X(x) + "}{" + Y(y) + "}}"; }
+  std::string PgfPt(double x, double y) const {
+    return "{\\pgfpointxy{" + X(x) + "}{" + Y(y) + "}}";
+  }
 
   // Width and pattern of a line object; patterned lines get square ends so
   // that their dots stay dots.
@@ -83,8 +85,8 @@ class TikzWriter {
         Curve(o);
         break;
       case kCircle:
-        Line("\\draw[" + Pen(o, true) + "] " + Node(o, 0) + " circle[radius=" +
-             Mm(std::fabs(s_.NodeX(o, 2))) + "];");
+        Line("\\draw[" + Pen(o, true) + "] " + Node(o, 0) +
+             " circle[radius=" + Mm(std::fabs(s_.NodeX(o, 2))) + "];");
         break;
       case kArc: {
         const ArcShape a = ArcShapeOf(s_, o);
@@ -92,8 +94,8 @@ class TikzWriter {
           Line("% left out: an arc of no length");
           break;
         }
-        Line("\\draw[" + Pen(o, true) + "] " + Pt(a.x0, a.y0) + " arc[start angle=" +
-             Round3Text(static_cast<float>(a.startDeg), 1) + ",delta angle=" +
+        Line("\\draw[" + Pen(o, true) + "] " + Pt(a.x0, a.y0) +
+             " arc[start angle=" + Round3Text(static_cast<float>(a.startDeg), 1) + ",delta angle=" +
              Round3Text(static_cast<float>(a.spanDeg), 1) + ",radius=" + Mm(a.r) + "];");
         break;
       }
@@ -149,7 +151,8 @@ class TikzWriter {
     scriptSettings.Xpt = true;
     const ExportContext scriptCtx{s_, scriptSettings, ctx_.encoder};
     const TexString str = ConvertTexString(scriptCtx, o);
-    std::string text = Replaced(str.text, "{\\mbox{\\viipt ", "{\\mbox{\\fontsize{7}{8}\\selectfont ");
+    std::string text =
+        Replaced(str.text, "{\\mbox{\\viipt ", "{\\mbox{\\fontsize{7}{8}\\selectfont ");
     text = Replaced(text, "{\\mbox{\\viiipt ", "{\\mbox{\\fontsize{8}{9.5}\\selectfont ");
     // The symbol escapes use \tt, which not every class keeps.
     text = Replaced(text, "{\\tt\\symbol", "{\\ttfamily\\symbol");

@@ -190,7 +190,8 @@ TextLayout LayOutString(const Store& store, int o) {
 float BaselineDrop(const Store& store, const Settings& s, int o, bool hasWide) {
   const Tables& t = s.tables;
   const int style = store.Head(o, Style);
-  const float factor = hasWide ? t.WideHeight[0] : t.CapHeight[0][style >= 0 && style <= 3 ? style : 0];
+  const float factor =
+      hasWide ? t.WideHeight[0] : t.CapHeight[0][style >= 0 && style <= 3 ? style : 0];
   return factor * static_cast<float>(store.Head(o, Width)) * 0.3515f / 0.25f;
 }
 

@@ -76,8 +76,8 @@ struct Scene {
       } else if (kind == kFilledBox) {
         const float x0 = store.NodeX(o, 0), y0 = store.NodeY(o, 0);
         const float x1 = store.NodeX(o, 1), y1 = store.NodeY(o, 1);
-        fills.push_back(Px(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1),
-                           std::max(y0, y1), -3));
+        fills.push_back(
+            Px(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1), -3));
       }
     }
   }
@@ -199,7 +199,9 @@ void ExpectStringsInTheirBoxes(const Scene& scene, const QImage& rendered) {
         return std::any_of(scene.strings.begin(), scene.strings.end(),
                            [&](const Rect& r) { return grow(r).Holds(x, y); });
       };
-      if (!in([](const Rect& r) { return Rect{r.x0 - 8, r.y0 - 8, GlyphRoom(r).x1 + 8, r.y1 + 8}; }))
+      if (!in([](const Rect& r) {
+            return Rect{r.x0 - 8, r.y0 - 8, GlyphRoom(r).x1 + 8, r.y1 + 8};
+          }))
         continue;
       ++near;
       roomed += in(GlyphRoom);
@@ -248,8 +250,8 @@ TEST_F(VectorConsumers, SvgIsValidXmlAndRsvgDrawsItWhereTheScreenDoes) {
   const ctest::Ran lint = ctest::RunIn(dir, "xmllint --noout picture.svg");
   ASSERT_EQ(lint.status, 0) << lint.err;
   EXPECT_EQ(lint.err, "");
-  const ctest::Ran rsvg = ctest::RunIn(
-      dir, std::string("rsvg-convert -b white -d ") + kDpi + " -p " + kDpi + " -o svg.png picture.svg");
+  const ctest::Ran rsvg = ctest::RunIn(dir, std::string("rsvg-convert -b white -d ") + kDpi +
+                                                " -p " + kDpi + " -o svg.png picture.svg");
   ASSERT_EQ(rsvg.status, 0) << rsvg.err;
   const QImage rendered = Loaded(dir + "/svg.png");
   ASSERT_FALSE(rendered.isNull());
@@ -269,8 +271,8 @@ TEST_F(VectorConsumers, PdfIsTheScreenPictureAsVectorsWithRealText) {
   std::string error;
   ASSERT_TRUE(RenderAndExportPdf(scene_.store, scene_.settings, dir + "/picture.pdf", error))
       << error;
-  const ctest::Ran ppm = ctest::RunIn(
-      dir, std::string("pdftoppm -png -singlefile -r ") + kDpi + " picture.pdf pdf");
+  const ctest::Ran ppm =
+      ctest::RunIn(dir, std::string("pdftoppm -png -singlefile -r ") + kDpi + " picture.pdf pdf");
   ASSERT_EQ(ppm.status, 0) << ppm.err;
   const QImage rendered = Loaded(dir + "/pdf.png");
   ASSERT_FALSE(rendered.isNull());
@@ -317,13 +319,14 @@ TEST_F(VectorConsumers, TikzCompilesWithPdflatexAndTikzAloneWhereTheScreenDraws)
   // A page the size of the frame, the picture in its top-left corner.
   const std::string w = std::to_string(scene_.frame.Width() * 0.25) + "mm";
   const std::string h = std::to_string(scene_.frame.Height() * 0.25) + "mm";
-  ctest::WriteFile(dir + "/doc.tex",
-                   "\\documentclass{article}\n\\usepackage{tikz}\n"
-                   "\\pdfpagewidth=" + w + " \\pdfpageheight=" + h + " \\textwidth=" + w +
-                   " \\textheight=" + h +
-                   "\n\\hoffset=-1in \\voffset=-1in \\oddsidemargin=0pt \\topmargin=0pt"
-                   " \\headheight=0pt \\headsep=0pt \\topskip=0pt \\parindent=0pt\n"
-                   "\\pagestyle{empty}\n\\begin{document}\n\\input{picture}\n\\end{document}\n");
+  ctest::WriteFile(
+      dir + "/doc.tex",
+      "\\documentclass{article}\n\\usepackage{tikz}\n"
+      "\\pdfpagewidth=" +
+          w + " \\pdfpageheight=" + h + " \\textwidth=" + w + " \\textheight=" + h +
+          "\n\\hoffset=-1in \\voffset=-1in \\oddsidemargin=0pt \\topmargin=0pt"
+          " \\headheight=0pt \\headsep=0pt \\topskip=0pt \\parindent=0pt\n"
+          "\\pagestyle{empty}\n\\begin{document}\n\\input{picture}\n\\end{document}\n");
   const ctest::Ran tex =
       ctest::RunIn(dir, "pdflatex -interaction=nonstopmode -halt-on-error doc.tex");
   ASSERT_EQ(tex.status, 0) << tex.out.substr(tex.out.size() > 3000 ? tex.out.size() - 3000 : 0);

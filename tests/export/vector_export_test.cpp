@@ -52,8 +52,8 @@ Drawing SmallDrawing() {
   d.Ellipse(250, 100, 15, 2.0f, 1);
   d.Box(10, 140, 60, 170, 0, 2);
   for (int fill = 1; fill <= 3; ++fill)
-    d.Box(static_cast<float>(10 + 60 * fill), 140, static_cast<float>(60 + 60 * fill), 170, fill - 1,
-          0, fill);
+    d.Box(static_cast<float>(10 + 60 * fill), 140, static_cast<float>(60 + 60 * fill), 170,
+          fill - 1, 0, fill);
   d.String(10, 180, u"x^2@ + a_i@ = 50% & <b> \\^\\\\ ~", 10, 0);
   d.String(10, 200, u"Bold E = mc^2", 12, 1);
   d.String(10, 220, u"\u65e5\u672c\u8a9e AB", 12, 3);
@@ -84,8 +84,8 @@ std::string FirstDifference(const std::string& want, const std::string& got) {
 
 TEST(VectorExport, SmallDrawingOfEveryKindMatchesItsGoldenFile) {
   const Drawing d = SmallDrawing();
-  for (const auto& [type, name] : {std::pair{kExportTikz, "every_kind.tikz.tex"},
-                                   std::pair{kExportSvg, "every_kind.svg"}}) {
+  for (const auto& [type, name] :
+       {std::pair{kExportTikz, "every_kind.tikz.tex"}, std::pair{kExportSvg, "every_kind.svg"}}) {
     SCOPED_TRACE(name);
     const std::string text = Export(d, type);
     ASSERT_FALSE(text.empty());
@@ -177,20 +177,32 @@ TEST(VectorExport, StringsCarryTheirMarkupInEachFormat) {
     int size, style;
     std::vector<std::string> tikz, svg;
   } cases[] = {
-      {u"x^2@y", 10, 0,
-       {"{\\fontsize{10}{12}\\selectfont\\normalfont x$^{\\mbox{\\fontsize{7}{8}\\selectfont 2}}$y}"},
-       {"<tspan>x</tspan><tspan baseline-shift=\"5\" font-size=\"9.842\">2</tspan><tspan>y</tspan>"}},
-      {u"H_2@O", 12, 1,
+      {u"x^2@y",
+       10,
+       0,
+       {"{\\fontsize{10}{12}\\selectfont\\normalfont x$^{\\mbox{\\fontsize{7}{8}\\selectfont "
+        "2}}$y}"},
+       {"<tspan>x</tspan><tspan baseline-shift=\"5\" "
+        "font-size=\"9.842\">2</tspan><tspan>y</tspan>"}},
+      {u"H_2@O",
+       12,
+       1,
        {"\\normalfont\\bfseries H$_{\\mbox{\\fontsize{8}{9.5}\\selectfont 2}}$O"},
        {"font-weight=\"bold\"", "<tspan baseline-shift=\"-3\" font-size=\"11.81\">2</tspan>"}},
-      {u"50% & <b> \"q\"", 10, 2,
+      {u"50% & <b> \"q\"",
+       10,
+       2,
        {"\\itshape 50\\% \\& $<$b$>$ \"q\"}"},
        {"font-style=\"italic\"", "<tspan>50% &amp; &lt;b&gt; &quot;q&quot;</tspan>"}},
-      {u"\\^\\\\\\@ ~a\\", 10, 3,
+      {u"\\^\\\\\\@ ~a\\",
+       10,
+       3,
        {"\\bfseries\\itshape {\\ttfamily\\symbol{'136}}{\\ttfamily\\symbol{'134}}@ "
         "{\\ttfamily\\symbol{'176}}a}"},
        {"<tspan>^\\@ ~a</tspan>"}},
-      {u"\u65e5\u672c AB", 12, 1,
+      {u"\u65e5\u672c AB",
+       12,
+       1,
        {"\\bfseries\\ifdefined\\gtfamily\\gtfamily\\fi \u65e5\u672c AB}"},
        {"<tspan xml:lang=\"ja\" font-family=\"'IPAGothic'",
         ">\u65e5\u672c</tspan><tspan> AB</tspan>"}},
@@ -201,8 +213,10 @@ TEST(VectorExport, StringsCarryTheirMarkupInEachFormat) {
     d.String(20, 20, c.text, c.size, c.style);
     d.Extents(20, 120, 15, 40);
     const std::string tikz = Export(d, kExportTikz), svg = Export(d, kExportSvg);
-    for (const std::string& want : c.tikz) EXPECT_NE(tikz.find(want), std::string::npos) << want << "\n" << tikz;
-    for (const std::string& want : c.svg) EXPECT_NE(svg.find(want), std::string::npos) << want << "\n" << svg;
+    for (const std::string& want : c.tikz)
+      EXPECT_NE(tikz.find(want), std::string::npos) << want << "\n" << tikz;
+    for (const std::string& want : c.svg)
+      EXPECT_NE(svg.find(want), std::string::npos) << want << "\n" << svg;
     EXPECT_EQ(tikz.find("\\viipt"), std::string::npos);
     EXPECT_EQ(tikz.find("\\tt\\"), std::string::npos);
   }
@@ -220,7 +234,7 @@ TEST(VectorExport, FramesNoPictureCanHoldAreRefusedAndEmptyOnesAreSmall) {
       {-100, 20000, 0, 100, false},
       {0, 100, -1e30f, 100, false},
       {0, inf, 0, 100, false},
-      {nan, 100, 0, 100, true},   // min never set beyond max: as empty
+      {nan, 100, 0, 100, true},  // min never set beyond max: as empty
       {5e7f, 5e7f + 10, 0, 10, false},
       {1e9f, 0, 1e9f, 0, true},  // reset and nothing drawn
   };
@@ -267,9 +281,15 @@ TEST(VectorExport, ARefusedFrameLeavesAnOldFileAsItWas) {
 TEST(VectorExport, DamagedStoresGiveWholeDocumentsWithoutStrayNumbers) {
   std::mt19937 rng(20261224);
   auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-  const float specials[] = {0.0f, -0.0f, 1e30f, -1e30f, std::numeric_limits<float>::max(),
+  const float specials[] = {0.0f,
+                            -0.0f,
+                            1e30f,
+                            -1e30f,
+                            std::numeric_limits<float>::max(),
                             std::numeric_limits<float>::infinity(),
-                            std::numeric_limits<float>::quiet_NaN(), 55296.0f, 65535.0f};
+                            std::numeric_limits<float>::quiet_NaN(),
+                            55296.0f,
+                            65535.0f};
   auto value = [&]() {
     if (pick(0, 7) == 0) return specials[pick(0, 8)];
     return std::uniform_real_distribution<float>(-400.0f, 1600.0f)(rng);

@@ -605,11 +605,15 @@ TEST_F(IoPanelTest, OpeningPlacesSlidesAndFocusesTheNameBox) {
     EXPECT_EQ(p.left, c.wantLeft);
     EXPECT_EQ(p.bottom, c.wantBottom);
   }
+  // A low main window at the top of the screen: the panel grows down from
+  // the top instead of rising above it.
+  main.window.setGeometry(40, 0, 500, 200);
   main.window.show();
   log.events.clear();
   panel = frmVio::Open(store, settings, memory, cues, true, &main.window, {});
   ASSERT_TRUE(panel);
   EXPECT_EQ(panel->height(), TwipsToPixels(50 + (7020 - 50) / 30 * 30));
+  EXPECT_GE(panel->geometry().top(), 0);
   EXPECT_EQ(Cues(), std::vector<Cue>{Cue::Open});
   EXPECT_EQ(panel->focusWidget(), Box("txtViosave"));
 }

@@ -417,7 +417,7 @@ void frmVio::BuildConversion() {
     Refresh();
   });
 
-  lblVioload_ = MakeLabel(this, "lblVioload", "Other types [.gra, .tex, .xbm, .svg, .pdf]:",
+  lblVioload_ = MakeLabel(this, "lblVioload", "Other types [.gra, .tex, .xbm]:",
                           QRect(166, 262, 192, 14), smallStyle);
   fileVioload_ = new QListWidget(this);
   fileVioload_->setObjectName("fileVioload");
@@ -693,7 +693,10 @@ frmVio* frmVio::Open(Store& store, Settings& settings, IoMemory& memory, SoundCu
   }
   const Place place = Placement(left, top, width, height, ScreenWidthTwips(panel),
                                 ScreenHeightTwips(panel));
-  panel->SlideOpen(place.left, place.bottom);
+  // Grown upwards from there, the panel keeps its top on the screen.
+  const int bottom =
+      std::max(place.bottom, std::min(panel->FinalHeightTwips(), ScreenHeightTwips(panel)));
+  panel->SlideOpen(place.left, bottom);
   if (!self) return nullptr;
   cues.OpenCue();
   panel->activateWindow();
