@@ -239,6 +239,40 @@ class VectorConsumers : public ::testing::Test {
   Scene scene_;
 };
 
+// Japanese strings: SVG runs marked as Japanese in a Japanese face, drawn
+// by rsvg inside the screen's boxes; TikZ compiled by upLaTeX.
+TEST(VectorConsumersJapanese, SvgRunsAndTikzInUplatex) {
+  Scene scene;
+  ctest::AddJapaneseStrings(scene.store);
+  scene.Measure();
+  const std::string dir = ctest::KeptDir("vector/japanese");
+  ASSERT_TRUE(scene.screen.save(QString::fromStdString(dir + "/screen.png")));
+  const std::string svg = ctest::ExportText(scene.store, scene.settings, kExportSvg);
+  EXPECT_NE(svg.find("<tspan xml:lang=\"ja\" font-family=\"'IPAMincho'"), std::string::npos);
+  EXPECT_NE(svg.find("<tspan xml:lang=\"ja\" font-family=\"'IPAGothic'"), std::string::npos);
+  ctest::WriteFile(dir + "/picture.svg", svg);
+  if (!Missing({"xmllint", "rsvg-convert", "timeout"}).empty()) {
+    GTEST_SKIP() << "not installed: " << Missing({"xmllint", "rsvg-convert", "timeout"});
+  }
+  ASSERT_EQ(ctest::RunIn(dir, "xmllint --noout picture.svg").status, 0);
+  const ctest::Ran rsvg = ctest::RunIn(dir, std::string("rsvg-convert -b white -d ") + kDpi +
+                                                " -p " + kDpi + " -o svg.png picture.svg");
+  ASSERT_EQ(rsvg.status, 0) << rsvg.err;
+  ExpectStringsInTheirBoxes(scene, Loaded(dir + "/svg.png"));
+
+  const std::string missing = Missing({"uplatex", "dvipdfmx"});
+  if (!missing.empty()) GTEST_SKIP() << "not installed: " << missing;
+  ctest::WriteFile(dir + "/picture.tex",
+                   ctest::ExportText(scene.store, scene.settings, kExportTikz));
+  ctest::WriteFile(dir + "/doc.tex",
+                   "\\documentclass{ujarticle}\n\\usepackage{tikz}\n\\pagestyle{empty}\n"
+                   "\\begin{document}\n\\noindent\\input{picture}\n\\end{document}\n");
+  const ctest::Ran tex = ctest::RunIn(
+      dir, "uplatex -interaction=nonstopmode -halt-on-error doc.tex && dvipdfmx -q doc.dvi");
+  ASSERT_EQ(tex.status, 0) << tex.out.substr(tex.out.size() > 3000 ? tex.out.size() - 3000 : 0);
+  EXPECT_EQ(tex.out.find("Undefined control sequence"), std::string::npos);
+}
+
 TEST_F(VectorConsumers, SvgIsValidXmlAndRsvgDrawsItWhereTheScreenDoes) {
   const std::string missing = Missing({"xmllint", "rsvg-convert", "timeout"});
   if (!missing.empty()) GTEST_SKIP() << "not installed: " << missing;
