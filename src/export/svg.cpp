@@ -184,11 +184,11 @@ class SvgWriter {
     const bool bold = style == 1 || style == 3;
     const TextLayout layout = LayOutString(s_, o);
     if (layout.runs.empty()) return;
-    const float points = static_cast<float>(width) * 0.3515f / 0.25f;
+    const float em = static_cast<float>(width) * 0.3515f / 0.25f;  // the size in page units
     const float x0 = s_.NodeX(o, 0);
     std::string line = "<text x=\"" + N(x0) + "\" y=\"" +
                        N(s_.NodeY(o, 0) + BaselineDrop(s_, s, o, layout.hasWide)) +
-                       "\" font-size=\"" + N(points) + "\" font-family=\"" + kSerif + "\"";
+                       "\" font-size=\"" + N(em) + "\" font-family=\"" + kSerif + "\"";
     if (bold) line += " font-weight=\"bold\"";
     if (style == 2 || style == 3) line += " font-style=\"italic\"";
     line += " fill=\"black\" stroke=\"none\" xml:space=\"preserve\">";
@@ -199,7 +199,7 @@ class SvgWriter {
         const float shift =
             std::floor(s.tables.ScriptShift[fam][static_cast<std::size_t>(run.script)] *
                        static_cast<float>(width));
-        line += " baseline-shift=\"" + N(shift) + "\" font-size=\"" + N(0.7f * points) + "\"";
+        line += " baseline-shift=\"" + N(shift) + "\" font-size=\"" + N(0.7f * em) + "\"";
       }
       if (run.wide) {
         line += std::string(" xml:lang=\"ja\" font-family=\"") + (bold ? kGothic : kMincho) + "\"";
