@@ -64,6 +64,7 @@ PdfSurface::~PdfSurface() { Finish(); }
 
 bool PdfSurface::Finish() {
   if (!painter_) return false;
+  FlushDots();
   const bool ok = painter_->end();
   painter_.reset();
   return ok;
@@ -85,23 +86,27 @@ void PdfSurface::ApplyPen() {
 
 void PdfSurface::Clear() {
   if (!painter_) return;
+  FlushDots();
   painter_->fillRect(QRectF(0, 0, width_, height_), ToQColor(back_));
   printX_ = printY_ = 0;
 }
 
 void PdfSurface::Line(float x0, float y0, float x1, float y1) {
   if (!painter_ || !Near(x0) || !Near(y0) || !Near(x1) || !Near(y1)) return;
+  FlushDots();
   painter_->drawLine(QPointF(x0, y0), QPointF(x1, y1));
 }
 
 void PdfSurface::Box(float x0, float y0, float x1, float y1) {
   if (!painter_ || !Near(x0) || !Near(y0) || !Near(x1) || !Near(y1)) return;
+  FlushDots();
   painter_->drawRect(QRectF(QPointF(std::min(x0, x1), std::min(y0, y1)),
                             QPointF(std::max(x0, x1), std::max(y0, y1))));
 }
 
 void PdfSurface::Oval(float cx, float cy, float rx, float ry) {
   if (!painter_ || !Near(cx) || !Near(cy) || !Near(rx) || !Near(ry)) return;
+  FlushDots();
   painter_->drawEllipse(QPointF(cx, cy), std::fabs(rx), std::fabs(ry));
 }
 
@@ -117,6 +122,7 @@ void PdfSurface::Ellipse(float cx, float cy, float r, float aspect) {
 
 void PdfSurface::Arc(float cx, float cy, float r, float a0, float a1) {
   if (!painter_ || !Near(cx) || !Near(cy) || !Near(r) || !Near(a0) || !Near(a1)) return;
+  FlushDots();
   r = std::fabs(r);
   // The stored angles in the program's own pi, so that its full turn is Qt's.
   const double start = static_cast<double>(a0) * 180 / pi;
@@ -136,7 +142,20 @@ void PdfSurface::Dot(float x, float y, Rgb color) {
   const double fx = std::floor(static_cast<double>(x) + 0.5);
   const double fy = std::floor(static_cast<double>(y) + 0.5);
   if (fx < 0 || fy < 0 || fx >= width_ || fy >= height_) return;
-  painter_->fillRect(QRectF(fx - 0.5, fy - 0.5, 1, 1), ToQColor(color));
+  if (color != dotColor_) FlushDots();
+  dotColor_ = color;
+  dots_.emplace_back(fx - 0.5, fy - 0.5, 1, 1);
+}
+
+void PdfSurface::FlushDots() {
+  if (!painter_ || dots_.empty()) return;
+  const QPen pen = painter_->pen();
+  painter_->setPen(Qt::NoPen);
+  painter_->setBrush(ToQColor(dotColor_));
+  painter_->drawRects(dots_.data(), static_cast<int>(dots_.size()));
+  painter_->setBrush(Qt::NoBrush);
+  painter_->setPen(pen);
+  dots_.clear();
 }
 
 void PdfSurface::Pixel(float x, float y) { Dot(x, y, fore_); }
@@ -152,6 +171,7 @@ void PdfSurface::Print(const std::u16string& text) {
   const QString s = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
   const QFontMetricsF metrics(font_);
   if (painter_ && Near(printX_) && Near(printY_)) {
+    FlushDots();
     painter_->drawText(QPointF(printX_, printY_ + metrics.ascent()), s);
   }
   printX_ += static_cast<float>(metrics.horizontalAdvance(s));

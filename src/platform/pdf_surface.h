@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <memory>
+#include <vector>
 
 #include "render/surface.h"
 
@@ -59,6 +60,8 @@ class PdfSurface : public Surface {
   void ApplyPen();
   void Oval(float cx, float cy, float rx, float ry);
   void Dot(float x, float y, Rgb color);
+  // Fill dots gathered into one path: a page of them stays one fill.
+  void FlushDots();
 
   QPdfWriter writer_;
   std::unique_ptr<QPainter> painter_;
@@ -69,6 +72,8 @@ class PdfSurface : public Surface {
   int penWidth_ = 1;
   PenStyle pen_ = PenStyle::Solid;
   QFont font_;
+  std::vector<QRectF> dots_;
+  Rgb dotColor_ = 0;
   float printX_ = 0;
   float printY_ = 0;
 };

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -21,6 +23,67 @@ using rtest::Add;
 std::string Read(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The page's drawing operators of a small drawing of every kind, as the
+// golden file has them. The document around them carries the time it was
+// made and the installed fonts, so only the page itself is compared.
+std::string PageOperators(const std::string& pdf) {
+  const std::size_t c = pdf.find("/Contents ");
+  if (c == std::string::npos) return "<no /Contents>";
+  const std::string object = "\n" + std::to_string(std::atoi(pdf.c_str() + c + 10)) + " 0 obj";
+  const std::size_t o = pdf.find(object);
+  if (o == std::string::npos) return "<no contents object>";
+  const std::size_t begin = pdf.find("stream\n", o);
+  const std::size_t end = pdf.find("endstream", begin);
+  if (begin == std::string::npos || end == std::string::npos) return "<no stream>";
+  QByteArray packed = QByteArray(pdf.data() + begin + 7, static_cast<qsizetype>(end - begin - 7));
+  packed.prepend(QByteArray("\0\x10\0\0", 4));  // a size hint for qUncompress
+  return qUncompress(packed).toStdString();
+}
+
+TEST(PdfRender, SmallDrawingOfEveryKindMatchesItsGoldenPage) {
+  const Settings s = rtest::MakeSettings();
+  Store store(64, 16);
+  const int z = Add(store, kZigzag, {{10, 60}, {30, 20}, {50, 50}}, 1, 2);
+  Add(store, kArrowHead, {{45.1f, 42.6f}, {50, 50}, {41.6f, 46.2f}}, 1, z, 2);
+  Add(store, kPolygon, {{60, 20}, {100, 24}, {90, 60}, {60, 20}}, 0, 1);
+  Add(store, kCurve, {{110, 60}, {120, 20}, {140, 40}, {150, 30}, {160, 55}}, 2, 0);
+  Add(store, kClosedCurve, {{200, 20}, {230, 40}, {200, 60}, {170, 40}, {200, 20}}, 0, 3);
+  rtest::AddCircle(store, {30, 100}, 20, 2);
+  rtest::AddArc(store, {90, 100}, 20, 0.5f, 2.8f, 1);
+  rtest::AddArc(store, {140, 100}, 20, 5.0f, 1.0f, 0);
+  Add(store, kEllipse, {{200, 100}, {225, 100}, {25, 0.4f}});
+  Add(store, kEllipse, {{250, 100}, {250, 85}, {15, 2}}, 1);
+  Add(store, kBox, {{10, 140}, {60, 170}}, 0, 2);
+  for (int fill = 1; fill <= 3; ++fill)
+    Add(store, kFilledBox,
+        {{static_cast<float>(10 + 60 * fill), 140}, {static_cast<float>(60 + 60 * fill), 170}},
+        fill - 1, 0, fill);
+  rtest::AddString(store, {10, 180}, u"x^2@ + a_i@ = 50%", 10, 0);
+  rtest::AddString(store, {10, 200}, u"Bold E = mc^2", 12, 1);
+  store.BoxMinX = 6;
+  store.BoxMaxX = 280;
+  store.BoxMinY = 16;
+  store.BoxMaxY = 220;
+  std::string error;
+  const std::string pdf = RenderPdf(store, s, error);
+  ASSERT_FALSE(pdf.empty()) << error;
+  // A page of the frame, 282 x 212 units (199.843 x 150.236 points, which the
+  // writer rounds to whole points).
+  EXPECT_NE(pdf.find("/MediaBox [0 0 200.000000 150.000000]"), std::string::npos);
+  const std::string page = PageOperators(pdf);
+  const std::string path =
+      std::string(VEXO_SOURCE_DIR) + "/tests/platform/golden/every_kind.pdf.txt";
+  // VEXO_UPDATE_GOLDEN=1 rewrites the file after a deliberate change.
+  if (std::getenv("VEXO_UPDATE_GOLDEN")) std::ofstream(path, std::ios::binary) << page;
+  const std::string golden = Read(path);
+  ASSERT_FALSE(golden.empty()) << "no golden file " << path;
+  if (golden != page) {
+    const std::string now = std::string(VEXO_BINARY_DIR) + "/every_kind.pdf.txt";
+    std::ofstream(now, std::ios::binary) << page;
+    ADD_FAILURE() << "the page differs from " << path << "; it is now in " << now;
+  }
 }
 
 TEST(PdfRender, ATooLargeFrameIsRefusedAndTheOldFileStays) {
