@@ -154,7 +154,9 @@ void CheckRound3Form(const std::string& text) {
   std::size_t i = text[0] == '-' ? 1 : 0;
   ASSERT_LT(i, text.size());
   ASSERT_TRUE(text[i] >= '0' && text[i] <= '9') << text;
-  if (text[i] == '0') ASSERT_TRUE(i + 1 == text.size() || text[i + 1] == '.') << text;
+  if (text[i] == '0') {
+    ASSERT_TRUE(i + 1 == text.size() || text[i + 1] == '.') << text;
+  }
   const auto point = text.find('.');
   if (point != std::string::npos) {
     ASSERT_LE(text.size() - point - 1, 3u) << text;

@@ -2,8 +2,8 @@
 // it is a libFuzzer target; in the test program a quick loop feeds it
 // truncations and mutations of a sound file.
 //
-//   cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DVEXO_FUZZ=ON \
-//         -DVEXO_CORE_ONLY=ON -DVEXO_TESTS=OFF
+//   cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DVEXO_FUZZ=ON
+//         -DVEXO_CORE_ONLY=ON -DVEXO_TESTS=OFF   (one command)
 //   cmake --build build-fuzz --target fuzz_native_reader
 //   cp -r tests/files/native_reader_seeds CORPUS_DIR
 //   build-fuzz/fuzz_native_reader -max_len=4096 -dict=tests/files/native_reader.dict CORPUS_DIR

@@ -347,7 +347,8 @@ TEST_F(ImageSurfaceTest, JapaneseTextIsDrawn) {
   const int o = rtest::AddString(store, {10, 10}, u"\u65e5\u672c\u8a9e", 12, 0);
   DrawObject(store, s, surface, o, DrawPass::Final);
   EXPECT_GT(Ink(surface, 0, 0, 199, 59).size(), 60u);
-  if (s.JapaneseFontsOK) EXPECT_EQ(surface.Font().family(), FontFamilyFor("ＭＳ 明朝"));
+  if (!s.JapaneseFontsOK) GTEST_SKIP() << "no Japanese font installed (fonts-ipafont-mincho)";
+  EXPECT_EQ(surface.Font().family(), FontFamilyFor("ＭＳ 明朝"));
 }
 
 TEST_F(ImageSurfaceTest, StateAndTextPosition) {
@@ -378,16 +379,6 @@ TEST(Fonts, LogicalNamesMapToInstalledFonts) {
   EXPECT_EQ(FontFamilyFor("MS Sans Serif"), "DejaVu Sans");
   EXPECT_EQ(FontFamilyFor("Arial"), "DejaVu Sans");
   EXPECT_TRUE(FontFamilyFor("Comic Sans").isEmpty());
-  const QString mincho = FontFamilyFor("ＭＳ 明朝");
-  EXPECT_EQ(ProbeJapaneseFont(), !mincho.isEmpty());
-  if (!mincho.isEmpty()) {
-    EXPECT_TRUE(mincho == "IPAMincho" || mincho == "Noto Serif CJK JP") << mincho.toStdString();
-    const QString gothic = FontFamilyFor("ＭＳ ゴシック");
-    EXPECT_TRUE(gothic == "IPAGothic" || gothic == "Noto Sans CJK JP") << gothic.toStdString();
-    const QString pgothic = FontFamilyFor("ＭＳ Ｐゴシック");
-    EXPECT_TRUE(pgothic == "IPAPGothic" || pgothic == "Noto Sans CJK JP")
-        << pgothic.toStdString();
-  }
   bool ok = true;
   const QFont f = MakeScreenFont("Nope", 10, true, true, &ok);
   EXPECT_FALSE(ok);
@@ -395,6 +386,15 @@ TEST(Fonts, LogicalNamesMapToInstalledFonts) {
   EXPECT_TRUE(f.bold());
   EXPECT_TRUE(f.italic());
   EXPECT_EQ(MakeScreenFont("MS Sans Serif", 9, false, false).pixelSize(), 12);  // 96 dpi
+
+  const QString mincho = FontFamilyFor("ＭＳ 明朝");
+  EXPECT_EQ(ProbeJapaneseFont(), !mincho.isEmpty());
+  if (mincho.isEmpty()) GTEST_SKIP() << "no Japanese font installed (fonts-ipafont-mincho)";
+  EXPECT_TRUE(mincho == "IPAMincho" || mincho == "Noto Serif CJK JP") << mincho.toStdString();
+  const QString gothic = FontFamilyFor("ＭＳ ゴシック");
+  EXPECT_TRUE(gothic == "IPAGothic" || gothic == "Noto Sans CJK JP") << gothic.toStdString();
+  const QString pgothic = FontFamilyFor("ＭＳ Ｐゴシック");
+  EXPECT_TRUE(pgothic == "IPAPGothic" || pgothic == "Noto Sans CJK JP") << pgothic.toStdString();
 }
 
 }  // namespace

@@ -282,13 +282,16 @@ TEST_F(MainWindowTest, JapaneseOptionShowsTheJapaneseTexts) {
   QString expected = QString::fromStdU16String(UsageText(Command::Query, true));
   expected.replace("\r\n", "\n");
   EXPECT_EQ(text->toPlainText(), expected);
-  const QString family = FontFamilyFor("ＭＳ Ｐゴシック");
-  if (!family.isEmpty()) EXPECT_EQ(text->font().family(), family);
+  const QString japaneseFamily = text->font().family();
   // Closing goes back to Arial and an empty box.
   QTest::mouseClick(Find<QWidget>("picVhlpquit"), Qt::LeftButton);
   EXPECT_EQ(text->toPlainText(), "");
   const QString arial = FontFamilyFor("Arial");
-  if (!arial.isEmpty()) EXPECT_EQ(text->font().family(), arial);
+  ASSERT_FALSE(arial.isEmpty()) << "Arial maps to DejaVu Sans (fonts-dejavu-core)";
+  EXPECT_EQ(text->font().family(), arial);
+  const QString family = FontFamilyFor("ＭＳ Ｐゴシック");
+  if (family.isEmpty()) GTEST_SKIP() << "no Japanese font installed (fonts-ipafont-gothic)";
+  EXPECT_EQ(japaneseFamily, family);
 }
 
 TEST_F(MainWindowTest, LaterWindowsOpenThroughTheirOpeners) {
