@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 
 namespace vexo {
 
@@ -51,9 +53,18 @@ std::ptrdiff_t NodeIndex(const Store& store, int o, int i) {
   return static_cast<std::ptrdiff_t>(o) * (store.MaxNode + 1) + i;
 }
 
+// A wrong index is a caller's fault: stop where checks are on.
+void IndexFault(std::ptrdiff_t k) {
+  if (Store::kIndexAsserts && k < 0) {
+    std::fputs("vexo: store index outside the table\n", stderr);
+    std::abort();
+  }
+}
+
 // The cell at k, or the cleared scratch cell when k is outside the table.
 template <class T>
 T& CellOrScratch(std::vector<T>& cells, std::ptrdiff_t k, T& scratch) {
+  IndexFault(k);
   if (k < 0) {
     scratch = T{};
     return scratch;
@@ -63,6 +74,7 @@ T& CellOrScratch(std::vector<T>& cells, std::ptrdiff_t k, T& scratch) {
 
 template <class T>
 T CellOrZero(const std::vector<T>& cells, std::ptrdiff_t k) {
+  IndexFault(k);
   return k < 0 ? T{} : cells[static_cast<std::size_t>(k)];
 }
 

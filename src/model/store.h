@@ -49,6 +49,12 @@ class StoreObserver {
 
 class Store {
  public:
+#if !defined(NDEBUG) || defined(VEXO_INDEX_ASSERTS)
+  static constexpr bool kIndexAsserts = true;
+#else
+  static constexpr bool kIndexAsserts = false;
+#endif
+
   Store() = default;
   Store(int maxObject, int maxNode) { Allocate(maxObject, maxNode); }
 
@@ -71,8 +77,10 @@ class Store {
 
   StoreObserver* observer = nullptr;
 
-  // Checked access. An index outside the table reads and writes a scratch
-  // cell instead, so no caller can ever write past the arrays.
+  // Checked access. In release builds an index outside the table reads and
+  // writes a scratch cell instead, so no caller can ever write past the
+  // arrays; debug and sanitizer builds stop there instead (kIndexAsserts),
+  // so a wrong index is found rather than read as 0.
   int16_t& Head(int o, int slot);
   int16_t Head(int o, int slot) const;
   float& NodeX(int o, int i);

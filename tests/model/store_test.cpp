@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "model/model_fixture.h"
 
 namespace vexo {
@@ -77,16 +79,23 @@ TEST(StoreKindOf, SplitsKindAndGroup) {
   }
 }
 
-TEST(StoreAccess, OutOfRangeIndicesNeverReachTheTable) {
-  Store store(4, 3);
-  store.NodeX(1, 0) = 7;
-  store.Head(0, KindCode) = 1;
-  // A node index one past the row would land on the next object's node 0.
+// Every out-of-table access: a node one past the row (which would land on the
+// next object's node 0), a negative node, an object past MaxObject, a slot
+// past the header, a selection entry past the table.
+void WriteOutOfRange(Store& store) {
   store.NodeX(0, 4) = 99;
   store.NodeY(0, -1) = 99;
   store.Head(5, KindCode) = 99;
   store.Head(0, 7) = 99;
   store.SelList(5) = 99;
+}
+
+TEST(StoreAccess, OutOfRangeIndicesNeverReachTheTable) {
+  if (Store::kIndexAsserts) GTEST_SKIP() << "this build stops on a wrong index (see below)";
+  Store store(4, 3);
+  store.NodeX(1, 0) = 7;
+  store.Head(0, KindCode) = 1;
+  WriteOutOfRange(store);
   EXPECT_EQ(store.NodeX(1, 0), 7);
   EXPECT_EQ(store.Head(0, KindCode), 1);
   EXPECT_EQ(store.Head(1, 0), 0);
@@ -98,6 +107,31 @@ TEST(StoreAccess, OutOfRangeIndicesNeverReachTheTable) {
   EXPECT_TRUE(empty.IsFull());
   empty.Head(0, KindCode) = 3;
   EXPECT_EQ(empty.KindOf(0), 0);
+}
+
+TEST(StoreAccessDeathTest, AWrongIndexStopsADebugBuild) {
+  if (!Store::kIndexAsserts) GTEST_SKIP() << "a release build keeps the scratch-cell guard";
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  struct Case {
+    const char* what;
+    void (*access)(Store&);
+  };
+  const Case cases[] = {
+      {"node past the row", [](Store& s) { s.NodeX(0, 4) = 1; }},
+      {"negative node", [](Store& s) { s.NodeY(0, -1) = 1; }},
+      {"object past the table", [](Store& s) { s.Head(5, KindCode) = 1; }},
+      {"slot past the header", [](Store& s) { s.Head(0, 7) = 1; }},
+      {"selection past the table", [](Store& s) { s.SelList(5) = 1; }},
+      {"read through a const store", [](Store& s) { (void)std::as_const(s).NodeX(-1, 0); }},
+      {"unallocated store", [](Store&) { Store().Head(0, KindCode) = 1; }},
+  };
+  for (const Case& c : cases) {
+    Store store(4, 3);
+    EXPECT_DEATH(c.access(store), "store index outside the table") << c.what;
+  }
+  Store store(4, 3);
+  store.NodeX(4, 3) = 1;  // the last cell is inside
+  EXPECT_EQ(store.NodeX(4, 3), 1);
 }
 
 class StoreRemove : public ::testing::Test {
