@@ -29,10 +29,6 @@ QGuiApplication& App() {
 
 Settings BenchSettings() {
   Settings s;
-  FillTables(s.tables);
-  s.SyncDerived();
-  s.ArrowAngle = pi / static_cast<float>(s.narrowdirect);
-  s.ArcArrowCorrection = pi / static_cast<float>(s.narcarrowd);
   s.JapaneseFontsOK = ProbeJapaneseFont();
   return s;
 }

@@ -217,6 +217,8 @@ void Settings::SyncDerived() {
   SizeDeclSet = Xpt ? 0 : 1;
   JTeXType = NTTJTeX ? 0 : 1;
   StyleFileIndex = Eepicsup ? 1 : 0;
+  ArrowAngle = pi / static_cast<float>(narrowdirect);
+  ArcArrowCorrection = pi / static_cast<float>(narcarrowd);
 }
 
 namespace {
@@ -246,9 +248,6 @@ void ReadSettingsFrom(Settings& s, std::istream* in, const std::string& appDir,
   }
 
   s.SyncDerived();
-  s.ArrowAngle = pi / static_cast<float>(s.narrowdirect);
-  s.ArcArrowCorrection = pi / static_cast<float>(s.narcarrowd);
-  FillTables(s.tables);
 }
 
 }  // namespace

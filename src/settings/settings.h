@@ -1,5 +1,5 @@
 // The user settings kept in Vexo.ini, their derived values and the constant
-// tables filled at start-up.
+// tables.
 #pragma once
 
 #include <array>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/arrow_shape.h"
+#include "model/pi.h"
 
 namespace vexo {
 
@@ -73,9 +74,9 @@ struct Settings {
   int JTeXType = 0;
   int StyleFileIndex = 1;
   bool ColorGiven = false;
-  // 3.14159 / narrowdirect and 3.14159 / narcarrowd for the defaults.
-  float ArrowAngle = 3.14159f / 9.0f;
-  float ArcArrowCorrection = 3.14159f / 30.0f;
+  // pi / narrowdirect and pi / narcarrowd, here for the defaults.
+  float ArrowAngle = pi / 9.0f;
+  float ArcArrowCorrection = pi / 30.0f;
   bool FirstRun = true;
   bool JapaneseFontsOK = true;
 
@@ -85,9 +86,14 @@ struct Settings {
   // the home directory for an installed program; empty means AppDir.
   std::string StartDir;
 
-  Tables tables;
+  // The constant tables: one immutable set for the whole program, built on
+  // first use (ConstantTables), reachable from every settings object.
+  static const Tables& tables;
 
-  // Recomputes the derived indices from the flags (the option panel calls it).
+  // Recomputes every derived value above from the settings it depends on:
+  // the table indices from the flags, the arrow angles from narrowdirect and
+  // narcarrowd. Whoever changes those settings (the reader, the option
+  // panel) calls it.
   void SyncDerived();
 
   // The arrow values the geometry reads.
@@ -114,7 +120,7 @@ void ReadSettings(Settings& s, std::istream& in, const std::string& appDir, Scre
 // Returns false (and leaves any old file untouched) when the write fails.
 bool WriteSettings(const Settings& s, const std::string& path);
 
-// Fills the constant tables.
-void FillTables(Tables& t);
+// The constant tables, built once.
+const Tables& ConstantTables();
 
 }  // namespace vexo

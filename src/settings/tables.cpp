@@ -27,8 +27,6 @@ constexpr float kNgraphWidths[95] = {
     497, 500, 327, 384, 284, 497, 500, 725, 497, 497, 440, 486, 199, 483, 540,       // 112-126
 };
 
-}  // namespace
-
 void FillTables(Tables& t) {
   // Every declaration ends with one blank so that the text can follow at once.
   auto& tex = t.TeXSizeDecl;
@@ -77,5 +75,18 @@ void FillTables(Tables& t) {
   t.ScriptShift[0] = {0.0f, 0.5f, -0.2f};
   t.ScriptShift[1] = {0.0f, 0.528f, -0.268f};
 }
+
+}  // namespace
+
+const Tables& ConstantTables() {
+  static const Tables tables = [] {
+    Tables t;
+    FillTables(t);
+    return t;
+  }();
+  return tables;
+}
+
+const Tables& Settings::tables = ConstantTables();
 
 }  // namespace vexo

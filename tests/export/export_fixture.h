@@ -20,11 +20,6 @@ struct Drawing {
   Store store{64, 64};
   Settings settings;
 
-  Drawing() {
-    FillTables(settings.tables);
-    settings.SyncDerived();
-  }
-
   int Begin(int kind, int last, int pick, int edit, int width, int style, int fill) {
     const int o = store.ObjCount;
     store.Head(o, KindCode) = static_cast<int16_t>(kind);

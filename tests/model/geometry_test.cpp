@@ -13,7 +13,6 @@ namespace {
 using testing::AddArrowHead;
 using testing::AddLine;
 using testing::AddObject;
-using testing::ArrowSettings;
 using testing::Point;
 
 constexpr float kTol = 1e-3f;
@@ -372,7 +371,7 @@ class ArrowHeads : public ::testing::Test {
     EXPECT_NEAR(my, (ny - ty) / d * back, kTol);
   }
   Store store{16, 8};
-  ArrowShape s = ArrowSettings();
+  ArrowShape s;  // the defaults
 };
 
 TEST_F(ArrowHeads, ZigzagEnds) {

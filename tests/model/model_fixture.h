@@ -54,14 +54,4 @@ inline int AddArrowHead(Store& store, int owner, int k) {
                    owner, k);
 }
 
-// The arrow values as start-up derives them from the default settings.
-inline ArrowShape ArrowSettings() {
-  ArrowShape s;
-  s.arrowhead = 8;
-  s.darrowhead = 1.5f;
-  s.ArrowAngle = pi / 9;
-  s.ArcArrowCorrection = pi / 30;
-  return s;
-}
-
 }  // namespace vexo::testing

@@ -15,7 +15,6 @@ using testing::AddArrowHead;
 using testing::AddClosed;
 using testing::AddLine;
 using testing::AddObject;
-using testing::ArrowSettings;
 using testing::Point;
 
 class Transforms : public ::testing::Test {
@@ -33,7 +32,7 @@ class Transforms : public ::testing::Test {
     }
   }
   Store store{32, 16};
-  ArrowShape s = ArrowSettings();
+  ArrowShape s;  // the defaults
 };
 
 TEST_F(Transforms, ToggleKindSwapsLinesAndCurvesKeepingTheGroup) {

@@ -31,7 +31,6 @@ TEST(ProgramStart, SizesTheStoreAndResetsTheStartValues) {
   EXPECT_EQ(p.StringFontChoice, 2);
   EXPECT_TRUE(p.RememberedString.empty());
   EXPECT_EQ(p.AngleDivisor, 4);
-  EXPECT_EQ(p.settings.tables.GraFillCode[2], 6);
 }
 
 TEST(ProgramStart, JapaneseOptionNeedsTheJapaneseFont) {

@@ -16,12 +16,7 @@ struct Pt {
 };
 
 inline Settings MakeSettings() {
-  Settings s;
-  FillTables(s.tables);
-  s.SyncDerived();
-  s.ArrowAngle = pi / static_cast<float>(s.narrowdirect);
-  s.ArcArrowCorrection = pi / static_cast<float>(s.narcarrowd);
-  return s;
+  return Settings{};
 }
 
 // Writes an object at slot ObjCount and commits it; returns its index.

@@ -217,8 +217,6 @@ TEST_F(SettingsFileTest, RoundTripOfChangedValues) {
 
   Settings back;
   ReadSettings(back, ini, "/elsewhere/", kScreen);
-  s.ArrowAngle = 3.14159f / 7.0f;
-  s.ArcArrowCorrection = 3.14159f / 32767.0f;
   ExpectSameSettings(back, s);
   EXPECT_EQ(back.PitchFamily, 1);
   EXPECT_EQ(back.SizeDeclSet, 1);

@@ -11,8 +11,7 @@ namespace {
 
 class TablesTest : public ::testing::Test {
  protected:
-  void SetUp() override { FillTables(t); }
-  Tables t;
+  const Tables& t = ConstantTables();
 };
 
 TEST_F(TablesTest, FontDeclarations) {
@@ -100,9 +99,9 @@ TEST_F(TablesTest, CharWidthRowsOfEveryStyle) {
   EXPECT_EQ(t.CharWidth[1][1]['|' - 32], 199.0f);
 }
 
-TEST(ReadSettingsTables, FilledAfterReading) {
-  Settings s;
-  ReadSettings(s, "/nonexistent/dir/Vexo.ini", "/nonexistent/dir/", ScreenTwips{});
+// A settings object that was never read (as in every test) sees the filled tables.
+TEST(SettingsTables, FilledWithoutReading) {
+  const Settings s;
   EXPECT_EQ(s.tables.CurveDash[1], "[1pt]{0,6,3,6}");
   EXPECT_EQ(s.tables.CharWidth[1][3][0], 256.0f);
 }
