@@ -3,22 +3,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QScreen>
 
 #include "platform/fonts.h"
+#include "platform/twips.h"
 
 namespace vexo {
 
-namespace {
-constexpr long kTwipsPerScreenPixel = 15;
-}
-
-ScreenTwips PrimaryScreenTwips() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const QSize px = screen != nullptr ? screen->size() : QSize(800, 600);
-  return {px.width() * kTwipsPerScreenPixel, px.height() * kTwipsPerScreenPixel};
-}
+ScreenTwips PrimaryScreenTwips() { return ScreenSizeTwips(nullptr); }
 
 void StartProgram(Program& program, const std::string& settingsPath, const std::string& appDir) {
   program.Start(settingsPath, appDir, PrimaryScreenTwips(), ProbeJapaneseFont());

@@ -11,7 +11,7 @@
 
 namespace vexo {
 
-int Px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+int Px(int twips) { return TwipsToPixels(twips); }
 
 void PlaceTwips(QWidget* w, int left, int top, int width, int height) {
   w->setGeometry(Px(left), Px(top), std::max(0, Px(width)), std::max(0, Px(height)));

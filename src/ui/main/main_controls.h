@@ -10,10 +10,12 @@
 #include <memory>
 
 #include "platform/image_surface.h"
+#include "platform/twips.h"
 
 namespace vexo {
 
-// Geometry in twips, turned into pixels (15 twips each) only here.
+// Geometry in twips, turned into pixels only here; Px is TwipsToPixels under
+// the short name the control tables use.
 int Px(int twips);
 void PlaceTwips(QWidget* w, int left, int top, int width, int height);
 

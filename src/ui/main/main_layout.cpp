@@ -1,5 +1,7 @@
 #include "ui/main/main_layout.h"
 
+#include "platform/twips.h"
+
 namespace vexo {
 namespace {
 // The slide moves 1480 / 30 twips per step, as a fraction.
@@ -45,9 +47,8 @@ SlideFrame ClosingSlideFrame(int H, int k) {
 
 WindowTwips OuterTwips(const WindowTwips& placed, const WindowPixels& atPlacing,
                        const WindowPixels& now) {
-  constexpr long kTwips = 15;
   const auto side = [](bool same, long placedTwips, int pixels) {
-    return same ? placedTwips : static_cast<long>(pixels) * kTwips;
+    return same ? placedTwips : PixelsToTwips(pixels);
   };
   return {side(now.top == atPlacing.top, placed.top, now.top),
           side(now.left == atPlacing.left, placed.left, now.left),

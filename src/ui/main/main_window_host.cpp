@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "platform/program_start.h"
 #include "program/program.h"
 #include "render/measure.h"
 #include "render/render.h"
@@ -198,11 +199,8 @@ void frmVexo::OpenIoPanel(bool save) {
   if (save) {
     // The extents are gathered anew over every object; the picture is painted
     // once more so that it shows exactly what is saved.
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize px = screen != nullptr ? screen->size() : QSize(800, 600);
-    MeasureExtents(program_.store, program_.settings,
-                   static_cast<long>(px.width()) * kTwipsPerPixel,
-                   static_cast<long>(px.height()) * kTwipsPerPixel);
+    const ScreenTwips screen = PrimaryScreenTwips();
+    MeasureExtents(program_.store, program_.settings, screen.width, screen.height);
     RedrawAll(program_.store, program_.settings, picVexo_->Surface(), state_.grid);
     AreaChanged();
     commands_.Gestures().RestoreMarks();

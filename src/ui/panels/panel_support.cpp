@@ -31,10 +31,6 @@ UniformRandom ClockSeededRandom() {
   };
 }
 
-int TwipsToPixels(int twips) {
-  return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
-}
-
 static QRect ScreenRect(const QWidget* w) {
   QScreen* screen = w != nullptr ? w->screen() : nullptr;
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();
@@ -48,8 +44,14 @@ void CentreOnScreen(QWidget* w) {
           screen.y() + (screen.height() - size.height()) / 2);
 }
 
-int ScreenWidthTwips(const QWidget* w) { return ScreenRect(w).width() * kTwipsPerPixel; }
-int ScreenHeightTwips(const QWidget* w) { return ScreenRect(w).height() * kTwipsPerPixel; }
+static const QScreen* ScreenOf(const QWidget* w) { return w != nullptr ? w->screen() : nullptr; }
+
+int ScreenWidthTwips(const QWidget* w) {
+  return static_cast<int>(ScreenSizeTwips(ScreenOf(w)).width);
+}
+int ScreenHeightTwips(const QWidget* w) {
+  return static_cast<int>(ScreenSizeTwips(ScreenOf(w)).height);
+}
 
 void LetEventsRun() { QCoreApplication::processEvents(); }
 

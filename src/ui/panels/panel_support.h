@@ -6,6 +6,8 @@
 
 #include <QPixmap>
 
+#include "platform/twips.h"
+
 class QLabel;
 class QWidget;
 class QString;
@@ -22,13 +24,11 @@ using UniformRandom = std::function<float()>;
 // A generator seeded from the clock, for panels given no random source.
 UniformRandom ClockSeededRandom();
 
-inline constexpr int kTwipsPerPixel = 15;
-int TwipsToPixels(int twips);
 
 // Moves a top-level widget to the centre of its screen.
 void CentreOnScreen(QWidget* w);
 
-// The screen size in twips.
+// The width and height of ScreenSizeTwips of w's screen.
 int ScreenWidthTwips(const QWidget* w);
 int ScreenHeightTwips(const QWidget* w);
 
