@@ -91,6 +91,13 @@ class Store {
   bool InRange(int o) const { return o >= 0 && o <= MaxObject; }
   bool NodeInRange(int i) const { return i >= 0 && i <= MaxNode; }
 
+  // The header's last node, pick node or edit node (slot), never past the
+  // row, so a loop over a damaged header stays inside the table.
+  int LastInRow(int o, int slot = LastNode) const {
+    const int last = Head(o, slot);
+    return last < MaxNode ? last : MaxNode;
+  }
+
   // Kind code 1..11 of object o, without its group part.
   int16_t KindOf(int o) const;
   int16_t GroupOf(int o) const;

@@ -60,7 +60,7 @@ class Painter {
 };
 
 void DrawLines(Store& store, int o, Painter& p) {
-  const int last = store.Head(o, LastNode);
+  const int last = store.LastInRow(o);
   p.WidePen();
   for (int i = 1; i <= last; ++i) {
     const float x0 = store.NodeX(o, i - 1), y0 = store.NodeY(o, i - 1);
@@ -73,7 +73,7 @@ void DrawLines(Store& store, int o, Painter& p) {
 }
 
 void DrawCurve(Store& store, const Settings& s, int o, Painter& p) {
-  const int last = store.Head(o, LastNode);
+  const int last = store.LastInRow(o);
   p.WidePen();
   for (int j = 0; j <= last - 2; ++j) {
     const Parabola par = FitParabolaAt(store, o, j);
@@ -242,7 +242,7 @@ void DrawObject(Store& store, const Settings& s, Surface& surface, int o, DrawPa
     case kArrowHead: {
       for (int i = 0; i <= 2; ++i) store.ExtendBounds(store.NodeX(o, i), store.NodeY(o, i));
       surface.SetPenWidth(width + 1);
-      const int last = store.Head(o, LastNode);
+      const int last = store.LastInRow(o);
       for (int i = 1; i <= last; ++i) {
         surface.Line(sx(store.NodeX(o, i - 1)), sy(store.NodeY(o, i - 1)), sx(store.NodeX(o, i)),
                      sy(store.NodeY(o, i)));
@@ -296,7 +296,7 @@ void MarkNode(Surface& surface, float x, float y, bool grouped) {
 void MarkObjectNodes(const Store& store, Surface& surface, int level, int o) {
   if (level < 0 || level > 2 || !store.InRange(o)) return;
   const bool grouped = store.Head(o, KindCode) != store.KindOf(o);
-  const int last = store.Head(o, level + 1);
+  const int last = store.LastInRow(o, level + 1);
   for (int i = 0; i <= last; ++i) {
     MarkNode(surface, store.NodeX(o, i) - store.ScrollX, store.NodeY(o, i) - store.ScrollY,
              grouped);

@@ -27,7 +27,7 @@ void RenderString(Store& store, const Settings& s, Surface& surface, int obj, fl
   // Tables have four style rows and two families; a bad header reads row 0.
   const int row = style >= 0 && style <= 3 ? style : 0;
   const int fam = s.PitchFamily == 1 ? 1 : 0;
-  const int n = store.Head(obj, LastNode);
+  const int n = store.LastInRow(obj);
   const bool text = what == StringRender::Text;
   const float fsize = static_cast<float>(size);
 

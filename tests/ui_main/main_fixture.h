@@ -27,9 +27,11 @@ class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
 
+  // The panels first: a version panel closed after the window is gone would
+  // play its cue through the window's destroyed cues.
   void TearDown() override {
-    window_.reset();
     CloseTopLevels();
+    window_.reset();
   }
 
   std::string AppDir() const { return dir_.path().toStdString() + "/"; }
@@ -62,8 +64,8 @@ class MainWindowTest : public ::testing::Test {
 
   // A new run of the program in the same directory.
   void Restart() {
-    window_.reset();
     CloseTopLevels();
+    window_.reset();
     program_ = Program();
     cues_.clear();
     ended_ = false;
