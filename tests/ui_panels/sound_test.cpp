@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QSoundEffect>
 #include <QtEndian>
 #include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "settings/settings.h"
 #include "ui_panels/qt_env.h"
@@ -149,17 +151,48 @@ TEST(PlayWave, MissingFileStaysSilentAndRealFileStarts) {
   EXPECT_LE(playing, 1);
 }
 
-TEST(SoundCues, WithoutRecorderCuesPlayOrBeepAndReturn) {
+// The sound effects the cues have started and not yet deleted.
+QList<QSoundEffect*> Effects() {
+  return QCoreApplication::instance()->findChildren<QSoundEffect*>(Qt::FindDirectChildrenOnly);
+}
+
+// Without a recorder a cue really plays: a wave cue starts an effect on the
+// file beside the program, a beep or a silent cue starts none, and a missing
+// file stays silent.
+TEST(SoundCues, WithoutRecorderAWaveCueStartsItsFile) {
   Settings settings;
-  settings.AppDir = VEXO_SOURCE_DIR "/data/sounds/";
   SoundCues cues(settings);
-  settings.Sound = false;
-  cues.WarningCue();  // beep
-  cues.CloseCue();    // nothing
-  settings.Sound = true;
-  settings.AppDir = "/nonexistent/";
-  cues.AlertCue();  // missing file: silent
-  SUCCEED();
+  struct Case {
+    const char* what;
+    bool sound;
+    const char* appDir;
+    void (SoundCues::*cue)();
+    const char* file;  // nullptr: no effect started
+  };
+  const Case cases[] = {
+      {"sound off: warning beeps", false, VEXO_SOURCE_DIR "/data/sounds/", &SoundCues::WarningCue,
+       nullptr},
+      {"sound off: close is silent", false, VEXO_SOURCE_DIR "/data/sounds/", &SoundCues::CloseCue,
+       nullptr},
+      {"missing file", true, "/nonexistent/", &SoundCues::AlertCue, nullptr},
+      {"alert", true, VEXO_SOURCE_DIR "/data/sounds/", &SoundCues::AlertCue, "Warn-s.wav"},
+      {"close", true, VEXO_SOURCE_DIR "/data/sounds/", &SoundCues::CloseCue, "Win-c.wav"},
+  };
+  for (const Case& c : cases) {
+    test::Settle();
+    const qsizetype before = Effects().size();
+    settings.Sound = c.sound;
+    settings.AppDir = c.appDir;
+    (cues.*c.cue)();
+    const QList<QSoundEffect*> after = Effects();
+    if (c.file == nullptr) {
+      EXPECT_EQ(after.size(), before) << c.what;
+      continue;
+    }
+    ASSERT_EQ(after.size(), before + 1) << c.what;
+    EXPECT_TRUE(after.back()->source().toLocalFile().endsWith(QString("/") + c.file)) << c.what;
+  }
+  test::Settle();
 }
 
 }  // namespace
