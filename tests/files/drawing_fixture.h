@@ -1,4 +1,4 @@
-// Small drawings for the file tests: objects written straight into a store.
+// Small drawings for the file tests, and the invariants a read figure keeps.
 #pragma once
 
 #include <array>
@@ -8,23 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "common/store_builder.h"
 #include "model/store.h"
 
 namespace vexo::testing {
-
-using Head7 = std::array<int16_t, 7>;
-using Nodes = std::vector<std::pair<float, float>>;
-
-// Writes one object at slot ObjCount and commits it.
-inline void AddObject(Store& s, const Head7& head, const Nodes& nodes) {
-  const int o = s.ObjCount;
-  for (int slot = 0; slot < 7; ++slot) s.Head(o, slot) = head[static_cast<std::size_t>(slot)];
-  for (std::size_t n = 0; n < nodes.size(); ++n) {
-    s.NodeX(o, static_cast<int>(n)) = nodes[n].first;
-    s.NodeY(o, static_cast<int>(n)) = nodes[n].second;
-  }
-  s.CommitObjects(1);
-}
 
 // One object of every kind, a grouped circle and an arrow head on the zigzag's end.
 inline void AddEveryKind(Store& s) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/store_builder.h"
 #include "interaction/fake_host.h"
 #include "interaction/main_commands.h"
 #include "program/program.h"
@@ -17,15 +18,7 @@ class CommandsTest : public ::testing::Test {
     program.store.Allocate(program.settings.MaxObject, program.settings.MaxNode);
   }
   void AddZigzag() {
-    Store& s = program.store;
-    const int o = s.ObjCount;
-    s.Head(o, KindCode) = kZigzag;
-    s.Head(o, LastNode) = s.Head(o, LastPickNode) = s.Head(o, LastEditNode) = 1;
-    s.NodeX(o, 0) = 10;
-    s.NodeY(o, 0) = 10;
-    s.NodeX(o, 1) = 50;
-    s.NodeY(o, 1) = 40;
-    s.CommitObjects(1);
+    vexo::testing::AddObject(program.store, {kZigzag, 1, 1, 1, 0, 0, 0}, {{10, 10}, {50, 40}});
   }
   int Warnings() const {
     int n = 0;

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "model/model_fixture.h"
+#include "common/store_builder.h"
 
 namespace vexo {
 namespace {

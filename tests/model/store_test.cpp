@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "model/model_fixture.h"
+#include "common/store_builder.h"
 
 namespace vexo {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/geometry.h"
-#include "model/model_fixture.h"
+#include "common/store_builder.h"
 
 namespace vexo {
 namespace {

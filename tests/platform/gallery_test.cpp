@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "../render/render_fixture.h"
+#include "common/store_builder.h"
+#include "settings/settings.h"
 #include "model/geometry.h"
 #include "platform/fonts.h"
 #include "platform/image_surface.h"
@@ -18,7 +19,7 @@
 namespace vexo {
 namespace {
 
-using rtest::Add;
+using testing::AddLine;
 
 struct Cell {
   int x0, y0, x1, y1;
@@ -26,7 +27,7 @@ struct Cell {
 
 TEST(Gallery, EveryKindWidthStyleAndFill) {
   Store store(255, 31);
-  Settings s = rtest::MakeSettings();
+  Settings s;
   s.JapaneseFontsOK = ProbeJapaneseFont();
   std::vector<Cell> cells;
   const int cw = 70, ch = 70;
@@ -37,33 +38,33 @@ TEST(Gallery, EveryKindWidthStyleAndFill) {
       const float x = static_cast<float>(col * cw), y = static_cast<float>(row * ch);
       switch (row) {
         case 0: {
-          const int z = Add(store, kZigzag, {{x + 8, y + 60}, {x + 30, y + 10}, {x + 62, y + 45}},
+          const int z = AddLine(store, kZigzag, {{x + 8, y + 60}, {x + 30, y + 10}, {x + 62, y + 45}},
                             width, style);
-          const int h = Add(store, kArrowHead, {{0, 0}, {0, 0}, {0, 0}}, width, z, 2);
+          const int h = AddLine(store, kArrowHead, {{0, 0}, {0, 0}, {0, 0}}, width, z, 2);
           PlaceArrowHead(store, s.Arrows(), z, 2, h);
           break;
         }
         case 1:
-          Add(store, kPolygon,
+          AddLine(store, kPolygon,
               {{x + 10, y + 10}, {x + 60, y + 20}, {x + 45, y + 60}, {x + 12, y + 50}, {x + 10, y + 10}},
               width, style);
           break;
         case 2: {
-          const int c = Add(store, kCurve,
+          const int c = AddLine(store, kCurve,
                             {{x + 6, y + 60}, {x + 20, y + 10}, {x + 35, y + 50}, {x + 50, y + 8},
                              {x + 64, y + 40}},
                             width, style);
-          const int h = Add(store, kArrowHead, {{0, 0}, {0, 0}, {0, 0}}, width, c, 0);
+          const int h = AddLine(store, kArrowHead, {{0, 0}, {0, 0}, {0, 0}}, width, c, 0);
           PlaceArrowHead(store, s.Arrows(), c, 0, h);
           break;
         }
         case 3:
-          Add(store, kClosedCurve,
+          AddLine(store, kClosedCurve,
               {{x + 35, y + 6}, {x + 64, y + 35}, {x + 35, y + 64}, {x + 6, y + 35}, {x + 35, y + 6}},
               width, style);
           break;
         case 4:
-          Add(store, kBox, {{x + 8, y + 8}, {x + 62, y + 62}}, width, style);
+          AddLine(store, kBox, {{x + 8, y + 8}, {x + 62, y + 62}}, width, style);
           break;
       }
       cells.push_back({col * cw, row * ch, col * cw + cw - 1, row * ch + ch - 1});
@@ -72,16 +73,16 @@ TEST(Gallery, EveryKindWidthStyleAndFill) {
   // Row 5: circles, arcs and ellipses per width; row 6: filled boxes per fill and width.
   for (int width = 0; width < 3; ++width) {
     const float x = static_cast<float>(width * 4 * cw), y = 5.0f * ch;
-    rtest::AddCircle(store, {x + 35, y + 35}, 28, width);
-    const int a = rtest::AddArc(store, {x + cw + 35, y + 40}, 28, 0.5f, 2.8f, width);
-    const int h = Add(store, kArrowHead, {{0, 0}, {0, 0}, {0, 0}}, width, a, 2);
+    testing::AddCircle(store, {x + 35, y + 35}, 28, width);
+    const int a = testing::AddArc(store, {x + cw + 35, y + 40}, 28, 0.5f, 2.8f, width);
+    const int h = AddLine(store, kArrowHead, {{0, 0}, {0, 0}, {0, 0}}, width, a, 2);
     PlaceArrowHead(store, s.Arrows(), a, 2, h);
-    rtest::AddArc(store, {x + 2 * cw + 35, y + 35}, 28, 5.0f, 1.0f, width);
-    Add(store, kEllipse, {{x + 3 * cw + 35, y + 35}, {x + 3 * cw + 65, y + 35}, {30, 0.5f}}, width);
+    testing::AddArc(store, {x + 2 * cw + 35, y + 35}, 28, 5.0f, 1.0f, width);
+    AddLine(store, kEllipse, {{x + 3 * cw + 35, y + 35}, {x + 3 * cw + 65, y + 35}, {30, 0.5f}}, width);
     for (int k = 0; k < 4; ++k) cells.push_back({(width * 4 + k) * cw, 5 * ch, (width * 4 + k) * cw + cw - 1, 6 * ch - 1});
     for (int fill = 1; fill <= 3; ++fill) {
       const float fx = static_cast<float>((width * 3 + fill - 1) * 90);
-      Add(store, kFilledBox, {{fx + 6, 6.0f * ch + 6}, {fx + 80, 6.0f * ch + 60}}, width, 0, fill);
+      AddLine(store, kFilledBox, {{fx + 6, 6.0f * ch + 6}, {fx + 80, 6.0f * ch + 60}}, width, 0, fill);
       cells.push_back({static_cast<int>(fx), 6 * ch, static_cast<int>(fx) + 89, 7 * ch - 1});
     }
   }
@@ -95,17 +96,17 @@ TEST(Gallery, EveryKindWidthStyleAndFill) {
   const int styles[] = {0, 1, 2, 3, 0, 1};
   for (int i = 0; i < 6; ++i) {
     const float y = 7.0f * ch + 10 + 36.0f * static_cast<float>(i);
-    rtest::AddString(store, {20, y}, texts[i], sizes[i], styles[i]);
+    testing::AddString(store, {20, y}, texts[i], sizes[i], styles[i]);
     cells.push_back({20, static_cast<int>(y), 400, static_cast<int>(y) + 20});
   }
   // Row below the strings: per width class a tall ellipse (aspect 2: 15 across,
   // 30 down), a dashed circle and a dotted arc from 1.0 to 5.5 (open on the right).
   for (int width = 0; width < 3; ++width) {
     const float x = static_cast<float>(width * 4 * cw), y = 760;
-    Add(store, kEllipse, {{x + 35, y + 35}, {x + 35, y + 5}, {30, 2}}, width, 2);
-    const int c = rtest::AddCircle(store, {x + cw + 35, y + 35}, 28, width);
+    AddLine(store, kEllipse, {{x + 35, y + 35}, {x + 35, y + 5}, {30, 2}}, width, 2);
+    const int c = testing::AddCircle(store, {x + cw + 35, y + 35}, 28, width);
     store.Head(c, Style) = 2;
-    const int a = rtest::AddArc(store, {x + 2 * cw + 35, y + 35}, 28, 1.0f, 5.5f, width);
+    const int a = testing::AddArc(store, {x + 2 * cw + 35, y + 35}, 28, 1.0f, 5.5f, width);
     store.Head(a, Style) = 1;
     for (int k = 0; k < 3; ++k)
       cells.push_back({(width * 4 + k) * cw, 760, (width * 4 + k) * cw + cw - 1, 760 + ch - 1});

@@ -11,16 +11,17 @@
 #include <utility>
 #include <vector>
 
-#include "../render/render_fixture.h"
 #include "common/large_drawing.h"
+#include "common/store_builder.h"
+#include "settings/settings.h"
 #include "platform/fonts.h"
 #include "render/render.h"
 
 namespace vexo {
 namespace {
 
-using rtest::Add;
-using rtest::Pt;
+using testing::AddLine;
+using testing::Pt;
 
 // A background with every pixel different, so an inversion that misses or
 // doubles a pixel cannot hide.
@@ -93,7 +94,7 @@ const std::vector<std::pair<std::string, std::function<void(Surface&)>>>& Shapes
 class ImageSurfaceTest : public ::testing::Test {
  protected:
   Store store{255, 31};
-  Settings s = rtest::MakeSettings();
+  Settings s;
 };
 
 TEST_F(ImageSurfaceTest, EveryShapeTwiceInInvertRestoresTheImage) {
@@ -104,7 +105,7 @@ TEST_F(ImageSurfaceTest, EveryShapeTwiceInInvertRestoresTheImage) {
   for (const auto& [name, draw] : Shapes()) {
     for (int width : {1, 2, 3, 6}) {
       for (PenStyle pen : {PenStyle::Solid, PenStyle::Dotted, PenStyle::Dashed, PenStyle::DashDot}) {
-        SCOPED_TRACE(testing::Message() << name << " width " << width << " pen "
+        SCOPED_TRACE(::testing::Message() << name << " width " << width << " pen "
                                         << static_cast<int>(pen));
         surface.SetPenWidth(width);
         surface.SetPen(pen);
@@ -128,7 +129,7 @@ TEST_F(ImageSurfaceTest, InvertedShapesShowExactlyThePenPixels) {
     for (int width : {1, 3}) {
       // Wide rings overlap, and so do the round ends of wide segments.
       if ((name == "markers" || name == "polyline") && width > 1) continue;
-      SCOPED_TRACE(testing::Message() << name << " width " << width);
+      SCOPED_TRACE(::testing::Message() << name << " width " << width);
       ImageSurface painted(160, 120), inverted(160, 120);
       painted.SetPenWidth(width);
       inverted.SetPenWidth(width);
@@ -151,21 +152,21 @@ TEST_F(ImageSurfaceTest, EveryObjectTracedTwiceRestoresTheImage) {
   for (int width : {0, 1, 2}) {
     for (int style : {0, 1, 2, 3}) {
       store.ObjCount = 0;
-      Add(store, kZigzag, {{10, 10}, {120, 40}, {60, 100}, {-500, 9000}}, width, style);
-      Add(store, kPolygon, {{150, 10}, {280, 30}, {200, 90}, {150, 10}}, width, style);
-      Add(store, kCurve, {{10, 120}, {60, 200}, {110, 130}, {160, 230}, {210, 125}}, width, style);
-      Add(store, kClosedCurve, {{220, 120}, {290, 160}, {230, 230}, {200, 170}, {220, 120}},
+      AddLine(store, kZigzag, {{10, 10}, {120, 40}, {60, 100}, {-500, 9000}}, width, style);
+      AddLine(store, kPolygon, {{150, 10}, {280, 30}, {200, 90}, {150, 10}}, width, style);
+      AddLine(store, kCurve, {{10, 120}, {60, 200}, {110, 130}, {160, 230}, {210, 125}}, width, style);
+      AddLine(store, kClosedCurve, {{220, 120}, {290, 160}, {230, 230}, {200, 170}, {220, 120}},
           width, style);
-      rtest::AddCircle(store, {150, 150}, 40, width);
-      rtest::AddArc(store, {150, 150}, 60, 5.5f, 1.0f, width);
-      Add(store, kEllipse, {{100, 100}, {100, 60}, {40, 1.8f}}, width);
-      Add(store, kBox, {{20, 20}, {140, 110}}, width, style);
-      Add(store, kFilledBox, {{30, 150}, {90, 210}}, width, 0, 1 + width);
-      rtest::AddString(store, {160, 100}, u"x^2_i@ \\^ \u3042", 12, style);
-      Add(store, kArrowHead, {{112, 32}, {120, 40}, {110, 38}}, width, 0, 1);
+      testing::AddCircle(store, {150, 150}, 40, width);
+      testing::AddArc(store, {150, 150}, 60, 5.5f, 1.0f, width);
+      AddLine(store, kEllipse, {{100, 100}, {100, 60}, {40, 1.8f}}, width);
+      AddLine(store, kBox, {{20, 20}, {140, 110}}, width, style);
+      AddLine(store, kFilledBox, {{30, 150}, {90, 210}}, width, 0, 1 + width);
+      testing::AddString(store, {160, 100}, u"x^2_i@ \\^ \u3042", 12, style);
+      AddLine(store, kArrowHead, {{112, 32}, {120, 40}, {110, 38}}, width, 0, 1);
       surface.SetMode(DrawMode::Invert);
       for (int o = 0; o < store.ObjCount; ++o) {
-        SCOPED_TRACE(testing::Message() << "kind " << store.KindOf(o) << " width " << width
+        SCOPED_TRACE(::testing::Message() << "kind " << store.KindOf(o) << " width " << width
                                         << " style " << style);
         DrawObject(store, s, surface, o, DrawPass::Trace);
         DrawObject(store, s, surface, o, DrawPass::Trace);
@@ -234,7 +235,7 @@ TEST_F(ImageSurfaceTest, PatternedPensLeaveTheirGaps) {
 
 TEST_F(ImageSurfaceTest, DotFillPixels) {
   ImageSurface surface(300, 300);
-  const int o = Add(store, kFilledBox, {{100, 200}, {120, 213}}, 0, 0, 2);
+  const int o = AddLine(store, kFilledBox, {{100, 200}, {120, 213}}, 0, 0, 2);
   DrawObject(store, s, surface, o, DrawPass::Final);
   std::set<std::pair<int, int>> expected;
   for (int dx : {2, 6, 10, 14, 18})
@@ -248,7 +249,7 @@ TEST_F(ImageSurfaceTest, DotFillPixels) {
 
 TEST_F(ImageSurfaceTest, ThickDashedLineIsThreeParallelDashedCopies) {
   ImageSurface surface(240, 100);
-  const int flat = Add(store, kZigzag, {{10, 50}, {200, 52}}, 2, 2);
+  const int flat = AddLine(store, kZigzag, {{10, 50}, {200, 52}}, 2, 2);
   DrawObject(store, s, surface, flat, DrawPass::Final);
   // Nothing above or below the three copies.
   EXPECT_TRUE(Ink(surface, 0, 0, 239, 47).empty());
@@ -269,7 +270,7 @@ TEST_F(ImageSurfaceTest, ThickDashedLineIsThreeParallelDashedCopies) {
   // Width class 1: two copies, the main line and the one above it.
   ImageSurface one(240, 100);
   store.ObjCount = 0;
-  DrawObject(store, s, one, Add(store, kZigzag, {{10, 50}, {200, 50}}, 1, 2), DrawPass::Final);
+  DrawObject(store, s, one, AddLine(store, kZigzag, {{10, 50}, {200, 50}}, 1, 2), DrawPass::Final);
   EXPECT_EQ(Ink(one, 0, 0, 239, 99).size(), 2 * Ink(one, 0, 50, 239, 50).size());
   EXPECT_TRUE(Ink(one, 0, 51, 239, 51).empty());
 
@@ -277,7 +278,7 @@ TEST_F(ImageSurfaceTest, ThickDashedLineIsThreeParallelDashedCopies) {
   // patterned pen wider than 1 pixel draws solid.
   ImageSurface solid(240, 100);
   store.ObjCount = 0;
-  DrawObject(store, s, solid, Add(store, kZigzag, {{10, 50}, {200, 50}}, 2, 0), DrawPass::Final);
+  DrawObject(store, s, solid, AddLine(store, kZigzag, {{10, 50}, {200, 50}}, 2, 0), DrawPass::Final);
   solid.SetPenWidth(3);
   solid.SetPen(PenStyle::Dashed);
   solid.Line(10, 80, 200, 80);
@@ -289,8 +290,8 @@ TEST_F(ImageSurfaceTest, ThickDashedLineIsThreeParallelDashedCopies) {
 
 TEST_F(ImageSurfaceTest, ArcReachesItsQuarterPointExtents) {
   ImageSurface surface(200, 200);
-  rtest::ResetBounds(store);
-  const int o = rtest::AddArc(store, {100, 100}, 40, 1.0f, 5.5f);
+  testing::ResetBounds(store);
+  const int o = testing::AddArc(store, {100, 100}, 40, 1.0f, 5.5f);
   DrawObject(store, s, surface, o, DrawPass::Final);
   // The painted pixels span the extents, give or take the rasteriser's rounding.
   const auto ink = Ink(surface, 0, 0, 199, 199);
@@ -317,8 +318,8 @@ TEST_F(ImageSurfaceTest, ArcReachesItsQuarterPointExtents) {
 
 TEST_F(ImageSurfaceTest, StringInkInsideItsBoxAndOutlineOnIt) {
   ImageSurface surface(200, 100);
-  rtest::ResetBounds(store);
-  const int o = rtest::AddString(store, {20, 30}, u"Vexo MMM", 12, 0);
+  testing::ResetBounds(store);
+  const int o = testing::AddString(store, {20, 30}, u"Vexo MMM", 12, 0);
   DrawObject(store, s, surface, o, DrawPass::Final);
   const auto ink = Ink(surface, 0, 0, 199, 99);
   ASSERT_FALSE(ink.empty());
@@ -344,7 +345,7 @@ TEST_F(ImageSurfaceTest, StringInkInsideItsBoxAndOutlineOnIt) {
 TEST_F(ImageSurfaceTest, JapaneseTextIsDrawn) {
   ImageSurface surface(200, 60);
   s.JapaneseFontsOK = ProbeJapaneseFont();
-  const int o = rtest::AddString(store, {10, 10}, u"\u65e5\u672c\u8a9e", 12, 0);
+  const int o = testing::AddString(store, {10, 10}, u"\u65e5\u672c\u8a9e", 12, 0);
   DrawObject(store, s, surface, o, DrawPass::Final);
   EXPECT_GT(Ink(surface, 0, 0, 199, 59).size(), 60u);
   if (!s.JapaneseFontsOK) GTEST_SKIP() << "no Japanese font installed (fonts-ipafont-mincho)";
@@ -409,7 +410,7 @@ TEST(ImageSurfaceGarbage, RandomFiguresPaintSafely) {
   const float specials[] = {0, -1, 1e30f, -1e30f, 1e7f, -1e9f, std::numeric_limits<float>::quiet_NaN(),
                             std::numeric_limits<float>::infinity(), 65535, 0.5f};
   Store store(15, 31);
-  Settings s = rtest::MakeSettings();
+  Settings s;
   ImageSurface surface(300, 300);
   for (int round = 0; round < 40; ++round) {
     for (int o = 0; o <= store.MaxObject; ++o) {
@@ -458,10 +459,10 @@ TEST(ImageSurfaceScale, ReducedPageKeepsPixelPens) {
 
   // Tracing twice still restores, and the preview draws page coordinates.
   Store store(255, 31);
-  Settings s = rtest::MakeSettings();
-  rtest::Add(store, kZigzag, {{10, 10}, {390, 790}}, 2, 2);
-  rtest::AddCircle(store, {200, 400}, 120, 1);
-  rtest::AddString(store, {40, 600}, u"text^2");
+  Settings s;
+  testing::AddLine(store, kZigzag, {{10, 10}, {390, 790}}, 2, 2);
+  testing::AddCircle(store, {200, 400}, 120, 1);
+  testing::AddString(store, {40, 600}, u"text^2");
   store.ScrollX = 200;
   surface.Clear();
   DrawPreview(store, s, surface);

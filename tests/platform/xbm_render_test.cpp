@@ -12,7 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "../render/render_fixture.h"
+#include "common/store_builder.h"
+#include "settings/settings.h"
 #include "export/xbm.h"
 #include "platform/image_surface.h"
 #include "render/render.h"
@@ -21,7 +22,7 @@ namespace vexo {
 namespace {
 
 namespace fs = std::filesystem;
-using rtest::Add;
+using testing::AddLine;
 
 bool HaveImageMagick() { return std::system("convert -version > /dev/null 2>&1") == 0; }
 
@@ -41,21 +42,21 @@ class XbmRenderTest : public ::testing::Test {
   void SetUp() override {
     dir = fs::temp_directory_path() / ("vexo_xbm_render_" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    Add(store, kZigzag, {{130, 140}, {400, 180}, {220, 300}}, 2, 2);
-    Add(store, kFilledBox, {{300, 320}, {420, 400}}, 1, 0, 2);
-    rtest::AddCircle(store, {200, 420}, 50, 0);
-    rtest::AddArc(store, {450, 250}, 60, 5.0f, 2.0f, 1);
-    Add(store, kCurve, {{120, 500}, {200, 440}, {300, 520}}, 0, 1);
-    rtest::AddString(store, {320, 450}, u"E = mc^2", 12, 1);
+    AddLine(store, kZigzag, {{130, 140}, {400, 180}, {220, 300}}, 2, 2);
+    AddLine(store, kFilledBox, {{300, 320}, {420, 400}}, 1, 0, 2);
+    testing::AddCircle(store, {200, 420}, 50, 0);
+    testing::AddArc(store, {450, 250}, 60, 5.0f, 2.0f, 1);
+    AddLine(store, kCurve, {{120, 500}, {200, 440}, {300, 520}}, 0, 1);
+    testing::AddString(store, {320, 450}, u"E = mc^2", 12, 1);
     // As the Save command does: reset the extents and redraw on the window's surface.
     ImageSurface window(840, 1188);
-    rtest::ResetBounds(store);
+    testing::ResetBounds(store);
     RedrawAll(store, s, window, GridState{});
   }
   void TearDown() override { fs::remove_all(dir); }
 
   Store store{255, 31};
-  Settings s = rtest::MakeSettings();
+  Settings s;
   fs::path dir;
 };
 

@@ -8,21 +8,22 @@
 
 #include "common/recording_surface.h"
 #include "render/render.h"
-#include "render_fixture.h"
+#include "common/store_builder.h"
+#include "settings/settings.h"
 
 namespace vexo {
 namespace {
 
-using rtest::Add;
-using rtest::AddArc;
-using rtest::AddCircle;
-using rtest::Pt;
+using testing::AddLine;
+using testing::AddArc;
+using testing::AddCircle;
+using testing::Pt;
 using Op = RecordingSurface::Op;
 
 class DrawTest : public ::testing::Test {
  protected:
   Store store{255, 31};
-  Settings s = rtest::MakeSettings();
+  Settings s;
   RecordingSurface surface;
 
   void Draw(int o, DrawPass pass = DrawPass::Final) { DrawObject(store, s, surface, o, pass); }
@@ -44,13 +45,13 @@ TEST_F(DrawTest, CurveStepRule) {
       {0, 5, 2, 4},  // coincident nodes still give one piece
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "spacing " << c.spacing << " limit " << c.limit);
+    SCOPED_TRACE(::testing::Message() << "spacing " << c.spacing << " limit " << c.limit);
     s.InterpolLimit = c.limit;
     store.ObjCount = 0;
     const float d = c.spacing;
-    const int three = Add(store, kCurve, {{10, 10}, {10 + d, 10}, {10 + 2 * d, 10}});
+    const int three = AddLine(store, kCurve, {{10, 10}, {10 + d, 10}, {10 + 2 * d, 10}});
     const int five =
-        Add(store, kCurve, {{10, 50}, {10 + d, 50}, {10 + 2 * d, 50}, {10 + 3 * d, 50}, {10 + 4 * d, 50}});
+        AddLine(store, kCurve, {{10, 50}, {10 + d, 50}, {10 + 2 * d, 50}, {10 + 3 * d, 50}, {10 + 4 * d, 50}});
     surface.calls.clear();
     Draw(three);
     EXPECT_EQ(Lines().size(), static_cast<size_t>(c.linesFor3Nodes));
@@ -61,7 +62,7 @@ TEST_F(DrawTest, CurveStepRule) {
 }
 
 TEST_F(DrawTest, CurvePiecesFollowTheParabolasThroughTheNodes) {
-  const int o = Add(store, kCurve, {{0, 0}, {3, 0}, {6, 3}});  // m = 1: two straight pieces
+  const int o = AddLine(store, kCurve, {{0, 0}, {3, 0}, {6, 3}});  // m = 1: two straight pieces
   Draw(o);
   const auto lines = Lines();
   ASSERT_EQ(lines.size(), 2u);
@@ -72,7 +73,7 @@ TEST_F(DrawTest, CurvePiecesFollowTheParabolasThroughTheNodes) {
 
   // With m = 5 the pieces are chained and end on the last node.
   surface.calls.clear();
-  const int big = Add(store, kCurve, {{0, 0}, {100, 0}, {200, 100}});
+  const int big = AddLine(store, kCurve, {{0, 0}, {100, 0}, {200, 100}});
   Draw(big);
   const auto pieces = Lines();
   ASSERT_EQ(pieces.size(), 10u);
@@ -100,10 +101,10 @@ TEST_F(DrawTest, LineWidthsAndPatternedCopies) {
       {2, 1, 3, 1, PenStyle::Dotted}, {2, 3, 3, 1, PenStyle::DashDot},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "width " << c.width << " style " << c.style);
+    SCOPED_TRACE(::testing::Message() << "width " << c.width << " style " << c.style);
     store.ObjCount = 0;
-    const int flat = Add(store, kZigzag, {{10, 10}, {50, 20}}, c.width, c.style);
-    const int steep = Add(store, kZigzag, {{10, 10}, {20, 50}}, c.width, c.style);
+    const int flat = AddLine(store, kZigzag, {{10, 10}, {50, 20}}, c.width, c.style);
+    const int steep = AddLine(store, kZigzag, {{10, 10}, {20, 50}}, c.width, c.style);
     for (int o : {flat, steep}) {
       surface.calls.clear();
       Draw(o);
@@ -134,7 +135,7 @@ TEST_F(DrawTest, LineWidthsAndPatternedCopies) {
 
 TEST_F(DrawTest, ThickDashedCurveTakesCopyDirectionPerInterval) {
   // First interval flat, second steep: the last triple's second half shifts sideways.
-  const int o = Add(store, kCurve, {{0, 0}, {100, 0}, {110, 100}}, 2, 2);
+  const int o = AddLine(store, kCurve, {{0, 0}, {100, 0}, {110, 100}}, 2, 2);
   Draw(o);
   const auto lines = Lines();
   ASSERT_EQ(lines.size(), 30u);
@@ -151,7 +152,7 @@ TEST_F(DrawTest, ThickDashedCurveTakesCopyDirectionPerInterval) {
 }
 
 TEST_F(DrawTest, PatternedThickBoxIsThreeOutlinesTowardsTheCorners) {
-  const int o = Add(store, kBox, {{50, 40}, {10, 60}}, 2, 3);
+  const int o = AddLine(store, kBox, {{50, 40}, {10, 60}}, 2, 3);
   Draw(o);
   const auto boxes = surface.Only(Op::Box);
   ASSERT_EQ(boxes.size(), 3u);
@@ -163,14 +164,14 @@ TEST_F(DrawTest, PatternedThickBoxIsThreeOutlinesTowardsTheCorners) {
   for (const auto& b : boxes) EXPECT_EQ(b.penWidth, 1);
 
   surface.calls.clear();
-  Draw(Add(store, kBox, {{0, 0}, {10, 10}}, 2, 0));
+  Draw(AddLine(store, kBox, {{0, 0}, {10, 10}}, 2, 0));
   ASSERT_EQ(surface.Only(Op::Box).size(), 1u);
   EXPECT_EQ(surface.Only(Op::Box)[0].penWidth, 3);
 }
 
 TEST_F(DrawTest, DotFillPositions) {
   // 20 x 13 with fill 2: spacing 4, 5 x 3 dots from the first corner.
-  const int o = Add(store, kFilledBox, {{100, 200}, {120, 213}}, 0, 0, 2);
+  const int o = AddLine(store, kFilledBox, {{100, 200}, {120, 213}}, 0, 0, 2);
   Draw(o);
   std::set<std::pair<float, float>> dots;
   for (const auto& p : surface.Only(Op::Pixel)) dots.insert({p.a, p.b});
@@ -181,7 +182,7 @@ TEST_F(DrawTest, DotFillPositions) {
 
   // Corners given the other way round: dots still start at node 0 and run towards node 1.
   surface.calls.clear();
-  Draw(Add(store, kFilledBox, {{120, 213}, {100, 200}}, 0, 0, 3));
+  Draw(AddLine(store, kFilledBox, {{120, 213}, {100, 200}}, 0, 0, 3));
   std::set<std::pair<float, float>> back;
   for (const auto& p : surface.Only(Op::Pixel)) back.insert({p.a, p.b});
   EXPECT_EQ(back.size(), 10u * 6u);
@@ -193,14 +194,14 @@ TEST_F(DrawTest, DotFillPositions) {
        {std::tuple{5.0f, DrawPass::Final, 1}, std::tuple{40.0f, DrawPass::Trace, 1},
         std::tuple{40.0f, DrawPass::Final, 4}, std::tuple{40.0f, DrawPass::Final, 9}}) {
     surface.calls.clear();
-    Draw(Add(store, kFilledBox, {{0, 0}, {w, 40}}, 0, 0, fill), pass);
+    Draw(AddLine(store, kFilledBox, {{0, 0}, {w, 40}}, 0, 0, fill), pass);
     EXPECT_TRUE(surface.Only(Op::Pixel).empty())
         << w << (pass == DrawPass::Final ? " final " : " trace ") << fill;
   }
 }
 
 TEST_F(DrawTest, HugeFilledBoxOnlyVisitsVisibleDots) {
-  const int o = Add(store, kFilledBox, {{-1e7f, -1e7f}, {1e7f, 1e7f}}, 0, 0, 3);
+  const int o = AddLine(store, kFilledBox, {{-1e7f, -1e7f}, {1e7f, 1e7f}}, 0, 0, 3);
   Draw(o);
   const auto dots = surface.Only(Op::Pixel);
   // Every visible dot is there (spacing 2 on 840 x 1188), and not many more.
@@ -220,9 +221,9 @@ TEST_F(DrawTest, ArcExtentsAtQuarterPoints) {
       {2.0f, 0.5f, {{110, 100}, {90, 100}, {100, 110}}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.a0 << " -> " << c.a1);
+    SCOPED_TRACE(::testing::Message() << c.a0 << " -> " << c.a1);
     store.ObjCount = 0;
-    rtest::ResetBounds(store);
+    testing::ResetBounds(store);
     const int o = AddArc(store, {100, 100}, 10, c.a0, c.a1);
     Draw(o);
     std::vector<Pt> all = c.quarterPoints;
@@ -249,9 +250,9 @@ TEST_F(DrawTest, ArcExtentsAtQuarterPoints) {
 TEST_F(DrawTest, ScrollShiftsTheDrawingButNotTheExtents) {
   store.ScrollX = 200;
   store.ScrollY = 400;
-  rtest::ResetBounds(store);
+  testing::ResetBounds(store);
   const int c = AddCircle(store, {250, 450}, 10, 1);
-  const int e = Add(store, kEllipse, {{300, 500}, {300, 480}, {20, 2}});
+  const int e = AddLine(store, kEllipse, {{300, 500}, {300, 480}, {20, 2}});
   Draw(c);
   Draw(e);
   const auto circles = surface.Only(Op::Circle);
@@ -270,7 +271,7 @@ TEST_F(DrawTest, ScrollShiftsTheDrawingButNotTheExtents) {
 }
 
 TEST_F(DrawTest, TraceKeepsTheCallersModeFinalPaints) {
-  const int z = Add(store, kZigzag, {{0, 0}, {10, 10}});
+  const int z = AddLine(store, kZigzag, {{0, 0}, {10, 10}});
   surface.SetMode(DrawMode::Invert);
   Draw(z, DrawPass::Trace);
   EXPECT_EQ(Lines().back().mode, DrawMode::Invert);
@@ -279,8 +280,8 @@ TEST_F(DrawTest, TraceKeepsTheCallersModeFinalPaints) {
 }
 
 TEST_F(DrawTest, ArrowHeadIsAnOutlineWithTheOwnersWidth) {
-  const int owner = Add(store, kZigzag, {{0, 0}, {100, 0}}, 1, 2);
-  const int head = Add(store, kArrowHead, {{92, -3}, {100, 0}, {92, 3}}, 1, owner, 1);
+  const int owner = AddLine(store, kZigzag, {{0, 0}, {100, 0}}, 1, 2);
+  const int head = AddLine(store, kArrowHead, {{92, -3}, {100, 0}, {92, 3}}, 1, owner, 1);
   surface.SetPen(PenStyle::Dotted);  // an arrow head keeps the pen in force
   Draw(head);
   const auto lines = Lines();
@@ -292,7 +293,7 @@ TEST_F(DrawTest, ArrowHeadIsAnOutlineWithTheOwnersWidth) {
 }
 
 TEST_F(DrawTest, BadHeadersDrawNothingOrStaySafe) {
-  const int o = Add(store, 0, {{0, 0}, {1, 1}});
+  const int o = AddLine(store, 0, {{0, 0}, {1, 1}});
   Draw(o);
   store.Head(o, KindCode) = 55;
   Draw(o);
@@ -305,7 +306,7 @@ TEST_F(DrawTest, BadHeadersDrawNothingOrStaySafe) {
 }
 
 TEST_F(DrawTest, RedrawAllClearsPaintsAndDrawsGrid) {
-  Add(store, kZigzag, {{0, 0}, {10, 10}});
+  AddLine(store, kZigzag, {{0, 0}, {10, 10}});
   AddCircle(store, {50, 50}, 5);
   RecordingSurface small(40, 20);
   GridState grid;
@@ -331,11 +332,11 @@ TEST_F(DrawTest, RedrawAllClearsPaintsAndDrawsGrid) {
 }
 
 TEST_F(DrawTest, MarkersByLevel) {
-  const int z = Add(store, kZigzag, {{0, 0}, {10, 0}, {20, 0}});
+  const int z = AddLine(store, kZigzag, {{0, 0}, {10, 0}, {20, 0}});
   const int c = AddCircle(store, {50, 50}, 5);
   store.Head(c, LastPickNode) = 1;
   store.Head(c, LastEditNode) = -1;
-  const int b = Add(store, kBox, {{0, 0}, {5, 5}});
+  const int b = AddLine(store, kBox, {{0, 0}, {5, 5}});
   store.Head(b, LastEditNode) = -1;
   store.Head(z, KindCode) = 300 + kZigzag;  // grouped: two circles per node
 
@@ -355,7 +356,7 @@ TEST_F(DrawTest, MarkersByLevel) {
   Store onlyShapes{255, 31};
   AddCircle(onlyShapes, {5, 5}, 3);
   onlyShapes.Head(0, LastEditNode) = -1;
-  rtest::AddString(onlyShapes, {0, 0}, u"ab");
+  testing::AddString(onlyShapes, {0, 0}, u"ab");
   surface.calls.clear();
   EXPECT_EQ(MarkAllNodes(onlyShapes, surface, 2), 0);
   EXPECT_TRUE(surface.calls.empty());
@@ -390,9 +391,9 @@ namespace {
 
 TEST(Preview, OutlinesAtPageCoordinatesWithoutTouchingTheStore) {
   Store store{255, 31};
-  Settings s = rtest::MakeSettings();
-  rtest::Add(store, kFilledBox, {{100, 100}, {140, 130}}, 0, 0, 3);
-  rtest::AddString(store, {300, 700}, u"ab^2");
+  Settings s;
+  testing::AddLine(store, kFilledBox, {{100, 100}, {140, 130}}, 0, 0, 3);
+  testing::AddString(store, {300, 700}, u"ab^2");
   store.ScrollX = 200;
   store.ScrollY = 400;
   store.BoxMinX = 5;

@@ -8,7 +8,8 @@
 
 #include "common/recording_surface.h"
 #include "render/render.h"
-#include "render_fixture.h"
+#include "common/store_builder.h"
+#include "settings/settings.h"
 
 namespace vexo {
 namespace {
@@ -19,7 +20,7 @@ TEST(Garbage, RandomHeadersAndNodesDrawSafely) {
                             std::numeric_limits<float>::infinity(), 255, 65535, 0.5f, -32768};
   const int16_t heads[] = {-32768, -2, -1, 0, 1, 2, 3, 4, 9, 10, 11, 12, 31, 32, 100, 32767};
   Store store(15, 31);
-  Settings s = rtest::MakeSettings();
+  Settings s;
   RecordingSurface surface(200, 200);
   for (int round = 0; round < 400; ++round) {
     for (int o = 0; o <= store.MaxObject; ++o) {

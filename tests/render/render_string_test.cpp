@@ -5,7 +5,8 @@
 
 #include "common/recording_surface.h"
 #include "render/render.h"
-#include "render_fixture.h"
+#include "common/store_builder.h"
+#include "settings/settings.h"
 
 namespace vexo {
 namespace {
@@ -15,11 +16,11 @@ using Op = RecordingSurface::Op;
 class StringTest : public ::testing::Test {
  protected:
   Store store{255, 31};
-  Settings s = rtest::MakeSettings();
+  Settings s;
   RecordingSurface surface;
 
   int Make(const std::u16string& text, int size = 10, int style = 0) {
-    return rtest::AddString(store, {100, 200}, text, size, style);
+    return testing::AddString(store, {100, 200}, text, size, style);
   }
   // Draws in text mode at the anchor and returns what was printed, in order.
   std::u16string Printed(int o) {
@@ -40,7 +41,7 @@ class StringTest : public ::testing::Test {
 };
 
 TEST_F(StringTest, WorkedExampleSuperscript) {
-  rtest::ResetBounds(store);
+  testing::ResetBounds(store);
   store.ScrollX = 200;
   store.ScrollY = 400;
   const int o = Make(u"a^2@b");
@@ -108,7 +109,7 @@ TEST_F(StringTest, AdvanceWidthsPerFamilyAndScript) {
       {0, u"^\u3042", 10, 12},        // wide characters keep the full width in scripts
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "family " << c.family << " size " << c.size);
+    SCOPED_TRACE(::testing::Message() << "family " << c.family << " size " << c.size);
     s.PitchFamily = c.family;
     store.ObjCount = 0;
     EXPECT_EQ(OutlineWidth(Make(c.text, c.size)), c.width);
@@ -129,9 +130,9 @@ TEST_F(StringTest, BoxHeightsAndScriptExtents) {
       {u"x^2", 12, 0, 6, 11},         // raise Int(6 + 0.9) = 6
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "size " << c.size << " style " << c.style);
+    SCOPED_TRACE(::testing::Message() << "size " << c.size << " style " << c.style);
     store.ObjCount = 0;
-    rtest::ResetBounds(store);
+    testing::ResetBounds(store);
     const int o = Make(c.text, c.size, c.style);
     RenderString(store, s, surface, o, 100, 200, StringRender::Text);
     EXPECT_EQ(store.BoxMinY, 200 - c.up);
@@ -185,7 +186,7 @@ TEST_F(StringTest, FontChoice) {
 
 TEST_F(StringTest, OutlineFollowsCallersModeAndLeavesExtents) {
   const int o = Make(u"ab");
-  rtest::ResetBounds(store);
+  testing::ResetBounds(store);
   surface.SetMode(DrawMode::Invert);
   DrawObject(store, s, surface, o, DrawPass::Trace);
   const auto boxes = surface.Only(Op::Box);

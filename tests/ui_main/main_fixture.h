@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "common/store_builder.h"
 #include "platform/sound.h"
 #include "program/program.h"
 #include "ui/main/main_controls.h"
@@ -120,34 +121,15 @@ class MainWindowTest : public ::testing::Test {
   void AddZigzags(int n) { AddObjects(n, kZigzag); }
 
   void AddObjects(int n, int kind) {
-    Store& s = S();
     for (int k = 0; k < n; ++k) {
-      const int o = s.ObjCount;
       const float x = 20.0f + 30.0f * static_cast<float>(k);
-      s.Head(o, KindCode) = static_cast<int16_t>(kind);
-      s.Head(o, Width) = 0;
-      s.Head(o, Style) = 0;
-      s.Head(o, Fill) = 0;
       if (kind == kCircle) {
-        s.Head(o, LastNode) = 2;
-        s.Head(o, LastPickNode) = 1;
-        s.Head(o, LastEditNode) = -1;
-        s.NodeX(o, 0) = x;
-        s.NodeY(o, 0) = 40;
-        s.NodeX(o, 1) = x + 10;
-        s.NodeY(o, 1) = 40;
-        s.NodeX(o, 2) = 10;
-        s.NodeY(o, 2) = 0;
+        vexo::testing::AddObject(S(), {kCircle, 2, 1, -1, 0, 0, 0},
+                                 {{x, 40}, {x + 10, 40}, {10, 0}});
       } else {
-        s.Head(o, LastNode) = 1;
-        s.Head(o, LastPickNode) = 1;
-        s.Head(o, LastEditNode) = 1;
-        s.NodeX(o, 0) = x;
-        s.NodeY(o, 0) = 20;
-        s.NodeX(o, 1) = x + 20;
-        s.NodeY(o, 1) = 60;
+        vexo::testing::AddObject(S(), {static_cast<int16_t>(kind), 1, 1, 1, 0, 0, 0},
+                                 {{x, 20}, {x + 20, 60}});
       }
-      s.CommitObjects(1);
     }
     W().RedrawNeeded();
   }
