@@ -1,146 +1,60 @@
-// Paints one page with every kind, width class, line attribute and fill, and
-// strings with markup and Japanese text, and keeps it as a PNG in the build
-// directory for a person to look at. The checks only make sure that no cell
-// came out empty.
+// The gallery page (every kind, width class, line attribute and fill, and
+// strings) painted on a real raster surface: each cell shows ink and nothing
+// is drawn outside the cells. tools/render_gallery writes the page out as
+// pictures for a person to look at.
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <string>
 #include <vector>
 
-#include "common/store_builder.h"
-#include "settings/settings.h"
-#include "model/geometry.h"
+#include "common/gallery_page.h"
 #include "platform/fonts.h"
 #include "platform/image_surface.h"
-#include "platform/xbm_render.h"
-#include "render/render.h"
 
 namespace vexo {
 namespace {
 
-using testing::AddLine;
+using testing::GalleryCell;
 
-struct Cell {
-  int x0, y0, x1, y1;
-};
+bool Inside(const GalleryCell& c, int x, int y) {
+  return x >= c.x0 && x <= c.x1 && y >= c.y0 && y <= c.y1;
+}
 
-TEST(Gallery, EveryKindWidthStyleAndFill) {
+TEST(Gallery, EveryCellShowsInkAndNothingStraysOutside) {
   Store store(255, 31);
   Settings s;
   s.JapaneseFontsOK = ProbeJapaneseFont();
-  std::vector<Cell> cells;
-  const int cw = 70, ch = 70;
-  // Rows 0..3 line kinds, 4 boxes: 12 columns = width class x line attribute.
-  for (int row = 0; row < 5; ++row) {
-    for (int col = 0; col < 12; ++col) {
-      const int width = col / 4, style = col % 4;
-      const float x = static_cast<float>(col * cw), y = static_cast<float>(row * ch);
-      switch (row) {
-        case 0: {
-          const int z = AddLine(store, kZigzag, {{x + 8, y + 60}, {x + 30, y + 10}, {x + 62, y + 45}},
-                            width, style);
-          const int h = AddLine(store, kArrowHead, {{0, 0}, {0, 0}, {0, 0}}, width, z, 2);
-          PlaceArrowHead(store, s.Arrows(), z, 2, h);
-          break;
-        }
-        case 1:
-          AddLine(store, kPolygon,
-              {{x + 10, y + 10}, {x + 60, y + 20}, {x + 45, y + 60}, {x + 12, y + 50}, {x + 10, y + 10}},
-              width, style);
-          break;
-        case 2: {
-          const int c = AddLine(store, kCurve,
-                            {{x + 6, y + 60}, {x + 20, y + 10}, {x + 35, y + 50}, {x + 50, y + 8},
-                             {x + 64, y + 40}},
-                            width, style);
-          const int h = AddLine(store, kArrowHead, {{0, 0}, {0, 0}, {0, 0}}, width, c, 0);
-          PlaceArrowHead(store, s.Arrows(), c, 0, h);
-          break;
-        }
-        case 3:
-          AddLine(store, kClosedCurve,
-              {{x + 35, y + 6}, {x + 64, y + 35}, {x + 35, y + 64}, {x + 6, y + 35}, {x + 35, y + 6}},
-              width, style);
-          break;
-        case 4:
-          AddLine(store, kBox, {{x + 8, y + 8}, {x + 62, y + 62}}, width, style);
-          break;
-      }
-      cells.push_back({col * cw, row * ch, col * cw + cw - 1, row * ch + ch - 1});
-    }
-  }
-  // Row 5: circles, arcs and ellipses per width; row 6: filled boxes per fill and width.
-  for (int width = 0; width < 3; ++width) {
-    const float x = static_cast<float>(width * 4 * cw), y = 5.0f * ch;
-    testing::AddCircle(store, {x + 35, y + 35}, 28, width);
-    const int a = testing::AddArc(store, {x + cw + 35, y + 40}, 28, 0.5f, 2.8f, width);
-    const int h = AddLine(store, kArrowHead, {{0, 0}, {0, 0}, {0, 0}}, width, a, 2);
-    PlaceArrowHead(store, s.Arrows(), a, 2, h);
-    testing::AddArc(store, {x + 2 * cw + 35, y + 35}, 28, 5.0f, 1.0f, width);
-    AddLine(store, kEllipse, {{x + 3 * cw + 35, y + 35}, {x + 3 * cw + 65, y + 35}, {30, 0.5f}}, width);
-    for (int k = 0; k < 4; ++k) cells.push_back({(width * 4 + k) * cw, 5 * ch, (width * 4 + k) * cw + cw - 1, 6 * ch - 1});
-    for (int fill = 1; fill <= 3; ++fill) {
-      const float fx = static_cast<float>((width * 3 + fill - 1) * 90);
-      AddLine(store, kFilledBox, {{fx + 6, 6.0f * ch + 6}, {fx + 80, 6.0f * ch + 60}}, width, 0, fill);
-      cells.push_back({static_cast<int>(fx), 6 * ch, static_cast<int>(fx) + 89, 7 * ch - 1});
-    }
-  }
-  // Strings: sizes and styles, markup, escapes, Japanese in Mincho and Gothic.
-  const std::u16string texts[] = {
-      u"Roman 10pt: a^2@b + x_i@",     u"Bold 12pt: E = mc^2",
-      u"Italic: H_2@O, 50\\% \\^ok",   u"Bold italic: f(x)^n_k@!",
-      u"\u65e5\u672c\u8a9e\u306e\u6587\u5b57 x^2", u"\u30b4\u30b7\u30c3\u30af\u4f53 A_1",
-  };
-  const int sizes[] = {10, 12, 12, 12, 12, 12};
-  const int styles[] = {0, 1, 2, 3, 0, 1};
-  for (int i = 0; i < 6; ++i) {
-    const float y = 7.0f * ch + 10 + 36.0f * static_cast<float>(i);
-    testing::AddString(store, {20, y}, texts[i], sizes[i], styles[i]);
-    cells.push_back({20, static_cast<int>(y), 400, static_cast<int>(y) + 20});
-  }
-  // Row below the strings: per width class a tall ellipse (aspect 2: 15 across,
-  // 30 down), a dashed circle and a dotted arc from 1.0 to 5.5 (open on the right).
-  for (int width = 0; width < 3; ++width) {
-    const float x = static_cast<float>(width * 4 * cw), y = 760;
-    AddLine(store, kEllipse, {{x + 35, y + 35}, {x + 35, y + 5}, {30, 2}}, width, 2);
-    const int c = testing::AddCircle(store, {x + cw + 35, y + 35}, 28, width);
-    store.Head(c, Style) = 2;
-    const int a = testing::AddArc(store, {x + 2 * cw + 35, y + 35}, 28, 1.0f, 5.5f, width);
-    store.Head(a, Style) = 1;
-    for (int k = 0; k < 3; ++k)
-      cells.push_back({(width * 4 + k) * cw, 760, (width * 4 + k) * cw + cw - 1, 760 + ch - 1});
+  const std::vector<GalleryCell> cells = testing::BuildGalleryPage(store, s);
+  ImageSurface surface(testing::kGalleryWidth, testing::kGalleryHeight);
+  testing::PaintGalleryPage(store, s, surface);
+
+  std::vector<GalleryCell> allowed = cells;
+  for (int o = 0; o < store.ObjCount; ++o) {
+    if (store.KindOf(o) != kString) continue;
+    // The outline box beside the text: the text's own cell, shifted.
+    const int x = static_cast<int>(store.NodeX(o, 0) + testing::kGalleryOutlineShift);
+    const int y = static_cast<int>(store.NodeY(o, 0));
+    allowed.push_back({x, y - 6, x + 380, y + 24});
   }
 
-  ImageSurface surface(840, 1188);
-  RedrawAll(store, s, surface, GridState{});
-  // String boxes in red beside the text, to compare the metrics with the screen font.
-  surface.SetForeColor(RgbOf(255, 0, 0));
-  for (int o = 0; o < store.ObjCount; ++o)
-    if (store.KindOf(o) == kString)
-      RenderString(store, s, surface, o, store.NodeX(o, 0) + 400, store.NodeY(o, 0), StringRender::Outline);
-  for (int o = 0; o < store.ObjCount; ++o)
-    if (store.KindOf(o) == kString)
-      RenderString(store, s, surface, o, store.NodeX(o, 0) + 400, store.NodeY(o, 0), StringRender::Text);
-  // A grid over the lower right, to see the invert mode on the drawing.
-  ImageSurface gridded(840, 1188);
-  GridState grid;
-  grid.GridOn = true;
-  grid.GridPitch = 5;
-  RedrawAll(store, s, gridded, grid);
-
-  for (const Cell& c : cells) {
+  for (const GalleryCell& c : cells) {
     bool ink = false;
     for (int y = c.y0; y <= c.y1 && !ink; ++y)
       for (int x = c.x0; x <= c.x1 && !ink; ++x) ink = surface.PixelAt(x, y) != surface.BackColor();
-    EXPECT_TRUE(ink) << c.x0 << "," << c.y0;
+    EXPECT_TRUE(ink) << "empty cell at " << c.x0 << "," << c.y0;
   }
-  const std::string dir = VEXO_BINARY_DIR;
-  EXPECT_TRUE(surface.Image().save(QString::fromStdString(dir + "/render_gallery.png")));
-  EXPECT_TRUE(gridded.Image().save(QString::fromStdString(dir + "/render_gallery_grid.png")));
-  // The same page as an X bitmap, with the extents the redraw left.
-  std::string error;
-  EXPECT_TRUE(RenderAndExportXbm(store, s, dir + "/render_gallery.xbm", error)) << error;
+  int strays = 0;
+  std::string first;
+  for (int y = 0; y < testing::kGalleryHeight; ++y) {
+    for (int x = 0; x < testing::kGalleryWidth; ++x) {
+      if (surface.PixelAt(x, y) == surface.BackColor()) continue;
+      bool inCell = false;
+      for (const GalleryCell& c : allowed) inCell = inCell || Inside(c, x, y);
+      if (inCell) continue;
+      if (strays++ == 0) first = std::to_string(x) + "," + std::to_string(y);
+    }
+  }
+  EXPECT_EQ(strays, 0) << "ink outside every cell, first at " << first;
 }
 
 }  // namespace
