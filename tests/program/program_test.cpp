@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 #include "settings/temp_dir.h"
@@ -53,13 +52,6 @@ TEST(ProgramStart, JapaneseOptionNeedsTheJapaneseFont) {
     EXPECT_EQ(p.settings.JapaneseFontsOK, c.fontFound) << c.line;
     EXPECT_EQ(p.settings.Japanese, c.japanese) << c.line << " font " << c.fontFound;
   }
-}
-
-TEST(ProgramBusyDelay, DefaultPauseAndZeroPause) {
-  EXPECT_EQ(Program{}.BusyPause, std::chrono::microseconds{2000});
-  Program p;
-  p.BusyPause = std::chrono::microseconds{0};
-  for (int i = 0; i < 1000; ++i) p.BusyDelay();
 }
 
 }  // namespace

@@ -447,16 +447,22 @@ TEST_F(SettingsFileTest, FailedWriteKeepsTheOldFile) {
   EXPECT_FALSE(std::filesystem::exists(blocked + ".vexo-tmp"));
 
   // The temporary cannot be created in a directory that cannot be written
-  // to: the old file stays as it was.
+  // to: the old file stays as it was. Root may write there anyway; then the
+  // file must be the whole new one, and no temporary is left either way.
+  const std::string reference = dir.File("reference.ini");
+  ASSERT_TRUE(WriteSettings(s, reference));
   TempDir::Write(ini, "old\r\n");
+  const auto before = std::distance(std::filesystem::directory_iterator(dir.Dir()),
+                                    std::filesystem::directory_iterator());
   std::filesystem::permissions(dir.Dir(), std::filesystem::perms::owner_write,
                                std::filesystem::perm_options::remove);
   const bool ok = WriteSettings(s, ini);
   std::filesystem::permissions(dir.Dir(), std::filesystem::perms::owner_write,
                                std::filesystem::perm_options::add);
-  if (!ok) {  // root may write anyway
-    EXPECT_EQ(TempDir::Read(ini), "old\r\n");
-  }
+  EXPECT_EQ(TempDir::Read(ini), ok ? TempDir::Read(reference) : "old\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Dir()),
+                          std::filesystem::directory_iterator()),
+            before);
 }
 
 }  // namespace
