@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "files/native_file.h"
-#include "settings/temp_dir.h"
+#include "common/temp_dir.h"
 
 namespace vexo {
 namespace {

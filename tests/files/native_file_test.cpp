@@ -8,7 +8,7 @@
 #include <string>
 
 #include "files/drawing_fixture.h"
-#include "settings/temp_dir.h"
+#include "common/temp_dir.h"
 
 namespace vexo {
 namespace {

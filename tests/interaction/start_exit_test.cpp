@@ -11,7 +11,7 @@
 #include "interaction/fake_host.h"
 #include "interaction/main_state.h"
 #include "program/program.h"
-#include "settings/temp_dir.h"
+#include "common/temp_dir.h"
 
 namespace vexo::test {
 namespace {

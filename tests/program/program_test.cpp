@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "settings/temp_dir.h"
+#include "common/temp_dir.h"
 
 namespace vexo {
 namespace {

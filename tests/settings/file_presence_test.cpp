@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "temp_dir.h"
+#include "common/temp_dir.h"
 
 namespace vexo {
 namespace {

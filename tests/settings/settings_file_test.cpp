@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "settings/settings.h"
-#include "temp_dir.h"
+#include "common/temp_dir.h"
 
 namespace vexo {
 namespace {

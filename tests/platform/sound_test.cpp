@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSoundEffect>
 #include <QtEndian>
@@ -11,10 +12,15 @@
 #include <vector>
 
 #include "settings/settings.h"
-#include "ui_panels/qt_env.h"
 
 namespace vexo {
 namespace {
+
+// Runs deferred deletions and other posted events.
+void Settle() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
 
 struct CueCase {
   Cue cue;
@@ -50,8 +56,8 @@ TEST(SoundCues, EachCueFollowsSoundAndVoiceReadAtTheMomentOfTheCue) {
   Settings settings;
   settings.AppDir = "/opt/vexo/";
   SoundCues cues(settings);
-  test::CueLog log;
-  log.Attach(cues);
+  std::vector<CueEvent> events;
+  cues.SetRecorder([&events](const CueEvent& e) { events.push_back(e); });
 
   for (const CueCase& c : kCueTable) {
     SCOPED_TRACE(CueName(c.cue));
@@ -61,10 +67,10 @@ TEST(SoundCues, EachCueFollowsSoundAndVoiceReadAtTheMomentOfTheCue) {
     for (Mode m : {Mode{true, true}, Mode{true, false}, Mode{false, true}, Mode{false, false}}) {
       settings.Sound = m.sound;  // changed after construction on purpose
       settings.Voice = m.voice;
-      log.events.clear();
+      events.clear();
       Invoke(cues, c.cue);
-      ASSERT_EQ(log.events.size(), 1u);
-      const CueEvent& e = log.events[0];
+      ASSERT_EQ(events.size(), 1u);
+      const CueEvent& e = events[0];
       EXPECT_EQ(e.cue, c.cue);
       if (m.sound) {
         EXPECT_EQ(e.output, CueOutput::Wave);
@@ -142,7 +148,7 @@ TEST(PlayWave, MissingFileStaysSilentAndRealFileStarts) {
   // Whether or not an audio device exists, this returns at once.
   EXPECT_TRUE(PlayWave(VEXO_SOURCE_DIR "/data/sounds/Win-o.wav"));
   EXPECT_TRUE(PlayWave(VEXO_SOURCE_DIR "/data/sounds/Win-c.wav"));
-  test::Settle();
+  Settle();
   // Only the newest sound is kept; the one it replaced is gone.
   int playing = 0;
   for (QObject* child : QCoreApplication::instance()->children()) {
@@ -179,7 +185,7 @@ TEST(SoundCues, WithoutRecorderAWaveCueStartsItsFile) {
       {"close", true, VEXO_SOURCE_DIR "/data/sounds/", &SoundCues::CloseCue, "Win-c.wav"},
   };
   for (const Case& c : cases) {
-    test::Settle();
+    Settle();
     const qsizetype before = Effects().size();
     settings.Sound = c.sound;
     settings.AppDir = c.appDir;
@@ -192,7 +198,7 @@ TEST(SoundCues, WithoutRecorderAWaveCueStartsItsFile) {
     ASSERT_EQ(after.size(), before + 1) << c.what;
     EXPECT_TRUE(after.back()->source().toLocalFile().endsWith(QString("/") + c.file)) << c.what;
   }
-  test::Settle();
+  Settle();
 }
 
 }  // namespace
