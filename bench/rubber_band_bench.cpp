@@ -70,7 +70,6 @@ struct Drawing {
 
   Drawing() {
     EnsureApp();
-    FillTables(program.settings.tables);
     program.settings.SyncDerived();
     Store& st = program.store;
     st.Allocate(255, 31);

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/temp_dir.h"
+#include "common/temp_dir.h"
 
 namespace vexo {
 namespace {

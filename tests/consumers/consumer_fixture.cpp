@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "../render/render_fixture.h"
+#include "common/store_builder.h"
 #include "export/write_export.h"
 #include "model/geometry.h"
 #include "platform/fonts.h"
@@ -21,8 +21,8 @@ namespace vexo::ctest {
 
 namespace {
 
-using rtest::Add;
-using rtest::Pt;
+using testing::AddLine;
+using testing::Pt;
 
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -36,7 +36,7 @@ std::string Quote(const std::string& s) {
 }
 
 void ArrowOn(Store& store, const Settings& s, int owner, int node, int width) {
-  const int h = Add(store, kArrowHead, {{0, 0}, {0, 0}, {0, 0}}, width, owner, node);
+  const int h = AddLine(store, kArrowHead, {{0, 0}, {0, 0}, {0, 0}}, width, owner, node);
   PlaceArrowHead(store, s.Arrows(), owner, node, h);
 }
 
@@ -45,7 +45,7 @@ bool Inked(QRgb p) { return qGray(p) < 128; }
 }  // namespace
 
 Settings DefaultSettings() {
-  Settings s = rtest::MakeSettings();
+  Settings s = Settings{};
   s.JapaneseFontsOK = ProbeJapaneseFont();
   return s;
 }
@@ -60,29 +60,29 @@ void AddEveryKind(Store& store, const Settings& s) {
       switch (row) {
         case 0: {
           const int z =
-              Add(store, kZigzag, {{x + 5, y + 44}, {x + 20, y + 6}, {x + 44, y + 34}}, width, style);
+              AddLine(store, kZigzag, {{x + 5, y + 44}, {x + 20, y + 6}, {x + 44, y + 34}}, width, style);
           ArrowOn(store, s, z, 2, width);
           break;
         }
         case 1:
-          Add(store, kPolygon,
+          AddLine(store, kPolygon,
               {{x + 6, y + 6}, {x + 44, y + 14}, {x + 34, y + 44}, {x + 8, y + 36}, {x + 6, y + 6}},
               width, style);
           break;
         case 2: {
-          const int c = Add(store, kCurve,
+          const int c = AddLine(store, kCurve,
                             {{x + 4, y + 40}, {x + 16, y + 12}, {x + 30, y + 26}, {x + 46, y + 8}},
                             width, style);
           ArrowOn(store, s, c, 0, width);
           break;
         }
         case 3:
-          Add(store, kClosedCurve,
+          AddLine(store, kClosedCurve,
               {{x + 25, y + 4}, {x + 46, y + 25}, {x + 25, y + 46}, {x + 4, y + 25}, {x + 25, y + 4}},
               width, style);
           break;
         case 4:
-          Add(store, kBox, {{x + 6, y + 6}, {x + 44, y + 44}}, width, style);
+          AddLine(store, kBox, {{x + 6, y + 6}, {x + 44, y + 44}}, width, style);
           break;
       }
     }
@@ -91,19 +91,19 @@ void AddEveryKind(Store& store, const Settings& s) {
   // angle 0, a flat and a tall ellipse.
   for (int width = 0; width < 3; ++width) {
     const float x = 10 + static_cast<float>(width) * 4 * cw, y = 10 + 5 * ch;
-    rtest::AddCircle(store, {x + 25, y + 25}, 20, width);
-    const int a = rtest::AddArc(store, {x + cw + 25, y + 30}, 20, 0.5f, 2.8f, width);
+    testing::AddCircle(store, {x + 25, y + 25}, 20, width);
+    const int a = testing::AddArc(store, {x + cw + 25, y + 30}, 20, 0.5f, 2.8f, width);
     ArrowOn(store, s, a, 2, width);
-    rtest::AddArc(store, {x + 2 * cw + 25, y + 25}, 20, 5.0f, 1.0f, width);
-    Add(store, kEllipse, {{x + 3 * cw + 25, y + 15}, {x + 3 * cw + 47, y + 15}, {22, 0.4f}},
+    testing::AddArc(store, {x + 2 * cw + 25, y + 25}, 20, 5.0f, 1.0f, width);
+    AddLine(store, kEllipse, {{x + 3 * cw + 25, y + 15}, {x + 3 * cw + 47, y + 15}, {22, 0.4f}},
         width);
-    Add(store, kEllipse, {{x + 3 * cw + 25, y + 38}, {x + 3 * cw + 25, y + 26}, {12, 2}}, width);
+    AddLine(store, kEllipse, {{x + 3 * cw + 25, y + 38}, {x + 3 * cw + 25, y + 26}, {12, 2}}, width);
   }
   // Row 6: filled boxes, fill density 1..3 per width class, the last ones dashed.
   for (int width = 0; width < 3; ++width) {
     for (int fill = 1; fill <= 3; ++fill) {
       const float x = 10 + static_cast<float>(width * 3 + fill - 1) * 66, y = 10 + 6 * ch;
-      Add(store, kFilledBox, {{x + 4, y + 6}, {x + 60, y + 44}}, width, fill == 3 ? 2 : 0, fill);
+      AddLine(store, kFilledBox, {{x + 4, y + 6}, {x + 60, y + 44}}, width, fill == 3 ? 2 : 0, fill);
     }
   }
   // Strings: both sizes, every style, every kind of markup and TeX's special
@@ -121,10 +121,10 @@ void AddEveryKind(Store& store, const Settings& s) {
   };
   for (int i = 0; i < 6; ++i) {
     const float y = 10 + 7 * ch + 8 + static_cast<float>(i) * 24;
-    rtest::AddString(store, {20, y}, strings[i].text, strings[i].size, strings[i].style);
+    testing::AddString(store, {20, y}, strings[i].text, strings[i].size, strings[i].style);
   }
   // The frame.
-  Add(store, kBox, {{2, 2}, {12 * cw + 18, 7 * ch + 6 * 24 + 30}}, 0, 0);
+  AddLine(store, kBox, {{2, 2}, {12 * cw + 18, 7 * ch + 6 * 24 + 30}}, 0, 0);
 }
 
 void AddJapaneseStrings(Store& store) {
@@ -143,9 +143,9 @@ void AddJapaneseStrings(Store& store) {
   };
   for (int i = 0; i < 4; ++i) {
     const float y = 12 + static_cast<float>(i) * 30;
-    rtest::AddString(store, {14, y}, strings[i].text, strings[i].size, strings[i].style);
+    testing::AddString(store, {14, y}, strings[i].text, strings[i].size, strings[i].style);
   }
-  Add(store, kBox, {{2, 2}, {260, 134}}, 0, 0);
+  AddLine(store, kBox, {{2, 2}, {260, 134}}, 0, 0);
 }
 
 QImage ScreenPicture(Store& store, const Settings& s) {

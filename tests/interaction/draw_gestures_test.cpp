@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/recording_surface.h"
+#include "common/store_builder.h"
 
 #include "interaction/draw_gestures.h"
 #include "interaction/cues.h"
@@ -123,16 +124,7 @@ class DrawTest : public ::testing::Test {
 
   void FillStore() {
     Store& s = S();
-    while (!s.IsFull()) {
-      const int o = s.ObjCount;
-      s.Head(o, KindCode) = kZigzag;
-      s.Head(o, LastNode) = s.Head(o, LastPickNode) = s.Head(o, LastEditNode) = 1;
-      s.NodeX(o, 0) = 10;
-      s.NodeY(o, 0) = 10;
-      s.NodeX(o, 1) = 30;
-      s.NodeY(o, 1) = 20;
-      ++s.ObjCount;
-    }
+    while (!s.IsFull()) vexo::testing::AddLine(s, kZigzag, {{10, 10}, {30, 20}});
   }
 
   Program program;

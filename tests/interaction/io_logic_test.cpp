@@ -10,7 +10,7 @@
 #include "files/drawing_fixture.h"
 #include "model/store.h"
 #include "settings/settings.h"
-#include "settings/temp_dir.h"
+#include "common/temp_dir.h"
 
 namespace vexo {
 namespace {

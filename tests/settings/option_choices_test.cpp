@@ -9,7 +9,6 @@ namespace {
 
 Settings Defaults() {
   Settings s;
-  FillTables(s.tables);
   s.SyncDerived();
   return s;
 }

@@ -19,7 +19,7 @@
 #include "files/native_file.h"
 #include "model/store.h"
 #include "settings/settings.h"
-#include "settings/temp_dir.h"
+#include "common/temp_dir.h"
 #include "ui_panels/qt_env.h"
 
 namespace vexo {
@@ -220,7 +220,9 @@ TEST_F(IoPanelTest, QuestionsAskLockAndFollowTheAnswer) {
     EXPECT_TRUE(Shown(asked));
     EXPECT_FALSE(Usable(asked));
     EXPECT_TRUE(panel->Logic().Button(asked).pending);
-    if (c.q == IoQuestion::Load) EXPECT_FALSE(Usable(IoButton::Append));
+    if (c.q == IoQuestion::Load) {
+      EXPECT_FALSE(Usable(IoButton::Append));
+    }
     EXPECT_TRUE(Shown(IoButton::Ok));
     EXPECT_TRUE(Shown(IoButton::Cancel));
     EXPECT_FALSE(Shown(IoButton::Done));
@@ -254,16 +256,22 @@ TEST_F(IoPanelTest, QuestionsAskLockAndFollowTheAnswer) {
       case IoQuestion::Load:
         EXPECT_EQ(store.ObjCount, c.ok ? 1 : 11);
         EXPECT_EQ(store.Dirty, !c.ok);
-        if (c.ok) EXPECT_EQ(Message(), " `fig.vxg' is successfully input into memory.");
+        if (c.ok) {
+          EXPECT_EQ(Message(), " `fig.vxg' is successfully input into memory.");
+        }
         break;
       case IoQuestion::Save:
         EXPECT_EQ(TempDir::Read(tmp.File("fig.vxg")) == old, !c.ok);
-        if (c.ok) EXPECT_EQ(Message(), " Data saved onto `fig.vxg' successfully.");
+        if (c.ok) {
+          EXPECT_EQ(Message(), " Data saved onto `fig.vxg' successfully.");
+        }
         EXPECT_EQ(store.Dirty, !c.ok);
         break;
       case IoQuestion::Export:
         EXPECT_EQ(TempDir::Read(tmp.File("fig.tex")) == "old export", !c.ok);
-        if (c.ok) EXPECT_EQ(Message(), " Data exported onto `fig.tex' successfully.");
+        if (c.ok) {
+          EXPECT_EQ(Message(), " Data exported onto `fig.tex' successfully.");
+        }
         break;
       case IoQuestion::None: break;
     }

@@ -33,7 +33,6 @@ class StillArea : public ColourTarget {
 class OptionPanelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    FillTables(settings.tables);
     settings.SyncDerived();
     log.Attach(cues);
     option = new QPushButton("opt&Ion", &main);

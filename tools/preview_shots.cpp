@@ -1,6 +1,8 @@
-// Pictures of the preview over a started main window, for looking at;
-// written only when VEXO_SHOT_DIR names a directory (run under a real X
-// server to see real fonts and window placement).
+// Pictures of the preview over a started main window, for looking at; not
+// part of the test suite. Run under a real X server (xvfb-run -a) to see
+// real fonts and window placement:
+//
+//   VEXO_SHOT_DIR=DIR build/vexo_preview_shots
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -34,7 +36,8 @@ class PreviewShots : public MainWindowTest {
 };
 
 TEST_F(PreviewShots, FullPageThenAChangeThenBeamUp) {
-  if (dir.isEmpty()) GTEST_SKIP() << "VEXO_SHOT_DIR not set";
+  ASSERT_FALSE(dir.isEmpty()) << "set VEXO_SHOT_DIR to the directory for the pictures";
+  ASSERT_TRUE(QDir().mkpath(dir)) << dir.toStdString();
   WriteIni(
       "[Vexo.Ini for Vexo.Exe: very first line cannot be removed.]\r\nTop=600\r\n"
       "Left=300\r\nHeight=9000\r\nWidth=11000\r\nPreviewTop=600\r\nPreviewLeft=11700\r\nEND\r\n");
