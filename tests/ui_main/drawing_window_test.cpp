@@ -217,13 +217,19 @@ TEST_F(DrawingWindowTest, FullStoreRefusesTheStringAndWritesNothing) {
   cues_.clear();
   Click("cmdVdraw_8");
   QTest::keyClicks(PanelText(), "abc");
-  const int16_t scratch = S().Head(S().ObjCount, KindCode);
+  // A full store has no slot at ObjCount: nothing may change in the table.
+  const int16_t count = S().ObjCount;
+  const int last = count - 1;
+  const int16_t lastKind = S().Head(last, KindCode);
+  const int16_t lastNode = S().Head(last, LastNode);
   PanelKey(Qt::Key_Return);
   EXPECT_EQ(Status(), "Memory Full!");
   EXPECT_EQ(Count(Cue::Warning), 1);
   EXPECT_FALSE(W().Gesture().StringReady);
   EXPECT_TRUE(Panel()->isEnabled());
-  EXPECT_EQ(S().Head(S().ObjCount, KindCode), scratch);
+  EXPECT_EQ(S().ObjCount, count);
+  EXPECT_EQ(S().Head(last, KindCode), lastKind);
+  EXPECT_EQ(S().Head(last, LastNode), lastNode);
 }
 
 TEST_F(DrawingWindowTest, EditOpeningReplacesInPlaceOrLeavesTheString) {
