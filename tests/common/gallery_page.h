@@ -36,34 +36,43 @@ inline std::vector<GalleryCell> BuildGalleryPage(Store& store, const Settings& s
       const float x = static_cast<float>(col * cw), y = static_cast<float>(row * ch);
       switch (row) {
         case 0: {
-          const int z = AddLine(store, kZigzag, {{x + 8, y + 60}, {x + 30, y + 10}, {x + 62, y + 45}},
-                            width, style);
+          const int z = AddLine(
+              store, kZigzag, {{x + 8, y + 60}, {x + 30, y + 10}, {x + 62, y + 45}}, width, style);
           const int h = AddArrowHead(store, z, 2);
           PlaceArrowHead(store, s.Arrows(), z, 2, h);
           break;
         }
         case 1:
           AddLine(store, kPolygon,
-              {{x + 10, y + 10}, {x + 60, y + 20}, {x + 45, y + 60}, {x + 12, y + 50}, {x + 10, y + 10}},
-              width, style);
+                  {{x + 10, y + 10},
+                   {x + 60, y + 20},
+                   {x + 45, y + 60},
+                   {x + 12, y + 50},
+                   {x + 10, y + 10}},
+                  width, style);
           break;
         case 2: {
           const int c = AddLine(store, kCurve,
-                            {{x + 6, y + 60}, {x + 20, y + 10}, {x + 35, y + 50}, {x + 50, y + 8},
-                             {x + 64, y + 40}},
-                            width, style);
+                                {{x + 6, y + 60},
+                                 {x + 20, y + 10},
+                                 {x + 35, y + 50},
+                                 {x + 50, y + 8},
+                                 {x + 64, y + 40}},
+                                width, style);
           const int h = AddArrowHead(store, c, 0);
           PlaceArrowHead(store, s.Arrows(), c, 0, h);
           break;
         }
         case 3:
           AddLine(store, kClosedCurve,
-              {{x + 35, y + 6}, {x + 64, y + 35}, {x + 35, y + 64}, {x + 6, y + 35}, {x + 35, y + 6}},
-              width, style);
+                  {{x + 35, y + 6},
+                   {x + 64, y + 35},
+                   {x + 35, y + 64},
+                   {x + 6, y + 35},
+                   {x + 35, y + 6}},
+                  width, style);
           break;
-        case 4:
-          AddLine(store, kBox, {{x + 8, y + 8}, {x + 62, y + 62}}, width, style);
-          break;
+        case 4: AddLine(store, kBox, {{x + 8, y + 8}, {x + 62, y + 62}}, width, style); break;
       }
       cells.push_back(GalleryCell{col * cw, row * ch, col * cw + cw - 1, row * ch + ch - 1});
     }
@@ -76,19 +85,27 @@ inline std::vector<GalleryCell> BuildGalleryPage(Store& store, const Settings& s
     const int h = AddArrowHead(store, a, 2);
     PlaceArrowHead(store, s.Arrows(), a, 2, h);
     testing::AddArc(store, {x + 2 * cw + 35, y + 35}, 28, 5.0f, 1.0f, width);
-    AddLine(store, kEllipse, {{x + 3 * cw + 35, y + 35}, {x + 3 * cw + 65, y + 35}, {30, 0.5f}}, width);
-    for (int k = 0; k < 4; ++k) cells.push_back(GalleryCell{(width * 4 + k) * cw, 5 * ch, (width * 4 + k) * cw + cw - 1, 6 * ch - 1});
+    AddLine(store, kEllipse, {{x + 3 * cw + 35, y + 35}, {x + 3 * cw + 65, y + 35}, {30, 0.5f}},
+            width);
+    for (int k = 0; k < 4; ++k)
+      cells.push_back(
+          GalleryCell{(width * 4 + k) * cw, 5 * ch, (width * 4 + k) * cw + cw - 1, 6 * ch - 1});
     for (int fill = 1; fill <= 3; ++fill) {
       const float fx = static_cast<float>((width * 3 + fill - 1) * 90);
-      AddLine(store, kFilledBox, {{fx + 6, 6.0f * ch + 6}, {fx + 80, 6.0f * ch + 60}}, width, 0, fill);
-      cells.push_back(GalleryCell{static_cast<int>(fx), 6 * ch, static_cast<int>(fx) + 89, 7 * ch - 1});
+      AddLine(store, kFilledBox, {{fx + 6, 6.0f * ch + 6}, {fx + 80, 6.0f * ch + 60}}, width, 0,
+              fill);
+      cells.push_back(
+          GalleryCell{static_cast<int>(fx), 6 * ch, static_cast<int>(fx) + 89, 7 * ch - 1});
     }
   }
   // Strings: sizes and styles, markup, escapes, Japanese in Mincho and Gothic.
   const std::u16string texts[] = {
-      u"Roman 10pt: a^2@b + x_i@",     u"Bold 12pt: E = mc^2",
-      u"Italic: H_2@O, 50\\% \\^ok",   u"Bold italic: f(x)^n_k@!",
-      u"\u65e5\u672c\u8a9e\u306e\u6587\u5b57 x^2", u"\u30b4\u30b7\u30c3\u30af\u4f53 A_1",
+      u"Roman 10pt: a^2@b + x_i@",
+      u"Bold 12pt: E = mc^2",
+      u"Italic: H_2@O, 50\\% \\^ok",
+      u"Bold italic: f(x)^n_k@!",
+      u"\u65e5\u672c\u8a9e\u306e\u6587\u5b57 x^2",
+      u"\u30b4\u30b7\u30c3\u30af\u4f53 A_1",
   };
   const int sizes[] = {10, 12, 12, 12, 12, 12};
   const int styles[] = {0, 1, 2, 3, 0, 1};
@@ -108,7 +125,8 @@ inline std::vector<GalleryCell> BuildGalleryPage(Store& store, const Settings& s
     const int a = testing::AddArc(store, {x + 2 * cw + 35, y + 35}, 28, 1.0f, 5.5f, width);
     store.Head(a, Style) = 1;
     for (int k = 0; k < 3; ++k)
-      cells.push_back(GalleryCell{(width * 4 + k) * cw, 760, (width * 4 + k) * cw + cw - 1, 760 + ch - 1});
+      cells.push_back(
+          GalleryCell{(width * 4 + k) * cw, 760, (width * 4 + k) * cw + cw - 1, 760 + ch - 1});
   }
 
   return cells;

@@ -48,10 +48,10 @@ inline void SetNodes(Store& store, int o, std::initializer_list<Point> nodes) {
 }
 
 // Writes an object into slot ObjCount and counts it in, without any observer.
-inline int AddObject(Store& store, int kindCode, std::initializer_list<Point> nodes,
-                     int lastPick, int lastEdit, int width = 0, int style = 0, int fill = 0) {
-  const int o = BeginObject(store, kindCode, static_cast<int>(nodes.size()) - 1, lastPick,
-                            lastEdit, width, style, fill);
+inline int AddObject(Store& store, int kindCode, std::initializer_list<Point> nodes, int lastPick,
+                     int lastEdit, int width = 0, int style = 0, int fill = 0) {
+  const int o = BeginObject(store, kindCode, static_cast<int>(nodes.size()) - 1, lastPick, lastEdit,
+                            width, style, fill);
   SetNodes(store, o, nodes);
   return o;
 }

@@ -12,9 +12,8 @@ TEST(Twips, ToPixelsRoundsToTheNearest) {
   struct Case {
     int twips, pixels;
   };
-  const Case cases[] = {{0, 0},     {7, 0},      {8, 1},       {15, 1},   {22, 1},
-                        {23, 2},    {-7, 0},     {-8, -1},     {1920, 128}, {6675, 445},
-                        {8000, 533}, {5600, 373}};
+  const Case cases[] = {{0, 0},  {7, 0},   {8, 1},      {15, 1},     {22, 1},     {23, 2},
+                        {-7, 0}, {-8, -1}, {1920, 128}, {6675, 445}, {8000, 533}, {5600, 373}};
   for (const Case& c : cases) EXPECT_EQ(TwipsToPixels(c.twips), c.pixels) << c.twips;
 }
 

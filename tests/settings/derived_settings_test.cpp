@@ -46,8 +46,7 @@ TEST(DerivedSettings, FollowAChangedSetting) {
        }},
       {"arc correction", [](Settings& s) { s.narcarrowd = 12; },
        [](const Settings& s) {
-         return s.ArcArrowCorrection == pi / 12.0f &&
-                s.Arrows().ArcArrowCorrection == pi / 12.0f;
+         return s.ArcArrowCorrection == pi / 12.0f && s.Arrows().ArcArrowCorrection == pi / 12.0f;
        }},
   };
   for (const Case& c : cases) {
