@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "settings/pipe_reader.h"
-#include "settings/temp_dir.h"
+#include "common/pipe_reader.h"
+#include "common/temp_dir.h"
 
 extern char** environ;
 
@@ -305,7 +305,9 @@ TEST_F(Hostile, ConverterNamesTheLimitAndTheFileThatApplied) {
     const Outcome r = Vexo(dir_, args);
     EXPECT_EQ(r.code, c.code) << args[1];
     EXPECT_EQ(r.err, c.err);
-    if (c.code != 0) EXPECT_EQ(TempDir::Read(out), "precious");
+    if (c.code != 0) {
+      EXPECT_EQ(TempDir::Read(out), "precious");
+    }
   }
   EXPECT_NE(TempDir::Read(out).find(" 3" + std::string(38, '0') + " "), std::string::npos)
       << "at 100 % the value as it is";

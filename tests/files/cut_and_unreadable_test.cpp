@@ -110,8 +110,9 @@ TEST(NativeReadCut, ALastLineWithoutItsLineEndIsDamage) {
       EXPECT_EQ(r.status, c.status) << r.detail;
       EXPECT_EQ(r.objectsRead, c.objects);
       EXPECT_EQ(s.ObjCount, c.objects);
-      if (c.status == ReadResult::Damaged)
+      if (c.status == ReadResult::Damaged) {
         EXPECT_NE(r.detail.find("no line end"), std::string::npos) << r.detail;
+      }
     }
   }
 }

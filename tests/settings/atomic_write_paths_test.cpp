@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "pipe_reader.h"
-#include "temp_dir.h"
+#include "common/pipe_reader.h"
+#include "common/temp_dir.h"
 
 namespace vexo {
 namespace {

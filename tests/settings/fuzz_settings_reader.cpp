@@ -2,8 +2,8 @@
 // VEXO_FUZZ_STANDALONE it is a libFuzzer target; in the test program a quick
 // loop feeds it truncations and mutations of a full settings file.
 //
-//   cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DVEXO_FUZZ=ON \
-//         -DVEXO_CORE_ONLY=ON -DVEXO_TESTS=OFF
+//   cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DVEXO_FUZZ=ON
+//         -DVEXO_CORE_ONLY=ON -DVEXO_TESTS=OFF   (one command)
 //   cmake --build build-fuzz --target fuzz_settings_reader
 //   cp -r tests/settings/settings_reader_seeds CORPUS_DIR
 //   build-fuzz/fuzz_settings_reader -max_len=8192 -dict=tests/settings/settings_reader.dict CORPUS_DIR
