@@ -219,17 +219,10 @@ TEST_F(EditTest, DoubleClickDropsFloatingCopies) {
 TEST(SelectByRectangle, PickNodesInsideOrOnTheBorder) {
   Store s(10, 8);
   const auto add = [&](int kind, std::initializer_list<std::pair<float, float>> pts, int pick) {
-    const int o = s.ObjCount;
-    int i = 0;
-    for (auto [x, y] : pts) {
-      s.NodeX(o, i) = x;
-      s.NodeY(o, i) = y;
-      ++i;
-    }
-    s.Head(o, KindCode) = static_cast<int16_t>(kind);
-    s.Head(o, LastNode) = static_cast<int16_t>(i - 1);
-    s.Head(o, LastPickNode) = static_cast<int16_t>(pick);
-    s.CommitObjects(1);
+    vexo::testing::AddObject(s,
+                             {static_cast<int16_t>(kind), static_cast<int16_t>(pts.size() - 1),
+                              static_cast<int16_t>(pick), 0, 0, 0, 0},
+                             vexo::testing::Nodes(pts));
   };
   add(kString, {{50, 50}, {65, 0}, {66, 0}}, 0);        // anchor inside
   add(kString, {{10, 10}, {50, 50}, {50, 0}}, 0);        // characters are no points

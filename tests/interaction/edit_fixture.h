@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/store_builder.h"
 #include "model/geometry.h"
 #include "interaction/cues.h"
 #include "interaction/fake_host.h"
@@ -78,22 +79,12 @@ class EditTest : public ::testing::Test {
 
   // Objects in page units; the view is not scrolled, so screen = page.
   int Add(int kindCode, Points pts, int lastPick, int lastEdit) {
-    Store& s = S();
-    const int o = s.ObjCount;
-    int i = 0;
-    for (auto [x, y] : pts) {
-      s.NodeX(o, i) = x;
-      s.NodeY(o, i) = y;
-      ++i;
-    }
-    s.Head(o, KindCode) = static_cast<int16_t>(kindCode);
-    s.Head(o, LastNode) = static_cast<int16_t>(i - 1);
-    s.Head(o, LastPickNode) = static_cast<int16_t>(lastPick);
-    s.Head(o, LastEditNode) = static_cast<int16_t>(lastEdit);
-    s.Head(o, Width) = 0;
-    s.Head(o, Style) = 0;
-    s.Head(o, Fill) = 0;
-    s.CommitObjects(1);
+    const int o = S().ObjCount;
+    vexo::testing::AddObject(S(),
+                             {static_cast<int16_t>(kindCode), static_cast<int16_t>(pts.size() - 1),
+                              static_cast<int16_t>(lastPick), static_cast<int16_t>(lastEdit), 0, 0,
+                              0},
+                             vexo::testing::Nodes(pts));
     return o;
   }
   int Line(int kindCode, Points pts) {

@@ -250,7 +250,9 @@ TEST_F(EditTest, EditReentryAnchors) {
     EXPECT_EQ(area.AnchorX, c.anchor.first) << c.what;
     EXPECT_EQ(area.AnchorY, c.anchor.second) << c.what;
     EXPECT_EQ(area.CursorX, picks[k].first) << c.what;
-    if (c.command == Command::Box) EXPECT_EQ(state.CurFill, 2) << "the box's own fill";
+    if (c.command == Command::Box) {
+      EXPECT_EQ(state.CurFill, 2) << "the box's own fill";
+    }
     // A double-click drops the re-entry: the object and the fill are as before.
     G().AreaDoubleClick();
     EXPECT_EQ(state.CurCommand, Command::None) << c.what;
@@ -316,7 +318,9 @@ TEST_F(EditTest, NodeCutsAndTheirRefusals) {
     bool found = false;
     for (auto p : NodesOf(o)) found = found || p == c.cut;
     EXPECT_EQ(found, c.refused) << c.what;
-    if (c.kind == kPolygon) EXPECT_EQ(NodesOf(o).front(), NodesOf(o).back()) << c.what;
+    if (c.kind == kPolygon) {
+      EXPECT_EQ(NodesOf(o).front(), NodesOf(o).back()) << c.what;
+    }
     G().AreaDoubleClick();
   }
 }

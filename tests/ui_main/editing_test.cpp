@@ -42,22 +42,12 @@ class EditingWindowTest : public MainWindowTest {
   }
 
   int AddLine(int kindCode, std::initializer_list<std::pair<float, float>> pts) {
-    Store& s = S();
-    const int o = s.ObjCount;
-    int i = 0;
-    for (auto [x, y] : pts) {
-      s.NodeX(o, i) = x;
-      s.NodeY(o, i) = y;
-      ++i;
-    }
+    const int o = S().ObjCount;
     const int kind = kindCode % 100;
-    const int n = i - 1;
-    s.Head(o, KindCode) = static_cast<int16_t>(kindCode);
-    s.Head(o, LastNode) = static_cast<int16_t>(n);
-    const int pick = (kind == kPolygon || kind == kClosedCurve) ? n - 1 : n;
-    s.Head(o, LastPickNode) = s.Head(o, LastEditNode) = static_cast<int16_t>(pick);
-    s.Head(o, Width) = s.Head(o, Style) = s.Head(o, Fill) = 0;
-    s.CommitObjects(1);
+    const auto n = static_cast<int16_t>(pts.size() - 1);
+    const auto pick = static_cast<int16_t>((kind == kPolygon || kind == kClosedCurve) ? n - 1 : n);
+    vexo::testing::AddObject(S(), {static_cast<int16_t>(kindCode), n, pick, pick, 0, 0, 0},
+                             vexo::testing::Nodes(pts));
     W().RedrawNeeded();
     return o;
   }
