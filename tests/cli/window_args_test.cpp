@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "settings/temp_dir.h"
+#include "common/temp_dir.h"
 
 namespace vexo {
 namespace {

@@ -17,7 +17,7 @@
 #include "platform/sound.h"
 #include "program/places.h"
 #include "settings/settings.h"
-#include "settings/temp_dir.h"
+#include "common/temp_dir.h"
 
 namespace vexo {
 namespace {

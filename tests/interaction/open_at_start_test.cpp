@@ -12,7 +12,7 @@
 #include "files/native_file.h"
 #include "model/store.h"
 #include "settings/settings.h"
-#include "settings/temp_dir.h"
+#include "common/temp_dir.h"
 
 namespace vexo {
 namespace {

@@ -55,7 +55,9 @@ void CheckValue(float v) {
   ASSERT_EQ(text.find_first_of("eE+ "), std::string::npos);
   ASSERT_NE(text.rfind("0.", 0), 0u) << "leading zero";
   ASSERT_NE(text.rfind("-0.", 0), 0u) << "leading zero";
-  if (text.find('.') != std::string::npos) ASSERT_NE(text.back(), '0');
+  if (text.find('.') != std::string::npos) {
+    ASSERT_NE(text.back(), '0');
+  }
   ASSERT_NE(text.back(), '.');
   ASSERT_LE(SignificantDigits(text), 7);
   ASSERT_EQ(text[0] == '-', v < 0);

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "../render/render_fixture.h"
+#include "settings/settings.h"
 #include "common/large_drawing.h"
 #include "platform/image_surface.h"
 #include "render/render.h"
@@ -33,7 +33,7 @@ class MeasureTest : public ::testing::TestWithParam<bool> {};
 // Object by object, so that a difference in one kind cannot hide behind the
 // extents of the others; at several scroll positions, as the window draws.
 TEST_P(MeasureTest, EveryObjectWidensTheExtentsAsItsPainting) {
-  Settings s = rtest::MakeSettings();
+  Settings s;
   s.JapaneseFontsOK = GetParam();
   constexpr int kCount = 2200;
   Store store(kCount - 1, 31);
@@ -59,7 +59,7 @@ TEST_P(MeasureTest, EveryObjectWidensTheExtentsAsItsPainting) {
 }
 
 TEST_P(MeasureTest, LargeDrawingMeasuresAsItsRedraw) {
-  Settings s = rtest::MakeSettings();
+  Settings s;
   s.JapaneseFontsOK = GetParam();
   constexpr int kCount = 20000;
   Store store(kCount - 1, 31);

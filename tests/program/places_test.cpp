@@ -9,7 +9,7 @@
 #include <string>
 
 #include "program/program.h"
-#include "settings/temp_dir.h"
+#include "common/temp_dir.h"
 
 namespace vexo {
 namespace {
