@@ -260,7 +260,9 @@ TEST_F(Converter, EveryExportTypeWritesItsFormat) {
     EXPECT_TRUE(r.err.empty()) << r.err;
     const std::string text = TempDir::Read(out);
     EXPECT_NE(text.find(marker), std::string::npos) << type;
-    if (std::string(type) != "pdf") EXPECT_NE(text.find("\r\n"), std::string::npos) << type;
+    if (std::string(type) != "pdf") {
+      EXPECT_NE(text.find("\r\n"), std::string::npos) << type;
+    }
     EXPECT_FALSE(std::filesystem::exists(out + ".vexo-tmp"));
     outputs.push_back(text);
   }

@@ -12,13 +12,14 @@
 #include <limits>
 #include <string>
 
-#include "../render/render_fixture.h"
+#include "common/store_builder.h"
+#include "settings/settings.h"
 #include "render/render.h"
 
 namespace vexo {
 namespace {
 
-using rtest::Add;
+using testing::AddLine;
 
 std::string Read(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -43,25 +44,25 @@ std::string PageOperators(const std::string& pdf) {
 }
 
 TEST(PdfRender, SmallDrawingOfEveryKindMatchesItsGoldenPage) {
-  const Settings s = rtest::MakeSettings();
-  Store store(64, 16);
-  const int z = Add(store, kZigzag, {{10, 60}, {30, 20}, {50, 50}}, 1, 2);
-  Add(store, kArrowHead, {{45.1f, 42.6f}, {50, 50}, {41.6f, 46.2f}}, 1, z, 2);
-  Add(store, kPolygon, {{60, 20}, {100, 24}, {90, 60}, {60, 20}}, 0, 1);
-  Add(store, kCurve, {{110, 60}, {120, 20}, {140, 40}, {150, 30}, {160, 55}}, 2, 0);
-  Add(store, kClosedCurve, {{200, 20}, {230, 40}, {200, 60}, {170, 40}, {200, 20}}, 0, 3);
-  rtest::AddCircle(store, {30, 100}, 20, 2);
-  rtest::AddArc(store, {90, 100}, 20, 0.5f, 2.8f, 1);
-  rtest::AddArc(store, {140, 100}, 20, 5.0f, 1.0f, 0);
-  Add(store, kEllipse, {{200, 100}, {225, 100}, {25, 0.4f}});
-  Add(store, kEllipse, {{250, 100}, {250, 85}, {15, 2}}, 1);
-  Add(store, kBox, {{10, 140}, {60, 170}}, 0, 2);
+  const Settings s;
+  Store store(64, 31);  // rows long enough for the longest string
+  const int z = AddLine(store, kZigzag, {{10, 60}, {30, 20}, {50, 50}}, 1, 2);
+  AddLine(store, kArrowHead, {{45.1f, 42.6f}, {50, 50}, {41.6f, 46.2f}}, 1, z, 2);
+  AddLine(store, kPolygon, {{60, 20}, {100, 24}, {90, 60}, {60, 20}}, 0, 1);
+  AddLine(store, kCurve, {{110, 60}, {120, 20}, {140, 40}, {150, 30}, {160, 55}}, 2, 0);
+  AddLine(store, kClosedCurve, {{200, 20}, {230, 40}, {200, 60}, {170, 40}, {200, 20}}, 0, 3);
+  testing::AddCircle(store, {30, 100}, 20, 2);
+  testing::AddArc(store, {90, 100}, 20, 0.5f, 2.8f, 1);
+  testing::AddArc(store, {140, 100}, 20, 5.0f, 1.0f, 0);
+  AddLine(store, kEllipse, {{200, 100}, {225, 100}, {25, 0.4f}});
+  AddLine(store, kEllipse, {{250, 100}, {250, 85}, {15, 2}}, 1);
+  AddLine(store, kBox, {{10, 140}, {60, 170}}, 0, 2);
   for (int fill = 1; fill <= 3; ++fill)
-    Add(store, kFilledBox,
+    AddLine(store, kFilledBox,
         {{static_cast<float>(10 + 60 * fill), 140}, {static_cast<float>(60 + 60 * fill), 170}},
         fill - 1, 0, fill);
-  rtest::AddString(store, {10, 180}, u"x^2@ + a_i@ = 50%", 10, 0);
-  rtest::AddString(store, {10, 200}, u"Bold E = mc^2", 12, 1);
+  testing::AddString(store, {10, 180}, u"x^2@ + a_i@ = 50%", 10, 0);
+  testing::AddString(store, {10, 200}, u"Bold E = mc^2", 12, 1);
   store.BoxMinX = 6;
   store.BoxMaxX = 280;
   store.BoxMinY = 16;
@@ -87,9 +88,9 @@ TEST(PdfRender, SmallDrawingOfEveryKindMatchesItsGoldenPage) {
 }
 
 TEST(PdfRender, ATooLargeFrameIsRefusedAndTheOldFileStays) {
-  const Settings s = rtest::MakeSettings();
+  const Settings s;
   Store store(16, 8);
-  Add(store, kZigzag, {{0, 0}, {30000, 10}});
+  AddLine(store, kZigzag, {{0, 0}, {30000, 10}});
   store.BoxMinX = 0;
   store.BoxMaxX = 30000;
   store.BoxMinY = 0;
@@ -104,16 +105,16 @@ TEST(PdfRender, ATooLargeFrameIsRefusedAndTheOldFileStays) {
 }
 
 TEST(PdfRender, DamagedValuesGiveAPageAndTheViewStays) {
-  const Settings s = rtest::MakeSettings();
+  const Settings s;
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();
   Store store(16, 8);
-  Add(store, kZigzag, {{10, 10}, {nan, 20}, {30, inf}});
-  Add(store, kCircle, {{50, 50}, {60, 50}, {inf, 0}}, 2);
-  Add(store, kArc, {{0, 0}, {40, 40}, {0, 0}, {10, nan}, {0, 1}}, 1);
-  Add(store, kEllipse, {{40, 40}, {40, 40}, {10, 0}});
-  Add(store, kFilledBox, {{5, 5}, {95, 95}}, 0, 0, 3);
-  rtest::AddString(store, {20, 20}, u"x^2@ \u65e5", 12, 3);
+  AddLine(store, kZigzag, {{10, 10}, {nan, 20}, {30, inf}});
+  AddLine(store, kCircle, {{50, 50}, {60, 50}, {inf, 0}}, 2);
+  AddLine(store, kArc, {{0, 0}, {40, 40}, {0, 0}, {10, nan}, {0, 1}}, 1);
+  AddLine(store, kEllipse, {{40, 40}, {40, 40}, {10, 0}});
+  AddLine(store, kFilledBox, {{5, 5}, {95, 95}}, 0, 0, 3);
+  testing::AddString(store, {20, 20}, u"x^2@ \u65e5", 12, 3);
   store.ScrollX = 200;
   store.ScrollY = 400;
   store.BoxMinX = 0;
