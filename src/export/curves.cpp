@@ -60,7 +60,7 @@ class CurvesWriter {
         if (kind == kCurve || kind == kClosedCurve) {
           Curve(o, kind == kClosedCurve);
         } else {
-          for (int n = 0; n < s_.Head(o, LastNode); ++n) Line(Segment(Node(o, n), Node(o, n + 1)));
+          for (int n = 0; n < s_.LastInRow(o); ++n) Line(Segment(Node(o, n), Node(o, n + 1)));
         }
         if (dashed) Line("\\curvedashes{}");
         break;
@@ -99,7 +99,7 @@ class CurvesWriter {
   }
 
   void Curve(int o, bool closed) {
-    const int last = s_.Head(o, LastNode);
+    const int last = s_.LastInRow(o);
     const int listed = closed ? last - 1 : last;
     std::string text = closed ? "\\closecurve(" : "\\curve(";
     for (int n = 0; n <= listed; ++n) {

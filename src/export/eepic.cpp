@@ -82,7 +82,7 @@ class EepicWriter {
 
   void LineOrCurve(int o, int kind) {
     const int style = s_.Head(o, Style);
-    const int last = s_.Head(o, LastNode);
+    const int last = s_.LastInRow(o);
     const bool curve = kind == kCurve || kind == kClosedCurve;
     bool blacken = false;
     if (kind == kArrowHead || style == 0) {
@@ -130,7 +130,7 @@ class EepicWriter {
   // Zigzags and polygons in the long dash styles: short segments get the
   // close pattern, runs of long ones the wide one.
   void DashedSegments(int o, int style) {
-    const int last = s_.Head(o, LastNode);
+    const int last = s_.LastInRow(o);
     const float limit = ctx_.settings.DashLimit;
     int v = 0;
     int cnt = 0;

@@ -34,7 +34,7 @@ bool IsWideAt(const Store& store, int o, int n) { return ByteOf(store.NodeY(o, n
 
 void AppendWideChar(const ExportContext& ctx, int o, int n, std::string& out) {
   const Store& store = ctx.store;
-  const int last = store.Head(o, LastNode);
+  const int last = store.LastInRow(o);
   const int unit = CodeUnitAt(store, o, n);
   if (IsHigh(unit)) {
     const int next = n < last ? CodeUnitAt(store, o, n + 1) : 0;

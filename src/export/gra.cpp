@@ -95,7 +95,7 @@ class GraWriter {
       case kPolygon:
       case kArrowHead:
         Line("M,2," + Node(o, 0));
-        for (int n = 1; n <= s_.Head(o, LastNode); ++n) Line("T,2," + Node(o, n));
+        for (int n = 1; n <= s_.LastInRow(o); ++n) Line("T,2," + Node(o, n));
         break;
       case kCurve:
       case kClosedCurve:
@@ -128,7 +128,7 @@ class GraWriter {
   }
 
   void Curve(int o) {
-    const int last = s_.Head(o, LastNode);
+    const int last = s_.LastInRow(o);
     Line("M,2," + Node(o, 0));
     for (int k = 0; k <= last - 2; ++k) {
       const int m = StepCount(
@@ -196,7 +196,7 @@ class GraWriter {
 
   void String(int o) {
     const Tables& t = ctx_.settings.tables;
-    const int last = s_.Head(o, LastNode);
+    const int last = s_.LastInRow(o);
     const int width = s_.Head(o, Width);
     const int style = s_.Head(o, Style);
     const bool firstWide = last >= 1 && IsWideAt(s_, o, 1);

@@ -125,7 +125,7 @@ class PictexWriter {
 
   void Lines(int o) {
     Line("\\setlinear");
-    for (int n = 0; n < s_.Head(o, LastNode); ++n) {
+    for (int n = 0; n < s_.LastInRow(o); ++n) {
       if (s_.NodeX(o, n) == s_.NodeX(o, n + 1) || s_.NodeY(o, n) == s_.NodeY(o, n + 1)) {
         Line("\\putrule from " + Node(o, n) + " to " + Node(o, n + 1));
       } else {
@@ -135,7 +135,7 @@ class PictexWriter {
   }
 
   void Curve(int o) {
-    const int last = s_.Head(o, LastNode);
+    const int last = s_.LastInRow(o);
     Line("\\setquadratic");
     out_ += "\\plot ";
     for (int k = 0; k <= last - 2; ++k) {

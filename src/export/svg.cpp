@@ -112,7 +112,7 @@ class SvgWriter {
     Comment(o);
     if (!ShapeIsWritable(s_, o, f_)) return;
     const int kind = s_.KindOf(o);
-    const int last = s_.Head(o, LastNode);
+    const int last = s_.LastInRow(o);
     switch (kind) {
       case kZigzag:
       case kPolygon:

@@ -85,7 +85,7 @@ TexString ConvertTexString(const ExportContext& ctx, int o) {
   TexString result;
   int escape = 0;
   int script = 0;
-  const int last = ctx.store.Head(o, LastNode);
+  const int last = ctx.store.LastInRow(o);
   for (int n = 1; n <= last; ++n) {
     TexMarkup(ctx, o, n, result.text, result.wide, escape, script);
   }

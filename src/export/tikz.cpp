@@ -66,7 +66,7 @@ class TikzWriter {
       return;
     }
     const int kind = s_.KindOf(o);
-    const int last = s_.Head(o, LastNode);
+    const int last = s_.LastInRow(o);
     switch (kind) {
       case kZigzag:
       case kPolygon:
@@ -130,7 +130,7 @@ class TikzWriter {
       Line("% left out: a curve of fewer than three nodes");
       return;
     }
-    const int last = s_.Head(o, LastNode);
+    const int last = s_.LastInRow(o);
     const bool closed = s_.KindOf(o) == kClosedCurve && s_.NodeX(o, last) == s_.NodeX(o, 0) &&
                         s_.NodeY(o, last) == s_.NodeY(o, 0);
     Line("\\begin{scope}[" + Pen(o, true) + "]");

@@ -66,7 +66,7 @@ float FillGrey(int f) {
 
 std::vector<QuadPiece> CurvePieces(const Store& store, int o) {
   std::vector<QuadPiece> pieces;
-  const int last = store.Head(o, LastNode);
+  const int last = store.LastInRow(o);
   for (int k = 0; k <= last - 2; ++k) {
     const Parabola p = FitParabolaAt(store, o, k);
     // The control point of the piece t0..t0+1: P(t0) + P'(t0) / 2.
@@ -128,7 +128,7 @@ bool ShapeIsWritable(const Store& store, int o, const VectorFrame& f) {
     case kCurve:
     case kClosedCurve:
     case kArrowHead: {
-      const int last = store.Head(o, LastNode);
+      const int last = store.LastInRow(o);
       if (last < 1 || !store.NodeInRange(last)) return false;
       for (int n = 0; n <= last; ++n)
         if (!node(n)) return false;
@@ -150,7 +150,7 @@ bool ShapeIsWritable(const Store& store, int o, const VectorFrame& f) {
     case kFilledBox:
       return node(0) && node(1);
     case kString:
-      return node(0) && store.Head(o, LastNode) >= 1 &&
+      return node(0) && store.LastInRow(o) >= 1 &&
              (store.Head(o, Width) >= 1 && store.Head(o, Width) <= 400);
     default:
       return false;
@@ -158,7 +158,7 @@ bool ShapeIsWritable(const Store& store, int o, const VectorFrame& f) {
 }
 
 TextLayout LayOutString(const Store& store, int o) {
-  const int n = std::min<int>(store.Head(o, LastNode), store.MaxNode);
+  const int n = std::min<int>(store.LastInRow(o), store.MaxNode);
   TextLayout layout;
   bool escape = false;
   int script = 0;
