@@ -1,6 +1,7 @@
 // Grid, width and style, scrolling, keys, the read-out, the usage area and
 // the version panel.
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <functional>
 
@@ -367,6 +368,16 @@ TEST_F(MainWindowTest, WhoShowsTheVersionPanel) {
   panel->close();
   QCoreApplication::processEvents();
   EXPECT_TRUE(Find<QWidget>("cmdVhelp_0")->isEnabled());
+}
+
+TEST_F(MainWindowTest, PanelsThatPlayTheWindowsCuesGoWithTheWindow) {
+  Start();
+  Click("cmdVhelp_0");
+  QPointer<QWidget> version = TopLevel("frmVver");
+  ASSERT_NE(version, nullptr);
+  window_.reset();
+  // Closing it now would play a cue through the destroyed window's cues.
+  EXPECT_TRUE(version.isNull());
 }
 
 // Watches top-level windows being shown.

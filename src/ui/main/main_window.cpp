@@ -113,6 +113,11 @@ frmVexo::frmVexo(Program& program, ProgramPlaces places)
 
 frmVexo::~frmVexo() {
   if (program_.store.observer == this) program_.store.observer = nullptr;
+  // The version and alert panels are windows of their own that play this
+  // window's cues when they close: they must not outlive it.
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (qobject_cast<frmVver*>(w) || qobject_cast<frmVok*>(w)) delete w;
+  }
 }
 
 // ------------------------------------------------------------------ controls
