@@ -1,6 +1,7 @@
 #include "interaction/area_gestures.h"
 
 #include "interaction/cues.h"
+#include "interaction/history.h"
 #include "interaction/main_host.h"
 #include "program/program.h"
 #include "render/render.h"
@@ -30,6 +31,7 @@ AreaGestures::AreaGestures(Program& program, MainState& state, AreaState& area, 
 }
 
 void AreaGestures::AreaMouseDown(int button, int /*shift*/, float x, float y) {
+  const StepScope step(history_);
   if (DrawGestures::IsDrawCommand(state_.CurCommand)) {
     draw_.MouseDown(button, x, y);
     return;
@@ -51,6 +53,7 @@ void AreaGestures::AreaMouseMove(int /*button*/, int shift, float x, float y) {
 }
 
 void AreaGestures::AreaMouseUp(int button, int /*shift*/, float x, float y) {
+  const StepScope step(history_);
   // Only the selection rectangle of Copy, Move and Kill uses the release.
   if (EditGestures::IsEditCommand(state_.CurCommand)) edit_.MouseUp(button, x, y);
 }
@@ -65,6 +68,7 @@ void AreaGestures::ResetCommand() {
 }
 
 void AreaGestures::AreaDoubleClick() {
+  const StepScope step(history_);
   Store& store = program_.store;
   Surface& surface = host_.Area();
   const Settings& s = program_.settings;

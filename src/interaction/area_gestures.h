@@ -10,6 +10,7 @@ namespace vexo {
 
 struct Program;
 class Cues;
+class History;
 class MainHost;
 
 class AreaGestures {
@@ -40,6 +41,9 @@ class AreaGestures {
   // The editing commands, for the windows that finish an edit.
   EditGestures& Edit() { return edit_; }
 
+  // Each press, release and double click is one user step of the history.
+  void SetHistory(History* history) { history_ = history; }
+
  private:
   // Turns the command off: not busy, no region drag or edit, status empty,
   // CurCommand and MarkLevel 0.
@@ -52,6 +56,7 @@ class AreaGestures {
   MainHost& host_;
   DrawGestures draw_;
   EditGestures edit_;
+  History* history_ = nullptr;
 };
 
 }  // namespace vexo

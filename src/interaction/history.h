@@ -144,4 +144,22 @@ class History {
   uint64_t revision_ = 0;
 };
 
+// The boundaries of one user action (a press, a release, a double click):
+// a change made before it is a step of its own, and what the action changes
+// is the next step.
+class StepScope {
+ public:
+  explicit StepScope(History* history) : history_(history) {
+    if (history_) history_->Record();
+  }
+  ~StepScope() {
+    if (history_) history_->Record();
+  }
+  StepScope(const StepScope&) = delete;
+  StepScope& operator=(const StepScope&) = delete;
+
+ private:
+  History* history_;
+};
+
 }  // namespace vexo

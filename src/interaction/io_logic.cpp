@@ -431,6 +431,7 @@ bool IoLogic::WriteNative() {
   env_.PlayCue(Cue::Transfer);
   Say(" Data saved onto " + Quoted(memory_.NativeName) + " successfully.", Tone::Normal);
   store_.Dirty = false;
+  env_.DrawingSaved();
   return true;
 }
 
@@ -479,6 +480,7 @@ bool IoLogic::ReadNative(bool append) {
     case ReadResult::Damaged:
       // What came in stays; the drawing in memory is no longer the file.
       store_.Dirty = true;
+      env_.DrawingRead(!append, false);
       env_.RedrawFigure();
       env_.PlayCue(Cue::Unable);
       message_ = " " + name + " is damaged: only the first " + count + " objects were input.";
@@ -488,11 +490,13 @@ bool IoLogic::ReadNative(bool append) {
   env_.RedrawFigure();
   if (r.stoppedFull) {
     store_.Dirty = true;
+    env_.DrawingRead(!append, false);
     env_.PlayCue(Cue::Unable);
     message_ = " " + name + " is too big: only the first " + count + " objects were input.";
     return false;
   }
   store_.Dirty = append;
+  env_.DrawingRead(!append, true);
   env_.PlayCue(Cue::Transfer);
   Say(" " + name + (append ? " is successfully appended into memory."
                            : " is successfully input into memory."),

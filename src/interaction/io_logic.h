@@ -67,6 +67,10 @@ class IoEnv {
   virtual void FocusNameBox(bool native) { (void)native; }
   // The panel asks to be closed (Cancel without a question, Done).
   virtual void ClosePanel() {}
+  // A drawing came in (replaced false: appended; whole false: only in part),
+  // or the drawing was saved, for the undo history and the recovery file.
+  virtual void DrawingRead(bool replaced, bool whole) { (void)replaced, (void)whole; }
+  virtual void DrawingSaved() {}
 };
 
 enum class IoButton { Load, Append, Save, Export, Ok, Cancel, Done };

@@ -33,7 +33,11 @@ MainCommands::MainCommands(Program& program, MainState& state, AreaState& area, 
       area_(area),
       cues_(cues),
       host_(host),
-      gestures_(program, state, area, cues, host) {}
+      history_(program.store),
+      recovery_(program.store, history_),
+      gestures_(program, state, area, cues, host) {
+  gestures_.SetHistory(&history_);
+}
 
 void MainCommands::UsageFirst(Command code) {
   if (state_.UsageMode) host_.ShowUsage(code);
@@ -348,6 +352,9 @@ void MainCommands::AlertAnswered(int alertCode, bool yes) {
     store.CurNode = 0;
     store.Dirty = false;
     store.MemoryFull = false;
+    // One step, so the clear can be taken back; nothing is left to recover.
+    history_.Record();
+    recovery_.Remove();
     host_.ShowObjectCount();
     host_.DrawRulers();
     if (state_.grid.GridOn) ToggleGrid(surface, state_.grid);
@@ -363,7 +370,113 @@ void MainCommands::AlertAnswered(int alertCode, bool yes) {
       host_.SetStatus("Mission Continues");
       host_.SetWindowEnabled(true);
     }
+  } else if (alertCode == kAlertRecover) {
+    RecoveryAnswered(yes);
   }
+}
+
+void MainCommands::OfferRecovery() {
+  if (!recovery_.Offered()) return;
+  state_.AlertCode = kAlertRecover;
+  host_.AskAlert(kAlertRecover);
+}
+
+void MainCommands::RecoveryAnswered(bool yes) {
+  host_.SetWindowEnabled(true);
+  if (!yes) {
+    recovery_.KeepAside();
+    host_.SetStatus("Drawing Put Aside");
+    host_.FocusArea();
+    return;
+  }
+  Store& store = program_.store;
+  const std::string name = std::string("`") + kRecoveryName + "'";
+  host_.BusyPointer(true);
+  history_.Record();
+  const ReadResult r = recovery_.Restore(store);
+  const std::string count = std::to_string(r.objectsRead);
+  std::string status = "Drawing Recovered!";
+  switch (r.status) {
+    case ReadResult::NotVexo:
+      status = " " + name + " is not a Vexo drawing.";
+      break;
+    case ReadResult::CannotOpen:
+      status = " Cannot read " + name + "!";
+      break;
+    case ReadResult::Damaged:
+      status = " " + name + " is damaged: only the first " + count + " objects were input.";
+      break;
+    case ReadResult::Whole:
+      if (r.stoppedFull) {
+        status = " " + name + " is too big: only the first " + count + " objects were input.";
+      }
+      break;
+  }
+  const bool whole = r.status == ReadResult::Whole && !r.stoppedFull;
+  if (r.status == ReadResult::NotVexo || r.status == ReadResult::CannotOpen) {
+    // Nothing came in; offering it again at every start would not help.
+    recovery_.KeepAside();
+  } else {
+    // Not the user's file: it stays unsaved until they save it somewhere.
+    store.Dirty = store.ObjCount > 0;
+    history_.Record();
+    FigureReplaced();
+    host_.ShowObjectCount();
+  }
+  cues_.Play(whole ? Cue::Transfer : Cue::Unable);
+  host_.SetStatus(status);
+  host_.BusyPointer(false);
+  host_.FocusArea();
+}
+
+bool MainCommands::HoldsDrawing() const {
+  const Store& store = program_.store;
+  return area_.Tracking || area_.RegionDrag || area_.SelLast >= 0 || area_.StringReady ||
+         store.CurNode != 0 || state_.DemoRunning ||
+         (state_.CurCommand == Command::String && state_.CommandBusy) ||
+         host_.PanelHoldsDrawing();
+}
+
+void MainCommands::FigureReplaced() {
+  Store& store = program_.store;
+  {
+    // Drawing would widen the extents the history has just put back.
+    const ViewGuard keep(store);
+    RedrawAll(store, program_.settings, host_.Area(), state_.grid);
+  }
+  host_.AreaChanged();
+  gestures_.RestoreMarks();
+}
+
+void MainCommands::UndoRedo(bool redo) {
+  if (HoldsDrawing()) {
+    Refuse();
+    return;
+  }
+  const bool done = redo ? history_.Redo() : history_.Undo();
+  if (!done) {
+    cues_.WarningCue();
+    host_.SetStatus(redo ? "Nothing to Redo!" : "Nothing to Undo!");
+    return;
+  }
+  FigureReplaced();
+  host_.ShowObjectCount();
+  host_.SetStatus(redo ? "Redone!" : "Undone!");
+}
+
+void MainCommands::DrawingRead(bool replaced, bool whole) {
+  if (replaced && whole) {
+    history_.MarkClean();
+  } else if (replaced) {
+    history_.ForgetClean();
+  } else {
+    history_.Record();
+  }
+}
+
+void MainCommands::DrawingSaved() {
+  history_.MarkClean();
+  recovery_.Remove();
 }
 
 void MainCommands::MovePointCursor(float dx, float dy, int shift) {
@@ -380,6 +493,14 @@ void MainCommands::MovePointCursor(float dx, float dy, int shift) {
 }
 
 void MainCommands::KeyCommand(int keyCode, int shift) {
+  if (keyCode == 'Z' && (shift == kCtrlBit || shift == kCtrlBit + kShiftBit)) {
+    UndoRedo(shift != kCtrlBit);
+    return;
+  }
+  if (keyCode == 'Y' && shift == kCtrlBit) {
+    UndoRedo(true);
+    return;
+  }
   if (shift == kShiftBit + kCtrlBit + kAltBit) {
     switch (keyCode) {
       case 'L': LoadButton(); return;

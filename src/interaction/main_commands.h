@@ -4,7 +4,9 @@
 #pragma once
 
 #include "interaction/area_gestures.h"
+#include "interaction/history.h"
 #include "interaction/main_state.h"
+#include "interaction/recovery.h"
 
 namespace vexo {
 
@@ -18,6 +20,8 @@ class MainCommands {
                MainHost& host);
 
   AreaGestures& Gestures() { return gestures_; }
+  History& UndoHistory() { return history_; }
+  RecoveryFile& Recovery() { return recovery_; }
 
   // cmdVdraw(i), i = 0..9.
   void DrawButton(int i);
@@ -42,8 +46,25 @@ class MainCommands {
   void ScrollSide(int i);
   void ScrollDeck(int i);
 
-  // The answer of the confirmation panel for a clear (code 0) or an exit (99).
+  // The answer of the confirmation panel for a clear (code 0), an exit (99)
+  // or the recovery offered at start (kAlertRecover).
   void AlertAnswered(int alertCode, bool yes);
+
+  // Ctrl+Z (redo false), Ctrl+Shift+Z and Ctrl+Y (redo true).
+  void UndoRedo(bool redo);
+  // True while undo would tear something apart: a figure being entered,
+  // copies or a node floating, a selection rectangle open, a panel holding
+  // the drawing.
+  bool HoldsDrawing() const;
+
+  // At start, after the window is shown: asks about a recovery file left by
+  // a run that did not end normally.
+  void OfferRecovery();
+
+  // The input and output panel read a drawing (replaced false: appended;
+  // whole false: only in part) or saved it.
+  void DrawingRead(bool replaced, bool whole);
+  void DrawingSaved();
 
  private:
   // The usage text of the command, when the usage area is open.
@@ -54,12 +75,18 @@ class MainCommands {
   // Redraw after a change of view, with the marks back.
   void RedrawWithMarks();
   void MovePointCursor(float dx, float dy, int shift);
+  // The picture after the figure changed under the command: redrawn, with
+  // the marks back and the extents as the store holds them.
+  void FigureReplaced();
+  void RecoveryAnswered(bool yes);
 
   Program& program_;
   MainState& state_;
   AreaState& area_;
   Cues& cues_;
   MainHost& host_;
+  History history_;
+  RecoveryFile recovery_;
   AreaGestures gestures_;
 };
 

@@ -68,6 +68,9 @@ class MainHost {
   // The unload path: settings written, then the end.
   virtual void Unload() = 0;
   virtual void SetWindowEnabled(bool enabled) = 0;
+  // A panel is working on the drawing (loading or saving it, or asking a
+  // question about it), so the figure must not change under it.
+  virtual bool PanelHoldsDrawing() const { return false; }
 };
 
 }  // namespace vexo

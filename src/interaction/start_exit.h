@@ -58,6 +58,8 @@ class StartExit {
   // panel, the settings file written, the end. Runs once.
   void Unload();
   bool Unloaded() const { return unloaded_; }
+  // The settings file; the recovery file lives beside it.
+  const std::string& SettingsPath() const { return settingsPath_; }
 
  private:
   Program& program_;

@@ -109,6 +109,7 @@ frmVexo::frmVexo(Program& program, ProgramPlaces places)
   setMouseTracking(true);
   BuildControls();
   program_.store.observer = this;
+  commands_.Recovery().SetPath(RecoveryPathFor(startExit_.SettingsPath()));
 }
 
 frmVexo::~frmVexo() {
@@ -118,6 +119,9 @@ frmVexo::~frmVexo() {
   for (QWidget* w : QApplication::topLevelWidgets()) {
     if (qobject_cast<frmVver*>(w) || qobject_cast<frmVok*>(w)) delete w;
   }
+  // Taken down without the unload path and without a crash: what this run
+  // wrote is not a drawing to offer at the next start.
+  if (!Unloaded()) commands_.Recovery().Remove();
 }
 
 // ------------------------------------------------------------------ controls
@@ -523,7 +527,10 @@ float frmVexo::Random() {
   return r < 1.0f ? r : 0.0f;
 }
 
-void frmVexo::Start() { startExit_.Start(); }
+void frmVexo::Start() {
+  startExit_.Start();
+  if (!Unloaded()) StartRecovery();
+}
 
 void frmVexo::ShowOpeningPanel() {
   opening_ = new frmVopen([this] { program_.BusyDelay(); });
@@ -591,7 +598,10 @@ void frmVexo::ApplyColours() {
 
 // ------------------------------------------------------------------ exit
 
-void frmVexo::Unload() { startExit_.Unload(); }
+void frmVexo::Unload() {
+  if (!keepRecovery_ && !Unloaded()) commands_.Recovery().Remove();
+  startExit_.Unload();
+}
 
 StartExitHost::Geometry frmVexo::OuterGeometry() const {
   const Twips t = GeometryTwips();
@@ -618,7 +628,9 @@ void frmVexo::ShowFirstRunOptions() {
 void frmVexo::Ended() { emit ended(); }
 
 void frmVexo::closeEvent(QCloseEvent* e) {
-  // The close box ends the program without asking.
+  // The close box ends the program without asking, so an unsaved drawing
+  // stays in the recovery file for the next start.
+  if (!Unloaded()) keepRecovery_ = commands_.Recovery().WriteNow(std::chrono::steady_clock::now());
   Unload();
   e->accept();
 }

@@ -26,6 +26,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QTimer;
 
 namespace vexo {
 
@@ -122,6 +123,7 @@ class frmVexo : public QWidget, public MainHost, public StartExitHost, public St
   void AskAlert(int alertCode) override;
   void Unload() override;
   void SetWindowEnabled(bool enabled) override;
+  bool PanelHoldsDrawing() const override;
 
   // StartExitHost
   void ShowOpeningPanel() override;
@@ -162,6 +164,8 @@ class frmVexo : public QWidget, public MainHost, public StartExitHost, public St
   void SetUsageFont(std::u16string_view logicalName);
   void FrameOff();
   void ForwardKeys(QWidget* w);
+  // The recovery file: the question at start, then the autosave timer.
+  void StartRecovery();
   void PlaceWindow();
   int OuterWidthTwips() const;
   int OuterHeightTwips() const;
@@ -184,6 +188,8 @@ class frmVexo : public QWidget, public MainHost, public StartExitHost, public St
   bool started_ = false;
   bool sliding_ = false;
   const QEvent* lastKey_ = nullptr;
+  QTimer* recoveryTimer_ = nullptr;
+  bool keepRecovery_ = false;  // ended by the close box with unsaved changes
 
   // Where the window was put at start-up: the twips asked for and the frame
   // that resulted, so an untouched window writes back the same twips.

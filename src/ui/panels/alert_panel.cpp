@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "interaction/recovery.h"
 #include "platform/sound.h"
 
 namespace vexo {
@@ -18,6 +19,7 @@ constexpr AlertUse kUses[] = {
     {kAlertClear, "All CLEAR?", "Clear All Memory?"},
     {kAlertMemoryFull, "Memory Full!", "Memory Full!"},
     {kAlertExit, "DISCARD DATA?", "Self-Destruction?"},
+    {kAlertRecover, "RECOVER DATA?", "Recover Unsaved Drawing?"},
 };
 
 // Panel geometry in twips.

@@ -639,6 +639,14 @@ void frmVio::FocusNameBox(bool native) {
 
 void frmVio::ClosePanel() { close(); }
 
+void frmVio::DrawingRead(bool replaced, bool whole) {
+  if (links_.drawingRead) links_.drawingRead(replaced, whole);
+}
+
+void frmVio::DrawingSaved() {
+  if (links_.drawingSaved) links_.drawingSaved();
+}
+
 void frmVio::closeEvent(QCloseEvent* e) {
   if (mainWindow_) {
     for (const char* name : {"picVcmds", "cmdVfileload", "cmdVfilesave"}) {
@@ -720,7 +728,13 @@ void ConnectIoPanel(frmVexo& window, IoMemory& memory) {
                   [main] {
                     if (main) main->ShowObjectCount();
                   },
-                  [&program] { program.BusyDelay(); }});
+                  [&program] { program.BusyDelay(); },
+                  [main](bool replaced, bool whole) {
+                    if (main) main->Commands().DrawingRead(replaced, whole);
+                  },
+                  [main] {
+                    if (main) main->Commands().DrawingSaved();
+                  }});
   };
 }
 

@@ -76,6 +76,8 @@ class frmVio : public QWidget, public IoEnv {
     std::function<void()> redrawFigure;     // the main window draws the figure again
     std::function<void()> showObjectCount;  // at closing
     BusyDelayFn busyDelay;                  // one pause of the slide
+    std::function<void(bool replaced, bool whole)> drawingRead;  // for the undo history
+    std::function<void()> drawingSaved;
   };
 
   // The panel configured for Save (save true) or Load, not yet shown.
@@ -123,6 +125,8 @@ class frmVio : public QWidget, public IoEnv {
                        const std::string& path, std::string& error) override;
   void FocusNameBox(bool native) override;
   void ClosePanel() override;
+  void DrawingRead(bool replaced, bool whole) override;
+  void DrawingSaved() override;
 
   void Build();
   void BuildButtons();

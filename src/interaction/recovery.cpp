@@ -1,0 +1,73 @@
+#include "interaction/recovery.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "interaction/history.h"
+#include "model/store.h"
+#include "settings/atomic_write.h"
+#include "settings/file_presence.h"
+
+namespace vexo {
+
+namespace fs = std::filesystem;
+
+std::string RecoveryPathFor(const std::string& settingsPath) {
+  return (fs::path(settingsPath).parent_path() / kRecoveryName).string();
+}
+
+RecoveryFile::RecoveryFile(const Store& store, const History& history)
+    : store_(store), history_(history) {}
+
+std::string RecoveryFile::AsidePath() const {
+  return (fs::path(path_).parent_path() / kRecoveryAsideName).string();
+}
+
+bool RecoveryFile::Write(Clock::time_point now) {
+  triedOnce_ = true;
+  lastTry_ = now;
+  if (path_.empty()) return false;
+  std::error_code ec;
+  const fs::path dir = fs::path(path_).parent_path();
+  if (!dir.empty()) fs::create_directories(dir, ec);
+  // A failure keeps the last good file; the next try comes after the interval.
+  if (!WriteFileReplacing(path_, NativeFileText(store_, 100))) return false;
+  written_ = true;
+  writtenRevision_ = history_.Revision();
+  return true;
+}
+
+bool RecoveryFile::Tick(Clock::time_point now) {
+  if (!store_.Dirty || store_.ObjCount == 0) {
+    if (written_) Remove();
+    return false;
+  }
+  if (written_ && writtenRevision_ == history_.Revision()) return false;
+  if (triedOnce_ && now - lastTry_ < kInterval) return false;
+  return Write(now);
+}
+
+bool RecoveryFile::WriteNow(Clock::time_point now) {
+  if (!store_.Dirty || store_.ObjCount == 0) return false;
+  if (written_ && writtenRevision_ == history_.Revision()) return true;
+  return Write(now);
+}
+
+void RecoveryFile::Remove() {
+  written_ = false;
+  if (path_.empty()) return;
+  std::error_code ec;
+  fs::remove(path_, ec);
+}
+
+bool RecoveryFile::Offered() const { return !path_.empty() && !FileIsAbsent(path_); }
+
+ReadResult RecoveryFile::Restore(Store& store) const { return ReadNativeFile(store, path_, false); }
+
+bool RecoveryFile::KeepAside() const {
+  std::error_code ec;
+  fs::rename(path_, AsidePath(), ec);
+  return !ec;
+}
+
+}  // namespace vexo

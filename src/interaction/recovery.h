@@ -1,0 +1,67 @@
+// The recovery file: the unsaved drawing, written now and then while the
+// program runs, so that a crash loses little. The next start offers it back.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include "files/native_file.h"
+
+namespace vexo {
+
+class History;
+class Store;
+
+// AlertCode of the question at start "Recover Unsaved Drawing?".
+inline constexpr int kAlertRecover = 20;
+
+inline constexpr const char* kRecoveryName = "Vexo.rcv";
+inline constexpr const char* kRecoveryAsideName = "Vexo.rcv.old";
+
+// The recovery file of a settings file: beside it, wherever that lives.
+std::string RecoveryPathFor(const std::string& settingsPath);
+
+class RecoveryFile {
+ public:
+  using Clock = std::chrono::steady_clock;
+  // The drawing is written at most this often, and only after a change.
+  static constexpr std::chrono::seconds kInterval{30};
+
+  RecoveryFile(const Store& store, const History& history);
+
+  void SetPath(std::string path) { path_ = std::move(path); }
+  const std::string& Path() const { return path_; }
+  std::string AsidePath() const;
+
+  // One tick of the window's timer. Writes the drawing when it is dirty, has
+  // changed since it was last written, and the last write is kInterval ago;
+  // a drawing that is no longer dirty takes its file away. Returns whether it
+  // wrote.
+  bool Tick(Clock::time_point now);
+  // Writes a dirty drawing now unless the file already holds it; true when
+  // the file holds the drawing afterwards.
+  bool WriteNow(Clock::time_point now);
+  // The drawing is safe (saved, cleared, a normal end): the file goes.
+  void Remove();
+
+  // At start: a file left by a run that did not end normally.
+  bool Offered() const;
+  // Reads the offered file into the store as Load reads a drawing.
+  ReadResult Restore(Store& store) const;
+  // Moves the offered file aside to AsidePath, replacing an older one.
+  bool KeepAside() const;
+
+ private:
+  bool Write(Clock::time_point now);
+
+  const Store& store_;
+  const History& history_;
+  std::string path_;
+  bool written_ = false;  // this run's drawing is in the file
+  uint64_t writtenRevision_ = 0;
+  bool triedOnce_ = false;
+  Clock::time_point lastTry_{};
+};
+
+}  // namespace vexo

@@ -1,0 +1,35 @@
+// The main window's part in keeping unsaved work: the recovery question at
+// start, the autosave timer, and what counts as a panel holding the drawing.
+#include <QPushButton>
+#include <QTimer>
+#include <chrono>
+
+#include "ui/main/main_window.h"
+
+namespace vexo {
+namespace {
+
+// The timer only looks; RecoveryFile decides when a write is due.
+constexpr int kRecoveryTickMs = 1000;
+
+}  // namespace
+
+void frmVexo::StartRecovery() {
+  commands_.UndoHistory().Restart();
+  commands_.OfferRecovery();
+  if (recoveryTimer_ == nullptr) {
+    recoveryTimer_ = new QTimer(this);
+    recoveryTimer_->setObjectName("tmrVrecovery");
+    connect(recoveryTimer_, &QTimer::timeout, this,
+            [this] { commands_.Recovery().Tick(std::chrono::steady_clock::now()); });
+  }
+  recoveryTimer_->start(kRecoveryTickMs);
+}
+
+bool frmVexo::PanelHoldsDrawing() const {
+  // The input and output panel keeps the file buttons off while it is open;
+  // the confirmation panel disables the whole window.
+  return !isEnabled() || (cmdVfileload_ != nullptr && !cmdVfileload_->isEnabled());
+}
+
+}  // namespace vexo
