@@ -466,6 +466,7 @@ bool IoLogic::ReadNative(bool append) {
       if (r.objectsRead > 0) {
         // As from a damaged file: what came in before the failure stays.
         store_.Dirty = true;
+        env_.DrawingRead(!append, false);
         env_.RedrawFigure();
         env_.PlayCue(Cue::Unable);
         message_ = " " + name + " cannot be read to its end: only the first " + count +

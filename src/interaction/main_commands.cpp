@@ -400,6 +400,13 @@ void MainCommands::RecoveryAnswered(bool yes) {
     case ReadResult::NotVexo:
       status = " " + name + " is not a Vexo drawing.";
       break;
+    case ReadResult::CannotRead:
+      if (r.objectsRead > 0) {
+        status = " " + name + " cannot be read to its end: only the first " + count +
+                 " objects were input.";
+        break;
+      }
+      [[fallthrough]];
     case ReadResult::CannotOpen:
       status = " Cannot read " + name + "!";
       break;
@@ -413,7 +420,7 @@ void MainCommands::RecoveryAnswered(bool yes) {
       break;
   }
   const bool whole = r.status == ReadResult::Whole && !r.stoppedFull;
-  if (r.status == ReadResult::NotVexo || r.status == ReadResult::CannotOpen) {
+  if (r.objectsRead == 0 && r.status != ReadResult::Whole && r.status != ReadResult::Damaged) {
     // Nothing came in; offering it again at every start would not help.
     recovery_.KeepAside();
   } else {

@@ -5,7 +5,6 @@
 
 #include "interaction/history.h"
 #include "model/store.h"
-#include "settings/atomic_write.h"
 #include "settings/file_presence.h"
 
 namespace vexo {
@@ -31,7 +30,8 @@ bool RecoveryFile::Write(Clock::time_point now) {
   const fs::path dir = fs::path(path_).parent_path();
   if (!dir.empty()) fs::create_directories(dir, ec);
   // A failure keeps the last good file; the next try comes after the interval.
-  if (!WriteFileReplacing(path_, NativeFileText(store_, 100))) return false;
+  std::string error;
+  if (!WriteNativeFile(store_, path_, 100, error)) return false;
   written_ = true;
   writtenRevision_ = history_.Revision();
   return true;
