@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "ui/main/main_window.h"
+#include "ui/panels/string_panel.h"
 
 namespace vexo {
 namespace {
@@ -28,8 +29,10 @@ void frmVexo::StartRecovery() {
 
 bool frmVexo::PanelHoldsDrawing() const {
   // The input and output panel keeps the file buttons off while it is open;
-  // the confirmation panel disables the whole window.
-  return !isEnabled() || (cmdVfileload_ != nullptr && !cmdVfileload_->isEnabled());
+  // the confirmation panel disables the whole window; the string panel
+  // builds or edits a string in the store.
+  return !isEnabled() || (cmdVfileload_ != nullptr && !cmdVfileload_->isEnabled()) ||
+         stringPanel_ != nullptr;
 }
 
 }  // namespace vexo
