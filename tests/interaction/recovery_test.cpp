@@ -1,0 +1,235 @@
+// The recovery file: when it is written, what it holds, when it goes, and
+// the question at start with its two answers.
+#include "interaction/recovery.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <sstream>
+
+#include "fake_host.h"
+#include "files/native_file.h"
+#include "interaction/history.h"
+#include "interaction/main_commands.h"
+#include "program/program.h"
+#include "settings/temp_dir.h"
+
+namespace vexo::test {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = RecoveryFile::Clock;
+using std::chrono::seconds;
+
+void AddBox(Store& s, float x) {
+  const int o = s.ObjCount;
+  s.Head(o, KindCode) = kBox;
+  s.Head(o, LastNode) = 1;
+  s.Head(o, LastPickNode) = 1;
+  s.Head(o, LastEditNode) = -1;
+  s.NodeX(o, 0) = x;
+  s.NodeY(o, 0) = 10;
+  s.NodeX(o, 1) = x + 20;
+  s.NodeY(o, 1) = 30;
+  s.CommitObjects(1);
+}
+
+TEST(RecoveryPath, LivesBesideTheSettingsFile) {
+  EXPECT_EQ(RecoveryPathFor("/home/u/.config/vexo/Vexo.ini"), "/home/u/.config/vexo/Vexo.rcv");
+  EXPECT_EQ(RecoveryPathFor("/opt/vexo/Vexo.ini"), "/opt/vexo/Vexo.rcv");
+  EXPECT_EQ(RecoveryPathFor("Vexo.ini"), "Vexo.rcv");
+}
+
+class RecoveryTest : public ::testing::Test {
+ protected:
+  void SetUp() override { file.SetPath(tmp.File(kRecoveryName)); }
+
+  bool OnDisk() const { return fs::exists(file.Path()); }
+  // The objects the file holds, read back as Load reads them.
+  int ObjectsInFile() {
+    Store back(255, 31);
+    const ReadResult r = ReadNativeFile(back, file.Path(), false);
+    EXPECT_EQ(r.status, ReadResult::Whole);
+    return back.ObjCount;
+  }
+  void Change(float x) {
+    AddBox(store, x);
+    history.Record();
+  }
+
+  vexo::testing::TempDir tmp;
+  Store store{255, 31};
+  History history{store};
+  RecoveryFile file{store, history};
+  Clock::time_point t0 = Clock::now();
+};
+
+TEST_F(RecoveryTest, WrittenAfterAChangeAtMostEveryThirtySeconds) {
+  EXPECT_FALSE(file.Tick(t0)) << "nothing unsaved";
+  Change(10);
+  EXPECT_TRUE(file.Tick(t0 + seconds(1))) << "the first change goes out at once";
+  EXPECT_EQ(ObjectsInFile(), 1);
+  EXPECT_FALSE(file.Tick(t0 + seconds(2))) << "no change since";
+  Change(40);
+  EXPECT_FALSE(file.Tick(t0 + seconds(20)));
+  EXPECT_EQ(ObjectsInFile(), 1);
+  EXPECT_TRUE(file.Tick(t0 + seconds(31)));
+  EXPECT_EQ(ObjectsInFile(), 2);
+  EXPECT_FALSE(file.Tick(t0 + seconds(90))) << "no change since";
+  // The file is a whole drawing at every moment: no temporary is left.
+  int entries = 0;
+  for (const auto& e : fs::directory_iterator(tmp.Dir())) entries += e.is_regular_file() ? 1 : 0;
+  EXPECT_EQ(entries, 1);
+}
+
+TEST_F(RecoveryTest, ADrawingNoLongerUnsavedTakesItsFileAway) {
+  Change(10);
+  ASSERT_TRUE(file.Tick(t0));
+  // Undone back to the clean start.
+  ASSERT_TRUE(history.Undo());
+  ASSERT_FALSE(store.Dirty);
+  file.Tick(t0 + seconds(1));
+  EXPECT_FALSE(OnDisk());
+}
+
+TEST_F(RecoveryTest, AFileLeftByAnEarlierRunIsNotTakenByTheTimer) {
+  vexo::testing::TempDir::Write(file.Path(), "% Output of vexo\r\n");
+  file.Tick(t0);
+  EXPECT_TRUE(file.Offered());
+  EXPECT_TRUE(OnDisk());
+}
+
+TEST_F(RecoveryTest, AFailedWriteIsTriedAgainAfterTheInterval) {
+  // A directory where the file should go: no write can succeed, whoever runs.
+  fs::create_directory(file.Path());
+  Change(10);
+  EXPECT_FALSE(file.Tick(t0));
+  EXPECT_FALSE(file.Tick(t0 + seconds(5)));
+  EXPECT_FALSE(file.WriteNow(t0 + seconds(6)));
+  fs::remove(file.Path());
+  EXPECT_FALSE(file.Tick(t0 + seconds(10))) << "waits for the interval";
+  EXPECT_FALSE(OnDisk());
+  EXPECT_TRUE(file.Tick(t0 + seconds(40)));
+  EXPECT_EQ(ObjectsInFile(), 1);
+}
+
+// ------------------------------------------------------------------ the question at start
+
+class RecoveryAtStartTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    program.store.Allocate(255, 31);
+    commands.Recovery().SetPath(tmp.File(kRecoveryName));
+    commands.UndoHistory().Restart();
+  }
+
+  // A drawing of n boxes as the file holds it.
+  std::string DrawingText(int n) {
+    Store s(255, 31);
+    for (int k = 0; k < n; ++k) AddBox(s, static_cast<float>(10 + 30 * k));
+    return NativeFileText(s, 100);
+  }
+  void LeaveFile(const std::string& text) {
+    vexo::testing::TempDir::Write(commands.Recovery().Path(), text);
+  }
+  bool Asked() const {
+    for (const std::string& c : host.calls) {
+      if (c == "alert " + std::to_string(kAlertRecover)) return true;
+    }
+    return false;
+  }
+  bool Played(Cue cue) const {
+    for (Cue c : cues.cues) {
+      if (c == cue) return true;
+    }
+    return false;
+  }
+
+  vexo::testing::TempDir tmp;
+  Program program;
+  MainState state;
+  AreaState area;
+  CueLog cues;
+  FakeHost host;
+  MainCommands commands{program, state, area, cues, host};
+};
+
+TEST_F(RecoveryAtStartTest, NoFileNoQuestion) {
+  commands.OfferRecovery();
+  EXPECT_FALSE(Asked());
+}
+
+TEST_F(RecoveryAtStartTest, EngageLoadsTheDrawingAndLeavesItUnsaved) {
+  LeaveFile(DrawingText(3));
+  commands.OfferRecovery();
+  ASSERT_TRUE(Asked());
+  EXPECT_EQ(state.AlertCode, kAlertRecover);
+  commands.AlertAnswered(kAlertRecover, true);
+  EXPECT_EQ(program.store.ObjCount, 3);
+  EXPECT_EQ(program.store.NodeX(2, 0), 70);
+  EXPECT_TRUE(program.store.Dirty);
+  EXPECT_EQ(host.status, "Drawing Recovered!");
+  EXPECT_TRUE(Played(Cue::Transfer));
+  // Still there until the drawing is saved, cleared or the program ends.
+  EXPECT_TRUE(fs::exists(commands.Recovery().Path()));
+  // The recovery is a step: undone, the program is as it started.
+  commands.KeyCommand('Z', kCtrlBit);
+  EXPECT_EQ(program.store.ObjCount, 0);
+  EXPECT_FALSE(program.store.Dirty);
+}
+
+TEST_F(RecoveryAtStartTest, ADamagedFileIsReadAsFarAsItGoesAndSaidSo) {
+  std::string text = DrawingText(3);
+  text.resize(text.size() - 9);  // into the last box's nodes
+  LeaveFile(text);
+  commands.OfferRecovery();
+  commands.AlertAnswered(kAlertRecover, true);
+  EXPECT_EQ(program.store.ObjCount, 2);
+  EXPECT_TRUE(program.store.Dirty);
+  EXPECT_EQ(host.status, " `Vexo.rcv' is damaged: only the first 2 objects were input.");
+  EXPECT_TRUE(Played(Cue::Unable));
+}
+
+TEST_F(RecoveryAtStartTest, AFileThatIsNoDrawingIsPutAsideAndNothingIsLoaded) {
+  LeaveFile("not a drawing\r\n");
+  commands.OfferRecovery();
+  commands.AlertAnswered(kAlertRecover, true);
+  EXPECT_EQ(program.store.ObjCount, 0);
+  EXPECT_EQ(host.status, " `Vexo.rcv' is not a Vexo drawing.");
+  EXPECT_FALSE(fs::exists(commands.Recovery().Path()));
+  EXPECT_TRUE(fs::exists(commands.Recovery().AsidePath()));
+}
+
+TEST_F(RecoveryAtStartTest, CancelKeepsTheFileAsideAndStartsEmpty) {
+  vexo::testing::TempDir::Write(commands.Recovery().AsidePath(), "an older one");
+  const std::string text = DrawingText(2);
+  LeaveFile(text);
+  commands.OfferRecovery();
+  commands.AlertAnswered(kAlertRecover, false);
+  EXPECT_EQ(program.store.ObjCount, 0);
+  EXPECT_FALSE(program.store.Dirty);
+  EXPECT_FALSE(fs::exists(commands.Recovery().Path()));
+  EXPECT_EQ(vexo::testing::TempDir::Read(commands.Recovery().AsidePath()), text);
+  EXPECT_TRUE(host.enabled);
+}
+
+TEST_F(RecoveryAtStartTest, ZapAndSaveTakeTheFileAway) {
+  for (int way = 0; way < 2; ++way) {
+    AddBox(program.store, 10);
+    program.store.Dirty = true;
+    ASSERT_TRUE(commands.Recovery().Tick(RecoveryFile::Clock::now() + seconds(60 * way)));
+    ASSERT_TRUE(fs::exists(commands.Recovery().Path()));
+    if (way == 0) {
+      commands.KillButton(1);
+      commands.AlertAnswered(0, true);
+    } else {
+      program.store.Dirty = false;
+      commands.DrawingSaved();
+    }
+    EXPECT_FALSE(fs::exists(commands.Recovery().Path())) << way;
+  }
+}
+
+}  // namespace
+}  // namespace vexo::test
