@@ -60,6 +60,10 @@ void RecoveryFile::Remove() {
   fs::remove(path_, ec);
 }
 
+void RecoveryFile::RemoveOwn() {
+  if (written_) Remove();
+}
+
 bool RecoveryFile::Offered() const { return !path_.empty() && !FileIsAbsent(path_); }
 
 ReadResult RecoveryFile::Restore(Store& store) const { return ReadNativeFile(store, path_, false); }

@@ -44,6 +44,8 @@ class RecoveryFile {
   bool WriteNow(Clock::time_point now);
   // The drawing is safe (saved, cleared, a normal end): the file goes.
   void Remove();
+  // Removes the file only when this run wrote it.
+  void RemoveOwn();
 
   // At start: a file left by a run that did not end normally.
   bool Offered() const;

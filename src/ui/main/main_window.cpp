@@ -121,7 +121,7 @@ frmVexo::~frmVexo() {
   }
   // Taken down without the unload path and without a crash: what this run
   // wrote is not a drawing to offer at the next start.
-  if (!Unloaded()) commands_.Recovery().Remove();
+  if (!Unloaded()) commands_.Recovery().RemoveOwn();
 }
 
 // ------------------------------------------------------------------ controls

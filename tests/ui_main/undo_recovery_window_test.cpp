@@ -1,0 +1,210 @@
+// Undo in the real window, and the drawing of a killed run offered back at
+// the next start.
+#include <QCloseEvent>
+#include <filesystem>
+#include <string>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "interaction/recovery.h"
+#include "main_fixture.h"
+#include "platform/image_surface.h"
+#include "render/render.h"
+#include "ui/panels/io_panel.h"
+
+extern char** environ;
+
+namespace vexo::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class UndoWindowTest : public MainWindowTest {
+ protected:
+  QWidget* Area() { return Find<QWidget>("picVexo"); }
+
+  void Press(Qt::MouseButton b, int x, int y) {
+    MoveOnArea(x, y);
+    QTest::mousePress(Area(), b, Qt::NoModifier, QPoint(x, y));
+    QTest::mouseRelease(Area(), b, Qt::NoModifier, QPoint(x, y));
+    QCoreApplication::processEvents();
+  }
+
+  void DrawBox(int x, int y) {
+    Press(Qt::LeftButton, x, y);
+    Press(Qt::RightButton, x + 50, y + 40);
+  }
+
+  // The area as a fresh redraw of the store paints it.
+  bool AreaIsFresh() {
+    ImageSurface clean(W().AreaView()->Surface().Width(), W().AreaView()->Surface().Height());
+    clean.SetBackColor(W().AreaView()->Surface().BackColor());
+    clean.SetForeColor(W().AreaView()->Surface().ForeColor());
+    RedrawAll(S(), program_.settings, clean, W().State().grid);
+    return clean.Image() == AreaImage();
+  }
+
+  std::string RecoveryFile() const { return AppDir() + kRecoveryName; }
+  QString Question() {
+    QWidget* panel = TopLevel("frmVok");
+    if (panel == nullptr) return {};
+    auto* label = panel->findChild<QLabel*>("lblVok_0");
+    return label != nullptr ? label->text() : QString();
+  }
+};
+
+TEST_F(UndoWindowTest, KeysUndoAndRedoFiguresDrawnWithTheMouse) {
+  Start();
+  Click("cmdVdraw_7");
+  DrawBox(40, 60);
+  DrawBox(120, 60);
+  DrawBox(200, 60);
+  ASSERT_EQ(S().ObjCount, 3);
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(S().ObjCount, 1);
+  EXPECT_EQ(Status(), "Undone!");
+  EXPECT_TRUE(Text("lblVobj_0").endsWith("001")) << Text("lblVobj_0").toStdString();
+  Key(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(S().ObjCount, 2);
+  EXPECT_EQ(Status(), "Redone!");
+  EXPECT_TRUE(AreaIsFresh()) << "the picture is not the drawing";
+  Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(S().ObjCount, 3);
+  const int warnings = Count(Cue::Warning);
+  Key(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(Status(), "Nothing to Redo!");
+  EXPECT_EQ(Count(Cue::Warning), warnings + 1);
+  EXPECT_EQ(S().ObjCount, 3);
+}
+
+TEST_F(UndoWindowTest, UndoIsRefusedWhileTheInputAndOutputPanelIsOpen) {
+  IoMemory memory;
+  Start();
+  ConnectIoPanel(W(), memory);
+  Click("cmdVdraw_7");
+  DrawBox(40, 60);
+  QTest::mouseDClick(Area(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
+  Click("cmdVfilesave");
+  ASSERT_NE(TopLevel("frmVio"), nullptr);
+  const int warnings = Count(Cue::Warning);
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(S().ObjCount, 1);
+  EXPECT_EQ(Count(Cue::Warning), warnings + 1);
+  TopLevel("frmVio")->close();
+  QCoreApplication::processEvents();
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(S().ObjCount, 0);
+}
+
+TEST_F(UndoWindowTest, TheCloseBoxKeepsAnUnsavedDrawingForTheNextStart) {
+  Start();
+  AddZigzags(2);
+  S().Dirty = true;
+  W().close();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(ended_);
+  ASSERT_TRUE(fs::exists(RecoveryFile()));
+  Restart();
+  EXPECT_EQ(Question(), "Recover Unsaved Drawing?");
+  Answer(true);
+  EXPECT_EQ(S().ObjCount, 2);
+  EXPECT_TRUE(S().Dirty);
+  // Leaving through Exit and its question is a normal end: the file goes.
+  Click("cmdVexoend");
+  EXPECT_EQ(Question(), "Self-Destruction?");
+  Answer(true);
+  ASSERT_TRUE(ended_);
+  EXPECT_FALSE(fs::exists(RecoveryFile()));
+}
+
+TEST_F(UndoWindowTest, AStartWithoutARecoveryFileAsksNothing) {
+  Start();
+  EXPECT_EQ(TopLevel("frmVok"), nullptr);
+  EXPECT_TRUE(W().isEnabled());
+}
+
+// Starts the test program that draws and waits; returns its process id, and
+// its standard output in out.
+pid_t SpawnChild(const std::string& appDir, int& out) {
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) return -1;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+  const std::string program = std::string(VEXO_BINARY_DIR) + "/vexo_crash_child";
+  std::string dirArg = appDir;
+  char* argv[] = {const_cast<char*>(program.c_str()), dirArg.data(), nullptr};
+  pid_t pid = -1;
+  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ) != 0) pid = -1;
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeFds[1]);
+  out = pipeFds[0];
+  return pid;
+}
+
+// The child's first line, or empty when it ends or says nothing for a minute.
+std::string FirstLine(int fd) {
+  std::string line;
+  pollfd p{fd, POLLIN, 0};
+  while (poll(&p, 1, 60000) > 0) {
+    char c = 0;
+    if (read(fd, &c, 1) != 1 || c == '\n') break;
+    line.push_back(c);
+  }
+  return line;
+}
+
+TEST_F(UndoWindowTest, AfterAKillTheNextStartOffersTheDrawingBack) {
+  int out = -1;
+  const pid_t child = SpawnChild(AppDir(), out);
+  ASSERT_GT(child, 0) << "cannot start vexo_crash_child";
+  const std::string said = FirstLine(out);
+  close(out);
+  ASSERT_EQ(kill(child, SIGKILL), 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_EQ(said, "written");
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+  ASSERT_TRUE(fs::exists(RecoveryFile()));
+
+  Start();
+  ASSERT_EQ(Question(), "Recover Unsaved Drawing?");
+  EXPECT_EQ(Status(), "RECOVER DATA?");
+  EXPECT_FALSE(W().isEnabled());
+  Answer(true);
+  ASSERT_EQ(S().ObjCount, 3);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(S().KindOf(k), kBox);
+    EXPECT_EQ(S().NodeX(k, 0), 40 + 80 * k) << k;
+    EXPECT_EQ(S().NodeY(k, 1), 100) << k;
+  }
+  EXPECT_TRUE(S().Dirty);
+  EXPECT_EQ(Status(), "Drawing Recovered!");
+  EXPECT_TRUE(W().isEnabled());
+  EXPECT_TRUE(AreaIsFresh());
+}
+
+TEST_F(UndoWindowTest, CancelPutsTheDrawingAsideAndStartsEmpty) {
+  {
+    std::ofstream f(RecoveryFile(), std::ios::binary);
+    f << "% Output of vexo\r\n0 10 0 10\r\n";
+  }
+  Start();
+  ASSERT_EQ(Question(), "Recover Unsaved Drawing?");
+  Answer(false);
+  EXPECT_EQ(S().ObjCount, 0);
+  EXPECT_FALSE(fs::exists(RecoveryFile()));
+  EXPECT_TRUE(fs::exists(AppDir() + kRecoveryAsideName));
+  Restart();
+  EXPECT_EQ(TopLevel("frmVok"), nullptr) << "asked again";
+}
+
+}  // namespace
+}  // namespace vexo::test
