@@ -15,6 +15,9 @@ class StartFileEnv : public IoEnv {
   void PlayCue(Cue cue) override { window_.Cues().Play(cue); }
   void BusyPointer(bool on) override { window_.BusyPointer(on); }
   void RedrawFigure() override { window_.RedrawNeeded(); }
+  void DrawingRead(bool replaced, bool whole) override {
+    window_.Commands().DrawingRead(replaced, whole);
+  }
 
  private:
   frmVexo& window_;
