@@ -273,7 +273,8 @@ void History::Apply(const Step& step, bool forward) {
         store_.CopyObject(from - step.tail + k, to - step.tail + k);
       }
     } else {
-      for (int k = 0; k < step.tail; ++k) store_.CopyObject(from - step.tail + k, to - step.tail + k);
+      for (int k = 0; k < step.tail; ++k)
+        store_.CopyObject(from - step.tail + k, to - step.tail + k);
     }
     for (int k = 0; k < run.Count(); ++k) run.Put(store_, k, step.at + k);
     store_.ObjCount = static_cast<int16_t>(to);

@@ -29,9 +29,9 @@ class ObjectRun {
 
  private:
   friend class FigureMirror;
-  std::vector<int16_t> heads_;    // seven per object
-  std::vector<uint32_t> start_;   // first pair of each object in nodes_
-  std::vector<float> nodes_;      // x, y of each node
+  std::vector<int16_t> heads_;   // seven per object
+  std::vector<uint32_t> start_;  // first pair of each object in nodes_
+  std::vector<float> nodes_;     // x, y of each node
 };
 
 // The figure as it stood at the last boundary: a table of the store's shape.

@@ -127,7 +127,10 @@ struct Change {
 
 const std::vector<Change>& Changes() {
   static const std::vector<Change> changes = {
-      {"FigureCommitted", [](Store& s) { Commit(s, kEllipse, {{200, 200}, {240, 200}, {40, 0.5f}}); }},
+      {"FigureCommitted",
+       [](Store& s) {
+         Commit(s, kEllipse, {{200, 200}, {240, 200}, {40, 0.5f}});
+       }},
       {"ArrowHeadAdded", [](Store& s) { ArrowOn(s, 2, 0); }},
       {"ArrowHeadRemoved", [](Store& s) { s.RemoveObject(3); }},
       {"CopiesPlaced",
@@ -150,8 +153,13 @@ const std::vector<Change>& Changes() {
          s.Dirty = true;
        }},
       {"RotatedCopySet",
-       [](Store& s) { Commit(s, kZigzag, {{10, 10}, {12, 40}, {30, 70}}); }},
-      {"MirrorCopySet", [](Store& s) { Commit(s, kCurve, {{5, 300}, {30, 280}, {60, 300}}); }},
+       [](Store& s) {
+         Commit(s, kZigzag, {{10, 10}, {12, 40}, {30, 70}});
+       }},
+      {"MirrorCopySet",
+       [](Store& s) {
+         Commit(s, kCurve, {{5, 300}, {30, 280}, {60, 300}});
+       }},
       {"EditReplaced",
        [](Store& s) {
          // The circle re-entered as another circle, keeping its group.
@@ -172,7 +180,8 @@ const std::vector<Change>& Changes() {
          for (int slot : {LastNode, LastPickNode, LastEditNode}) s.Head(0, slot) -= 1;
          s.Dirty = true;
        }},
-      {"GroupingClick", [](Store& s) { s.Head(6, KindCode) = static_cast<int16_t>(kString + 200); }},
+      {"GroupingClick",
+       [](Store& s) { s.Head(6, KindCode) = static_cast<int16_t>(kString + 200); }},
       {"GroupCancelled",
        [](Store& s) {
          s.Head(1, KindCode) = kPolygon;

@@ -56,12 +56,12 @@ class UndoTest : public EditTest {
  protected:
   void SetUp() override {
     EditTest::SetUp();
-    Line(kZigzag, {{100, 100}, {140, 100}, {180, 140}});                           // 0
-    Line(200 + kPolygon, {{300, 100}, {340, 100}, {320, 140}, {300, 100}});        // 1
-    Circle(200 + kCircle, 200, 300, 20);                                            // 2
-    Line(kCurve, {{100, 400}, {120, 380}, {140, 400}});                            // 3
-    Arrow(0, 2);                                                                    // 4
-    Box(kBox, 400, 400, 460, 450, 0);                                               // 5
+    Line(kZigzag, {{100, 100}, {140, 100}, {180, 140}});                     // 0
+    Line(200 + kPolygon, {{300, 100}, {340, 100}, {320, 140}, {300, 100}});  // 1
+    Circle(200 + kCircle, 200, 300, 20);                                     // 2
+    Line(kCurve, {{100, 400}, {120, 380}, {140, 400}});                      // 3
+    Arrow(0, 2);                                                             // 4
+    Box(kBox, 400, 400, 460, 450, 0);                                        // 5
     S().NextGroup = 3;
     // Extents that already cover the page: drawing does not widen them, so
     // the snapshots compare them too.
@@ -349,8 +349,8 @@ INSTANTIATE_TEST_SUITE_P(Undo, HalfDoneTest, ::testing::ValuesIn(kHalfDone),
 
 TEST_F(UndoTest, OnlyTheCtrlCombinationsAreTheKeys) {
   S().NodeX(5, 0) = 410;
-  for (auto [key, shift] : {std::pair{'Z', 0}, {'Z', kCtrlBit + kAltBit}, {'Y', kCtrlShift},
-                            {'Z', kShiftBit}}) {
+  for (auto [key, shift] :
+       {std::pair{'Z', 0}, {'Z', kCtrlBit + kAltBit}, {'Y', kCtrlShift}, {'Z', kShiftBit}}) {
     commands.KeyCommand(key, shift);
   }
   EXPECT_EQ(S().NodeX(5, 0), 410);

@@ -1,15 +1,15 @@
 // Undo in the real window, and the drawing of a killed run offered back at
 // the next start.
-#include <QCloseEvent>
-#include <filesystem>
-#include <string>
-
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <QCloseEvent>
+#include <filesystem>
+#include <string>
 
 #include "interaction/recovery.h"
 #include "main_fixture.h"
