@@ -345,6 +345,7 @@ void MainCommands::AlertAnswered(int alertCode, bool yes) {
     host_.BusyPointer(true);
     Store& store = program_.store;
     Surface& surface = host_.Area();
+    history_.Record();  // a change made outside the area's handlers stays a step of its own
     surface.SetMode(DrawMode::Copy);
     surface.Clear();
     store.Clear();

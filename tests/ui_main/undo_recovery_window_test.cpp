@@ -8,14 +8,14 @@
 #include <unistd.h>
 
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <filesystem>
 #include <string>
 
 #include "interaction/recovery.h"
 #include "main_fixture.h"
-#include "platform/image_surface.h"
-#include "render/render.h"
 #include "ui/panels/io_panel.h"
+#include "ui/panels/string_panel.h"
 
 extern char** environ;
 
@@ -40,13 +40,13 @@ class UndoWindowTest : public MainWindowTest {
     Press(Qt::RightButton, x + 50, y + 40);
   }
 
-  // The area as a fresh redraw of the store paints it.
+  // The area as a fresh redraw of the store paints it, with the marks of the
+  // active command: nothing of the figure before the change is left.
   bool AreaIsFresh() {
-    ImageSurface clean(W().AreaView()->Surface().Width(), W().AreaView()->Surface().Height());
-    clean.SetBackColor(W().AreaView()->Surface().BackColor());
-    clean.SetForeColor(W().AreaView()->Surface().ForeColor());
-    RedrawAll(S(), program_.settings, clean, W().State().grid);
-    return clean.Image() == AreaImage();
+    const QImage shown = AreaImage();
+    W().RedrawNeeded();
+    W().Commands().Gestures().RestoreMarks();
+    return shown == AreaImage();
   }
 
   std::string RecoveryFile() const { return AppDir() + kRecoveryName; }
@@ -100,6 +100,39 @@ TEST_F(UndoWindowTest, UndoIsRefusedWhileTheInputAndOutputPanelIsOpen) {
   QCoreApplication::processEvents();
   Key(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(S().ObjCount, 0);
+}
+
+TEST_F(UndoWindowTest, AStringEditedInItsPanelIsOneStep) {
+  Start();
+  Store& s = S();
+  s.Head(0, KindCode) = kString;
+  s.Head(0, LastNode) = 2;
+  s.Head(0, LastPickNode) = 0;
+  s.Head(0, LastEditNode) = -1;
+  s.Head(0, Width) = 10;
+  s.NodeX(0, 0) = 60;
+  s.NodeY(0, 0) = 200;
+  s.NodeX(0, 1) = 'a';
+  s.NodeX(0, 2) = 'b';
+  s.CommitObjects(1);
+  W().RedrawNeeded();
+  Click("cmdVedit_4");
+  Press(Qt::LeftButton, 60, 200);
+  ASSERT_NE(W().StringPanel(), nullptr);
+  auto* text = W().StringPanel()->findChild<QLineEdit*>("txtVstring");
+  ASSERT_NE(text, nullptr);
+  text->setText("xyz");
+  QTest::keyClick(text, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(W().StringPanel(), nullptr);
+  ASSERT_EQ(s.Head(0, LastNode), 3);
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(s.ObjCount, 1) << "the string, not the one before it, was taken back";
+  EXPECT_EQ(s.Head(0, LastNode), 2);
+  EXPECT_EQ(s.NodeX(0, 2), 'b');
+  EXPECT_TRUE(AreaIsFresh());
+  Key(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(s.NodeX(0, 3), 'z');
 }
 
 TEST_F(UndoWindowTest, TheCloseBoxKeepsAnUnsavedDrawingForTheNextStart) {

@@ -142,6 +142,7 @@ frmVstring* frmVexo::MakeStringPanel() {
       AreaChanged();
     }
     commands_.Gestures().Edit().StringEditEnded(accepted);
+    commands_.UndoHistory().Record();  // the string edit is one step
     if (stringEditEnded_) stringEditEnded_(accepted);
   };
   stringPanel_ = new frmVstring(program_, cues_, std::move(hooks), this);
