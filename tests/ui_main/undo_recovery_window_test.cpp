@@ -102,7 +102,7 @@ TEST_F(UndoWindowTest, UndoIsRefusedWhileTheInputAndOutputPanelIsOpen) {
   EXPECT_EQ(S().ObjCount, 0);
 }
 
-TEST_F(UndoWindowTest, AStringEditedInItsPanelIsOneStep) {
+TEST_F(UndoWindowTest, AStringEditedInItsPanelIsUndoneAndRedone) {
   Start();
   Store& s = S();
   s.Head(0, KindCode) = kString;
