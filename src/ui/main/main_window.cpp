@@ -15,6 +15,7 @@
 #include <QThread>
 #include <QWindow>
 #include <chrono>
+#include <type_traits>
 
 #include "platform/fonts.h"
 #include "platform/image_surface.h"
@@ -57,7 +58,10 @@ class Forwarding : public Box {
 
  protected:
   void keyPressEvent(QKeyEvent* e) override {
-    forward_(e);
+    // The angle box keeps Ctrl+Z and its kin for its own text.
+    const bool ownUndo = std::is_same_v<Box, QLineEdit> &&
+                         (e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo));
+    if (!ownUndo) forward_(e);
     Box::keyPressEvent(e);
     e->accept();
   }
