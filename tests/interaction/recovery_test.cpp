@@ -13,7 +13,7 @@
 #include "interaction/history.h"
 #include "interaction/main_commands.h"
 #include "program/program.h"
-#include "settings/temp_dir.h"
+#include "common/temp_dir.h"
 
 namespace vexo::test {
 namespace {

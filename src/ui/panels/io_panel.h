@@ -76,8 +76,9 @@ class frmVio : public QWidget, public IoEnv {
     std::function<void()> redrawFigure;     // the main window draws the figure again
     std::function<void()> showObjectCount;  // at closing
     BusyDelayFn busyDelay;                  // one pause of the slide
-    std::function<void(bool replaced, bool whole)> drawingRead;  // for the undo history
-    std::function<void()> drawingSaved;
+    // For the undo history and the recovery file; unset in panels without them.
+    std::function<void(bool replaced, bool whole)> drawingRead = nullptr;
+    std::function<void()> drawingSaved = nullptr;
   };
 
   // The panel configured for Save (save true) or Load, not yet shown.
