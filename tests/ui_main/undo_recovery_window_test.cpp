@@ -102,7 +102,7 @@ TEST_F(UndoWindowTest, UndoIsRefusedWhileTheInputAndOutputPanelIsOpen) {
   EXPECT_EQ(S().ObjCount, 0);
 }
 
-TEST_F(UndoWindowTest, AStringEditedInItsPanelIsUndoneAndRedone) {
+TEST_F(UndoWindowTest, AStringEditedInItsPanelIsUndoneAndRedoneButNotWhileThePanelIsOpen) {
   Start();
   Store& s = S();
   s.Head(0, KindCode) = kString;
@@ -121,6 +121,12 @@ TEST_F(UndoWindowTest, AStringEditedInItsPanelIsUndoneAndRedone) {
   ASSERT_NE(W().StringPanel(), nullptr);
   auto* text = W().StringPanel()->findChild<QLineEdit*>("txtVstring");
   ASSERT_NE(text, nullptr);
+  // While the panel holds the string, the drawing's keys are refused.
+  const int warnings = Count(Cue::Warning);
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Count(Cue::Warning), warnings + 1);
+  EXPECT_EQ(s.ObjCount, 1);
+  ASSERT_NE(W().StringPanel(), nullptr);
   text->setText("xyz");
   QTest::keyClick(text, Qt::Key_Return);
   QCoreApplication::processEvents();
