@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "interaction/cues.h"
 #include "interaction/main_host.h"
@@ -23,6 +24,12 @@ constexpr int kVkUp = 38;
 constexpr int kVkRight = 39;
 constexpr int kVkDown = 40;
 constexpr int kVkDelete = 46;
+
+// The letters that Shift+Ctrl+Alt turns into commands of the command column.
+bool IsColumnKey(int keyCode) {
+  return keyCode >= 'A' && keyCode <= 'Z' &&
+         std::string_view("LSXZGV").find(static_cast<char>(keyCode)) != std::string_view::npos;
+}
 
 }  // namespace
 
@@ -509,7 +516,12 @@ void MainCommands::KeyCommand(int keyCode, int shift) {
     UndoRedo(true);
     return;
   }
-  if (shift == kShiftBit + kCtrlBit + kAltBit) {
+  if (shift == kShiftBit + kCtrlBit + kAltBit && IsColumnKey(keyCode)) {
+    // The buttons of the column may be disabled while their keys still arrive.
+    if (!host_.CommandColumnEnabled()) {
+      Refuse();
+      return;
+    }
     switch (keyCode) {
       case 'L': LoadButton(); return;
       case 'S': SaveButton(); return;

@@ -71,6 +71,9 @@ class MainHost {
   // A panel is working on the drawing (loading or saving it, or asking a
   // question about it), so the figure must not change under it.
   virtual bool PanelHoldsDrawing() const { return false; }
+  // False while the command column is disabled (the input and output panel is
+  // open): the key handler's commands then stay out as the buttons do.
+  virtual bool CommandColumnEnabled() const { return true; }
 };
 
 }  // namespace vexo

@@ -80,5 +80,30 @@ TEST_F(IoPanelWindowTest, SaveThenLoadThroughThePanel) {
   EXPECT_EQ(Panel()->Logic().Message(), " `fig.vxg' is successfully input into memory.");
 }
 
+TEST_F(IoPanelWindowTest, ColumnKeysStayOutWhileThePanelIsOpen) {
+  AddZigzags(2);
+  Click("cmdVfilesave");
+  ASSERT_NE(Panel(), nullptr);
+  cues_.clear();
+  const Qt::KeyboardModifiers all = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+  for (Qt::Key key : {Qt::Key_L, Qt::Key_S, Qt::Key_Z, Qt::Key_G, Qt::Key_V, Qt::Key_X})
+    Key(key, all);
+  int panels = 0;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    panels += w->objectName() == "frmVio" && w->isVisible() ? 1 : 0;
+  EXPECT_EQ(panels, 1);
+  EXPECT_EQ(TopLevel("frmVok"), nullptr);
+  EXPECT_EQ(TopLevel("frmVpreview"), nullptr);
+  EXPECT_FALSE(ended_);
+  EXPECT_EQ(S().ObjCount, 2);
+  EXPECT_EQ(Count(Cue::Warning), 6);
+
+  // With the panel closed the same keys work again.
+  AltKey(Qt::Key_C);
+  ASSERT_EQ(Panel(), nullptr);
+  Key(Qt::Key_L, all);
+  EXPECT_NE(Panel(), nullptr);
+}
+
 }  // namespace
 }  // namespace vexo::test

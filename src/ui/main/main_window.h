@@ -124,6 +124,7 @@ class frmVexo : public QWidget, public MainHost, public StartExitHost, public St
   void Unload() override;
   void SetWindowEnabled(bool enabled) override;
   bool PanelHoldsDrawing() const override;
+  bool CommandColumnEnabled() const override;
 
   // StartExitHost
   void ShowOpeningPanel() override;

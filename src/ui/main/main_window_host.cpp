@@ -221,6 +221,8 @@ void frmVexo::AskAlert(int alertCode) {
 
 void frmVexo::SetWindowEnabled(bool enabled) { setEnabled(enabled); }
 
+bool frmVexo::CommandColumnEnabled() const { return picVcmds_->isEnabled(); }
+
 // ------------------------------------------------------------------ store observer
 
 void frmVexo::NearlyFull() {
