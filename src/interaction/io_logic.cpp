@@ -29,6 +29,13 @@ constexpr ExportTypeRow kExportTypeRows[] = {
 
 constexpr const char* kNativeExtension = ".vxg";
 
+// How much of a file that could not be read whole came in.
+std::string ObjectsInput(int count) {
+  if (count == 0) return "no object was input.";
+  if (count == 1) return "only the first object was input.";
+  return "only the first " + std::to_string(count) + " objects were input.";
+}
+
 constexpr const char* kButtonNames[kIoButtonCount] = {
     "picViold", "picVioapp", "picViosv", "picVioexp", "picViook", "picViocan", "picViodone"};
 constexpr char kButtonLetters[kIoButtonCount] = {'L', 'A', 'S', 'E', 'O', 'C', 'D'};
@@ -456,7 +463,6 @@ bool IoLogic::ReadNative(bool append) {
   env_.BusyPointer(true);
   const ReadResult r = ReadNativeFile(store_, NativePath(), append);
   env_.BusyPointer(false);
-  const std::string count = std::to_string(r.objectsRead);
   switch (r.status) {
     case ReadResult::NotVexo:
       env_.PlayCue(Cue::Unable);
@@ -469,8 +475,7 @@ bool IoLogic::ReadNative(bool append) {
         env_.DrawingRead(!append, false);
         env_.RedrawFigure();
         env_.PlayCue(Cue::Unable);
-        message_ = " " + name + " cannot be read to its end: only the first " + count +
-                   " objects were input.";
+        message_ = " " + name + " cannot be read to its end: " + ObjectsInput(r.objectsRead);
         return false;
       }
       [[fallthrough]];
@@ -484,7 +489,7 @@ bool IoLogic::ReadNative(bool append) {
       env_.DrawingRead(!append, false);
       env_.RedrawFigure();
       env_.PlayCue(Cue::Unable);
-      message_ = " " + name + " is damaged: only the first " + count + " objects were input.";
+      message_ = " " + name + " is damaged: " + ObjectsInput(r.objectsRead);
       return false;
     case ReadResult::Whole: break;
   }
@@ -493,7 +498,7 @@ bool IoLogic::ReadNative(bool append) {
     store_.Dirty = true;
     env_.DrawingRead(!append, false);
     env_.PlayCue(Cue::Unable);
-    message_ = " " + name + " is too big: only the first " + count + " objects were input.";
+    message_ = " " + name + " is too big: " + ObjectsInput(r.objectsRead);
     return false;
   }
   store_.Dirty = append;

@@ -397,7 +397,10 @@ TEST_F(IoPanelTest, LoadReportsWhatTheFileTurnedOutToBe) {
   two.Allocate(255, 31);
   testing::AddEveryKind(two);
   const std::string whole = NativeFileText(two, 100);
-  const std::string cut = whole.substr(0, whole.find("\n 3  2  2  2  2  3  0 ") + 1);  // before the curve
+  const auto before = [&whole](const char* header) {
+    return whole.substr(0, whole.find(std::string("\n") + header) + 1);
+  };
+  const std::string cut = before(" 3  2  2  2  2  3  0 ");  // before the curve
   struct Case {
     const char* file;
     std::string content;
@@ -414,6 +417,10 @@ TEST_F(IoPanelTest, LoadReportsWhatTheFileTurnedOutToBe) {
            // Cut inside its last number: the last object is not taken as whole.
            Case{"cut", whole.substr(0, whole.size() - 4),
                 " `cut.vxg' is damaged: only the first 10 objects were input.", 10, true},
+           Case{"first", before(" 1  2  2  2  1  2  0 ") + " 1  2  x",
+                " `first.vxg' is damaged: no object was input.", 0, true},
+           Case{"second", before(" 2  3  2  2  0  1  0 ") + " 2  3  x",
+                " `second.vxg' is damaged: only the first object was input.", 1, true},
        }) {
     SCOPED_TRACE(c.file);
     store.Clear();
