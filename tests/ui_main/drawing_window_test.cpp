@@ -124,6 +124,9 @@ TEST_F(DrawingWindowTest, StringTypedPlacedTwiceThenEmptyAcceptEnds) {
   ASSERT_NE(Panel(), nullptr);
   EXPECT_EQ(Panel()->windowTitle(), "Vexo: String Input Panel");
   QTest::keyClicks(PanelText(), "x^2@ ok");
+  // Alt with a letter is a command key, not text.
+  for (Qt::Key key : {Qt::Key_D, Qt::Key_X}) QTest::keyClick(PanelText(), key, Qt::AltModifier);
+  EXPECT_EQ(PanelText()->text(), "x^2@ ok");
   EXPECT_EQ(Panel()->findChild<QLabel*>("lblVstcount_0")->text(), "24");
   PanelKey(Qt::Key_Return);
   EXPECT_FALSE(Panel()->isEnabled());

@@ -391,6 +391,21 @@ TEST_F(IoPanelTest, LoadModeShowsOnlyLoadAndAppend) {
   EXPECT_EQ(panel->FinalHeightTwips(), 7020);  // the frame holds nine export types
 }
 
+// Alt with a letter never types into a box, also where no button answers it.
+TEST_F(IoPanelTest, AltLettersDoNotTypeIntoTheBoxes) {
+  Drawing();
+  Open(true);
+  for (const char* name : {"txtVioscale", "txtViosave", "txtVioload"}) {
+    SCOPED_TRACE(name);
+    const QString before = Box(name)->text();
+    for (Qt::Key key : {Qt::Key_S, Qt::Key_L, Qt::Key_Q})
+      QTest::keyClick(Box(name), key, Qt::AltModifier);
+    EXPECT_EQ(Box(name)->text(), before);
+    QTest::keyClick(Box(name), Qt::Key_7);  // plain keys still type
+    EXPECT_EQ(Box(name)->text(), before + "7");
+  }
+}
+
 // Files that are not what their list promised.
 TEST_F(IoPanelTest, LoadReportsWhatTheFileTurnedOutToBe) {
   Store two;

@@ -27,6 +27,7 @@
 #include "program/program.h"
 #include "ui/main/main_controls.h"
 #include "ui/main/main_window.h"
+#include "ui/panels/text_box.h"
 
 namespace vexo {
 
@@ -346,7 +347,7 @@ void frmVio::Build() {
     if (self) Refresh();
   });
 
-  txtViosave_ = new QLineEdit(this);
+  txtViosave_ = new TextBox(this);
   txtViosave_->setObjectName("txtViosave");
   txtViosave_->setGeometry(166, 160, 192, 22);
   connect(txtViosave_, &QLineEdit::textChanged, this, [this](const QString& t) {
@@ -431,7 +432,7 @@ void frmVio::BuildConversion() {
     logic_->DoubleClickExportFile(S(item->text()));
     if (self) Refresh();
   });
-  txtVioload_ = new QLineEdit(this);
+  txtVioload_ = new TextBox(this);
   txtVioload_->setObjectName("txtVioload");
   txtVioload_->setGeometry(166, 340, 192, 22);
   connect(txtVioload_, &QLineEdit::textChanged, this, [this](const QString& t) {
@@ -442,7 +443,7 @@ void frmVio::BuildConversion() {
   // The scale sits beside Save, which it belongs to.
   lblVioscale_[0] = MakeLabel(this, "lblVioscale_0", "FACTOR", QRect(60, kButtonRowTop, 50, 14),
                               "color: rgb(255,128,0); font: bold 7pt 'Arial'; background: transparent;");
-  txtVioscale_ = new QLineEdit("100", this);
+  txtVioscale_ = new TextBox("100", this);
   txtVioscale_->setObjectName("txtVioscale");
   txtVioscale_->setGeometry(60, kButtonRowTop + 16, 40, 22);
   txtVioscale_->setAlignment(Qt::AlignRight);

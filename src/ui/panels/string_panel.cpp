@@ -16,6 +16,7 @@
 #include "interaction/cues.h"
 #include "program/program.h"
 #include "ui/panels/panel_support.h"
+#include "ui/panels/text_box.h"
 
 namespace vexo {
 namespace {
@@ -187,7 +188,7 @@ void frmVstring::Build() {
   setPalette(pal);
 
   FixedText(this, "lblVstinput", "STRING", 10, 12, 56, 20);
-  txtVstring_ = new QLineEdit(this);
+  txtVstring_ = new TextBox(this);
   txtVstring_->setObjectName("txtVstring");
   txtVstring_->setGeometry(70, 8, 340, 28);
   // Input methods compose into the box like any text field.
