@@ -406,6 +406,28 @@ TEST_F(IoPanelTest, AltLettersDoNotTypeIntoTheBoxes) {
   }
 }
 
+// A message with a long name keeps its end in sight; the tip holds it whole.
+TEST_F(IoPanelTest, ALongNameGivesWayInTheMiddleOfTheMessage) {
+  Drawing();
+  Open(true);
+  const QString name = "a_figure_with_a_rather_long_name_for_the_second_chapter";
+  Type("txtViosave", name);
+  Click(IoButton::Save);
+  const QString whole = " Data saved onto `" + name + ".vxg' successfully.";
+  ASSERT_EQ(panel->Logic().Message(), whole.toStdString());
+  auto* label = Get<QLabel>("lblVio_0");
+  EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width());
+  EXPECT_TRUE(label->text().startsWith(" Data saved onto `a_figure"))
+      << label->text().toStdString();
+  EXPECT_TRUE(label->text().endsWith(".vxg' successfully.")) << label->text().toStdString();
+  EXPECT_EQ(label->toolTip(), whole);
+  // A short one is shown as it is, without a tip.
+  Type("txtViosave", "fig");
+  Click(IoButton::Save);
+  EXPECT_EQ(Message(), " Data saved onto `fig.vxg' successfully.");
+  EXPECT_EQ(label->toolTip(), "");
+}
+
 // Files that are not what their list promised.
 TEST_F(IoPanelTest, LoadReportsWhatTheFileTurnedOutToBe) {
   Store two;

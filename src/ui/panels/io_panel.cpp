@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -532,9 +533,23 @@ void frmVio::FillLists() {
 
 void frmVio::Refresh() {
   const IoLogic& l = *logic_;
-  lblVio_[0]->setText(Q(l.Message()));
   const QColor tone = l.MessageTone() == IoLogic::Tone::Red ? kRed : kNormalText;
   lblVio_[0]->setStyleSheet(QString("color: rgb(%1,%2,%3);").arg(tone.red()).arg(tone.green()).arg(tone.blue()));
+  // A long message is narrowed to fit; a long name or path then gives way in
+  // its middle, so that the end still shows, and the whole text is the tip.
+  const QString message = Q(l.Message());
+  const int room = lblVio_[0]->contentsRect().width();
+  QFont f = lblVio_[0]->font();
+  int stretch = QFont::Unstretched;
+  f.setStretch(stretch);
+  while (stretch > QFont::SemiCondensed && QFontMetrics(f).horizontalAdvance(message) > room) {
+    stretch -= 4;
+    f.setStretch(stretch);
+  }
+  lblVio_[0]->setFont(f);
+  const QString shown = QFontMetrics(f).elidedText(message, Qt::ElideMiddle, room);
+  lblVio_[0]->setText(shown);
+  lblVio_[0]->setToolTip(shown == message ? QString() : message);
 
   for (int i = 0; i < kIoButtonCount; ++i) {
     const IoLogic::ButtonState& s = l.Button(static_cast<IoButton>(i));
