@@ -1,6 +1,8 @@
 // Start-up with and without a settings file, the controls and their layout.
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScreen>
 
 #include "main_fixture.h"
 #include "render/render.h"
@@ -69,6 +71,32 @@ TEST_F(MainWindowTest, StartsFromSettingsFile) {
   EXPECT_EQ(Find<LineControl>("linVlstyle_2")->Color(), QColor(0, 0, 255));
   // Laid out for the outer size 9000 x 6000 twips.
   EXPECT_EQ(Find<QWidget>("picVexo")->size(), QSize(Px(9000 - 2400), Px(6000 - 2445 + 1480)));
+}
+
+// A place wholly off the screen (kept from a larger desktop) is given up for
+// the default place; a window partly on the screen stays where it was put.
+TEST_F(MainWindowTest, AWindowOffTheScreenComesBack) {
+  const QRect screen = QGuiApplication::primaryScreen()->virtualGeometry();
+  struct Case {
+    long left, top;
+    bool kept;
+  };
+  for (Case c : {Case{(screen.right() + 10) * 15L, 1500, false},
+                 Case{3000, -(6000 + 150), false},
+                 Case{-(9000 + 300), 1500, false},
+                 Case{(screen.right() - 40) * 15L, 1500, true},
+                 Case{3000, -3000, true}}) {
+    SCOPED_TRACE(std::to_string(c.left) + ", " + std::to_string(c.top));
+    WriteIni("[Vexo.Ini for Vexo.Exe: very first line cannot be removed.]\r\nTop=" +
+             std::to_string(c.top) + "\r\nLeft=" + std::to_string(c.left) +
+             "\r\nHeight=6000\r\nWidth=9000\r\nEND\r\n");
+    Restart();
+    const Settings& s = program_.settings;
+    EXPECT_EQ(s.MainLeft, c.kept ? c.left : 1000);
+    EXPECT_EQ(s.MainTop, c.kept ? c.top : 1000);
+    EXPECT_TRUE(W().frameGeometry().intersects(screen));
+    EXPECT_EQ(W().frameGeometry().size(), QSize(Px(9000), Px(6000)));
+  }
 }
 
 TEST_F(MainWindowTest, EveryControlSitsAtItsDesignGeometry) {

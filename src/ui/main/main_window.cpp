@@ -506,7 +506,17 @@ int frmVexo::OuterWidthTwips() const { return static_cast<int>(GeometryTwips().w
 int frmVexo::OuterHeightTwips() const { return static_cast<int>(GeometryTwips().height); }
 
 void frmVexo::PlaceWindow() {
-  const Settings& s = program_.settings;
+  Settings& s = program_.settings;
+  // A place kept from a screen that is gone (a second monitor, a larger
+  // desktop) would hide the window wholly: it goes back to the default place.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect wanted(Px(s.MainLeft), Px(s.MainTop), Px(s.MainWidth), Px(s.MainHeight));
+    if (!wanted.intersects(screen->virtualGeometry())) {
+      const Settings defaults;
+      s.MainLeft = defaults.MainLeft;
+      s.MainTop = defaults.MainTop;
+    }
+  }
   placedTwips_ = {s.MainTop, s.MainLeft, s.MainHeight, s.MainWidth};
   // Outer geometry: the frame the window manager adds comes off the client size.
   const QRect frame = frameGeometry();
