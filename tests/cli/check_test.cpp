@@ -2,7 +2,6 @@
 // its export with the TeX on PATH.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -10,24 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "cli/run_vexo.h"
 #include "common/temp_dir.h"
 
 namespace vexo {
 namespace {
 
+using testing::Outcome;
+using testing::Quote;
+using testing::RunCommand;
 using testing::TempDir;
-
-struct Outcome {
-  int code = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string Quote(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
+using testing::VexoCommand;
 
 std::string OnPath(const std::string& name) {
   const char* path = std::getenv("PATH");
@@ -41,16 +33,7 @@ std::string OnPath(const std::string& name) {
 
 // Runs the converter headless with the given PATH.
 Outcome Vexo(const TempDir& dir, const std::string& path, const std::vector<std::string>& args) {
-  std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb PATH=" +
-                        Quote(path) + " " + Quote(VEXO_EXE);
-  for (const std::string& a : args) command += " " + Quote(a);
-  command += " >" + Quote(dir.File("stdout.txt")) + " 2>" + Quote(dir.File("stderr.txt"));
-  const int status = std::system(command.c_str());
-  Outcome r;
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  r.out = TempDir::Read(dir.File("stdout.txt"));
-  r.err = TempDir::Read(dir.File("stderr.txt"));
-  return r;
+  return RunCommand(dir, VexoCommand("QT_QPA_PLATFORM=xcb PATH=" + Quote(path), args));
 }
 
 // A zigzag with an arrow head, a dashed box, a filled box and strings with

@@ -1,46 +1,28 @@
 // The converter as a user runs it: the real executable, its exit status, what
 // it prints and the files it leaves.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "cli/run_vexo.h"
 #include "files/native_file.h"
 #include "common/temp_dir.h"
 
 namespace vexo {
 namespace {
 
+using testing::Outcome;
+using testing::RunCommand;
 using testing::TempDir;
-
-struct Outcome {
-  int code = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string Quote(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
+using testing::VexoCommand;
 
 // Runs the executable with no display at all: a platform that would need one
 // is named on purpose, so only the converter's own choice keeps it headless.
 Outcome Vexo(const TempDir& dir, const std::vector<std::string>& args) {
-  std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb " + Quote(VEXO_EXE);
-  for (const std::string& a : args) command += " " + Quote(a);
-  command += " >" + Quote(dir.File("stdout.txt")) + " 2>" + Quote(dir.File("stderr.txt"));
-  const int status = std::system(command.c_str());
-  Outcome r;
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  r.out = TempDir::Read(dir.File("stdout.txt"));
-  r.err = TempDir::Read(dir.File("stderr.txt"));
-  return r;
+  return RunCommand(dir, VexoCommand("QT_QPA_PLATFORM=xcb", args));
 }
 
 int Lines(const std::string& text) {

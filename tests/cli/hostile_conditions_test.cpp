@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/run_vexo.h"
 #include "common/pipe_reader.h"
 #include "common/temp_dir.h"
 
@@ -21,38 +22,19 @@ extern char** environ;
 namespace vexo {
 namespace {
 
+using testing::Outcome;
 using testing::PipeReader;
+using testing::Quote;
+using testing::RunCommand;
 using testing::TempDir;
+using testing::VexoCommand;
 namespace fs = std::filesystem;
-
-struct Outcome {
-  int code = -1;  // -1 when the process did not exit by itself (a signal, a core)
-  std::string out;
-  std::string err;
-};
-
-std::string Quote(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
 
 // Runs the executable through the shell; env is put before it ("A=1 B=2").
 Outcome Vexo(const TempDir& dir, const std::vector<std::string>& args,
              const std::string& env = "") {
   // In the scratch directory, so that a relative name written by mistake lands there.
-  std::string command = "cd " + Quote(dir.Dir()) + " && env -u DISPLAY -u WAYLAND_DISPLAY " + env +
-                        " " + Quote(VEXO_EXE);
-  for (const std::string& a : args) command += " " + Quote(a);
-  command += " >" + Quote(dir.File("stdout.txt")) + " 2>" + Quote(dir.File("stderr.txt"));
-  const int status = std::system(command.c_str());
-  Outcome r;
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  r.out = TempDir::Read(dir.File("stdout.txt"));
-  r.err = TempDir::Read(dir.File("stderr.txt"));
-  fs::remove(dir.File("stdout.txt"));
-  fs::remove(dir.File("stderr.txt"));
-  return r;
+  return RunCommand(dir, "cd " + Quote(dir.Dir()) + " && " + VexoCommand(env, args));
 }
 
 int ModeOf(const std::string& path) {

@@ -1,31 +1,23 @@
 // The window program's own command line, as a user types it: the version,
 // and the arguments it refuses before any window opens.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "cli/run_vexo.h"
 #include "common/temp_dir.h"
 
 namespace vexo {
 namespace {
 
+using testing::Outcome;
+using testing::RunCommand;
 using testing::TempDir;
-
-struct Outcome {
-  int code = -1;
-  std::string out;
-  std::string err;
-};
+using testing::VexoCommand;
 
 Outcome RunVexo(const TempDir& dir, const std::string& env, const std::string& args) {
-  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + env + " '" VEXO_EXE "' " +
-                              args + " >'" + dir.File("out") + "' 2>'" + dir.File("err") + "'";
-  const int status = std::system(command.c_str());
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, TempDir::Read(dir.File("out")),
-          TempDir::Read(dir.File("err"))};
+  return RunCommand(dir, VexoCommand(env, {}) + " " + args);
 }
 
 TEST(WindowCommandLine, VersionNeedsNoDisplay) {
