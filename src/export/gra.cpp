@@ -38,6 +38,49 @@ void AppendGraWideChar(const ExportContext& sjis, int o, int n, std::string& out
   }
 }
 
+// One single-byte character c of string o through the markup language, with
+// the caller's escape and script state; appends records and text to out.
+void GraMarkupChar(const ExportContext& ctx, int o, int c, int& escape, int& script,
+                   std::string& out) {
+  if (escape == 0) {
+    if (c == '\\') {
+      escape = 1;
+      return;
+    }
+    const bool closes = c == '@' && script != 0;
+    const int wanted = c == '^' ? 1 : (c == '_' ? 2 : 0);
+    const bool opens = wanted != 0 && script != wanted;
+    if (closes || opens) {
+      out += std::string(",") + kEol;
+      if (script != 0) {
+        // "@", and the first half of a switch straight to the other script.
+        out += GraNormalFont(ctx.store, o) + kEol;
+        out += GraBaselineBack(ctx, o, script) + kEol;
+        script = 0;
+      }
+      if (opens) {
+        script = wanted;
+        const int width = ctx.store.Head(o, Width);
+        const std::string z7 = IntText(0.7f * static_cast<float>(width), 1);
+        out += "F,8,0,0," + z7 + ",0,0,0," + z7 + "00,0," + kEol;
+        const float shift = ctx.settings.tables.ScriptShift[0][static_cast<std::size_t>(script)];
+        out += "N,2,0," + IntText(-shift * static_cast<float>(width), 25) + "," + kEol;
+      }
+      out += "S,-1,";
+      return;
+    }
+    if (c == '@' || wanted != 0) return;  // changes nothing
+  }
+  escape = 0;
+  if (c < 32 || c > 126) {
+    out += ' ';
+  } else if (c == '\\') {
+    out += "\\\\";
+  } else {
+    out += static_cast<char>(c);
+  }
+}
+
 class GraWriter {
  public:
   GraWriter(const ExportContext& ctx, std::string& out, std::ostream& stream)
@@ -240,47 +283,6 @@ class GraWriter {
 };
 
 }  // namespace
-
-void GraMarkupChar(const ExportContext& ctx, int o, int c, int& escape, int& script,
-                   std::string& out) {
-  if (escape == 0) {
-    if (c == '\\') {
-      escape = 1;
-      return;
-    }
-    const bool closes = c == '@' && script != 0;
-    const int wanted = c == '^' ? 1 : (c == '_' ? 2 : 0);
-    const bool opens = wanted != 0 && script != wanted;
-    if (closes || opens) {
-      out += std::string(",") + kEol;
-      if (script != 0) {
-        // "@", and the first half of a switch straight to the other script.
-        out += GraNormalFont(ctx.store, o) + kEol;
-        out += GraBaselineBack(ctx, o, script) + kEol;
-        script = 0;
-      }
-      if (opens) {
-        script = wanted;
-        const int width = ctx.store.Head(o, Width);
-        const std::string z7 = IntText(0.7f * static_cast<float>(width), 1);
-        out += "F,8,0,0," + z7 + ",0,0,0," + z7 + "00,0," + kEol;
-        const float shift = ctx.settings.tables.ScriptShift[0][static_cast<std::size_t>(script)];
-        out += "N,2,0," + IntText(-shift * static_cast<float>(width), 25) + "," + kEol;
-      }
-      out += "S,-1,";
-      return;
-    }
-    if (c == '@' || wanted != 0) return;  // changes nothing
-  }
-  escape = 0;
-  if (c < 32 || c > 126) {
-    out += ' ';
-  } else if (c == '\\') {
-    out += "\\\\";
-  } else {
-    out += static_cast<char>(c);
-  }
-}
 
 void ExportGra(const ExportContext& ctx, std::ostream& out) {
   std::string text;

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <ostream>
-#include <string>
 
 #include "export/export_context.h"
 
@@ -13,10 +12,5 @@ namespace vexo {
 inline constexpr const char* kGraWideCodeset = "CP932";
 
 void ExportGra(const ExportContext& ctx, std::ostream& out);
-
-// One single-byte character c of string o through the markup language, with
-// the caller's escape and script state; appends records and text to out.
-void GraMarkupChar(const ExportContext& ctx, int o, int c, int& escape, int& script,
-                   std::string& out);
 
 }  // namespace vexo

@@ -8,6 +8,33 @@
 
 namespace vexo {
 
+namespace {
+
+// The string of the eepic and curves.sty pictures, put at its baseline start.
+std::string BaselineStringPut(const ExportContext& ctx, int o) {
+  const Store& store = ctx.store;
+  const Settings& s = ctx.settings;
+  const Tables& t = s.tables;
+  const TexString str = ConvertTexString(ctx, o);
+  const int width = store.Head(o, Width);
+  const int style = store.Head(o, Style);
+  const int size = SizeIndex(width);
+  const float factor =
+      str.wide ? t.WideHeight[1] : (style >= 0 && style <= 3 ? t.CapHeight[1][style] : 0.0f);
+  const float h = factor * static_cast<float>(width) * 0.3515f / 0.25f;
+  const float x0 = store.NodeX(o, 0);
+  const float y0 = store.NodeY(o, 0);
+  std::string line = "\\put(" + Round3Text(x0, 1) + "," + Round3Text(store.BoxMaxY - y0 - h, 1) +
+                     "){{" + TableText(t.TeXSizeDecl[s.SizeDeclSet & 1][size], style);
+  if (s.Xpt && str.wide) {
+    const int face = (style == 1 || style == 3) ? 1 : 0;
+    line += TableText(t.JTeXFontDecl[s.JTeXType & 1][size], face);
+  }
+  return line + str.text + "}}" + kEol;
+}
+
+}  // namespace
+
 std::string ObjectCommentLine(const Store& store, int o) {
   std::string line = "% object #" + NumberLayout(o);
   switch (store.KindOf(o)) {
@@ -50,28 +77,6 @@ std::string ObjectCommentLine(const Store& store, int o) {
 std::string BoldItalicFontLines() {
   return std::string("\\font\\FonttenBI=cmbxti10\\relax") + kEol +
          "\\font\\FonttwlBI=cmbxti10 scaled \\magstep1\\relax" + kEol;
-}
-
-std::string BaselineStringPut(const ExportContext& ctx, int o) {
-  const Store& store = ctx.store;
-  const Settings& s = ctx.settings;
-  const Tables& t = s.tables;
-  const TexString str = ConvertTexString(ctx, o);
-  const int width = store.Head(o, Width);
-  const int style = store.Head(o, Style);
-  const int size = SizeIndex(width);
-  const float factor =
-      str.wide ? t.WideHeight[1] : (style >= 0 && style <= 3 ? t.CapHeight[1][style] : 0.0f);
-  const float h = factor * static_cast<float>(width) * 0.3515f / 0.25f;
-  const float x0 = store.NodeX(o, 0);
-  const float y0 = store.NodeY(o, 0);
-  std::string line = "\\put(" + Round3Text(x0, 1) + "," + Round3Text(store.BoxMaxY - y0 - h, 1) +
-                     "){{" + TableText(t.TeXSizeDecl[s.SizeDeclSet & 1][size], style);
-  if (s.Xpt && str.wide) {
-    const int face = (style == 1 || style == 3) ? 1 : 0;
-    line += TableText(t.JTeXFontDecl[s.JTeXType & 1][size], face);
-  }
-  return line + str.text + "}}" + kEol;
 }
 
 std::string PictureSizeComments(const Store& store) {

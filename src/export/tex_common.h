@@ -13,9 +13,6 @@ std::string ObjectCommentLine(const Store& store, int o);
 // The two bold-italic font definitions every TeX header carries.
 std::string BoldItalicFontLines();
 
-// The string of the eepic and curves.sty pictures, put at its baseline start.
-std::string BaselineStringPut(const ExportContext& ctx, int o);
-
 // The picture frame the eepic and curves.sty files share: the two size
 // comment lines, and the \begin{picture} line with its lower-left corner.
 std::string PictureSizeComments(const Store& store);
