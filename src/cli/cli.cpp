@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QtGlobal>
 #include <clocale>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>

@@ -5,7 +5,9 @@ namespace vexo {
 
 // True when the arguments name one of the converter's options.
 bool IsCliInvocation(int argc, char** argv);
-// Runs the converter; returns the process exit code (0 ok, 1 bad input, 2 bad usage).
+// Runs the converter; returns the process exit code: 0 ok, 1 bad input, a
+// failed write or (with --check) an export that does not compile, 2 bad usage,
+// 3 no TeX for --check.
 int RunCli(int argc, char** argv);
 
 // The usage text of both the converter and the window program.

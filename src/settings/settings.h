@@ -105,8 +105,6 @@ struct ScreenTwips {
   long height = 0;
 };
 
-class Store;
-
 // Defaults, then the file at path if there is one, then the derived values and
 // tables. appDir is kept in AppDir and is the default LoadingPath. Never fails.
 // Only the first MiB of the file is read (a longer one is taken as if it
