@@ -1,6 +1,7 @@
 #include "export/write_export.h"
 
 #include <sstream>
+#include <stdexcept>
 
 #include "export/curves.h"
 #include "export/eepic.h"
@@ -75,13 +76,16 @@ bool WriteExport(const std::string& path, const Store& store, const Settings& se
     return WriteExport(none, store, settings, ExportType, "UTF-8", error);
   }
   const std::string set = codeset.empty() ? LocaleCodeset() : codeset;
-  // The exporter writes as it goes, straight into the new file.
+  // The exporter writes as it goes, straight into the new file. One that gives
+  // up on a good stream must not leave its part as the file; a failed stream is
+  // the writer's to report, with the system's reason.
+  auto body = [&](std::ostream& out) {
+    std::string failure;
+    if (!WriteExport(out, store, settings, ExportType, set, failure) && out)
+      throw std::runtime_error(failure);
+  };
   std::string reason;
-  std::string unused;
-  if (!WriteFileReplacing(
-          path,
-          [&](std::ostream& out) { WriteExport(out, store, settings, ExportType, set, unused); },
-          &reason)) {
+  if (!WriteFileReplacing(path, body, &reason)) {
     error = "cannot write: " + reason;
     return false;
   }
