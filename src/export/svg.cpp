@@ -118,8 +118,7 @@ class SvgWriter {
       case kPolygon:
       case kArrowHead: {
         std::string d = "M" + Node(o, 0);
-        const bool closed = kind == kPolygon && last >= 2 && s_.NodeX(o, last) == s_.NodeX(o, 0) &&
-                            s_.NodeY(o, last) == s_.NodeY(o, 0);
+        const bool closed = kind == kPolygon && last >= 2 && EndsOnItsStart(s_, o);
         for (int n = 1; n <= last; ++n) d += n == last && closed ? " Z" : " L" + Node(o, n);
         Line("<path d=\"" + d + "\"" + Pen(o, kind != kArrowHead) + "/>");
         break;
@@ -130,9 +129,7 @@ class SvgWriter {
         if (pieces.empty()) break;
         std::string d = "M" + Node(o, 0);
         for (const QuadPiece& p : pieces) d += " Q" + Pt(p.cx, p.cy) + " " + Pt(p.x, p.y);
-        if (kind == kClosedCurve && s_.NodeX(o, last) == s_.NodeX(o, 0) &&
-            s_.NodeY(o, last) == s_.NodeY(o, 0))
-          d += " Z";
+        if (kind == kClosedCurve && EndsOnItsStart(s_, o)) d += " Z";
         Line("<path d=\"" + d + "\"" + Pen(o, true) + "/>");
         break;
       }

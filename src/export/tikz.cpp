@@ -72,8 +72,7 @@ class TikzWriter {
       case kPolygon:
       case kArrowHead: {
         std::string path = "\\draw[" + Pen(o, kind != kArrowHead) + "] " + Node(o, 0);
-        const bool closed = kind == kPolygon && last >= 2 && s_.NodeX(o, last) == s_.NodeX(o, 0) &&
-                            s_.NodeY(o, last) == s_.NodeY(o, 0);
+        const bool closed = kind == kPolygon && last >= 2 && EndsOnItsStart(s_, o);
         for (int n = 1; n <= last; ++n) {
           path += n == last && closed ? " -- cycle" : " -- " + Node(o, n);
         }
@@ -130,9 +129,7 @@ class TikzWriter {
       Line("% left out: a curve of fewer than three nodes");
       return;
     }
-    const int last = s_.LastInRow(o);
-    const bool closed = s_.KindOf(o) == kClosedCurve && s_.NodeX(o, last) == s_.NodeX(o, 0) &&
-                        s_.NodeY(o, last) == s_.NodeY(o, 0);
+    const bool closed = s_.KindOf(o) == kClosedCurve && EndsOnItsStart(s_, o);
     Line("\\begin{scope}[" + Pen(o, true) + "]");
     Line("\\pgfpathmoveto" + PgfPt(s_.NodeX(o, 0), s_.NodeY(o, 0)));
     for (const QuadPiece& p : pieces)

@@ -81,6 +81,11 @@ std::vector<QuadPiece> CurvePieces(const Store& store, int o) {
   return pieces;
 }
 
+bool EndsOnItsStart(const Store& store, int o) {
+  const int last = store.LastInRow(o);
+  return store.NodeX(o, last) == store.NodeX(o, 0) && store.NodeY(o, last) == store.NodeY(o, 0);
+}
+
 ArcShape ArcShapeOf(const Store& store, int o) {
   ArcShape a;
   a.cx = store.NodeX(o, 1);

@@ -51,6 +51,10 @@ struct QuadPiece {
 // parabola. A parabola piece is exactly a quadratic Bezier.
 std::vector<QuadPiece> CurvePieces(const Store& store, int o);
 
+// True when the last node of o lies exactly on its first, so that a polygon
+// or closed curve is written as a closed path.
+bool EndsOnItsStart(const Store& store, int o);
+
 // An arc as the screen draws it: counter-clockwise on screen from startDeg
 // over spanDeg (0 <= spanDeg < 360), the angles being the stored radians
 // turned into degrees with the program's pi; start and end points in page units.
