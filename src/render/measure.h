@@ -9,15 +9,15 @@ namespace vexo {
 
 struct Settings;
 
-// A surface without pixels. It keeps the pen state and the print position, so
-// that the renderers take their usual paths and widen the extents exactly as
-// they do on the screen.
+// A surface without pixels. It keeps what a renderer can read back (the pen
+// state and the colours), so that the renderers take their usual paths and
+// widen the extents exactly as they do on the screen.
 class MeasuringSurface final : public Surface {
  public:
   int Width() const override { return 0; }
   int Height() const override { return 0; }
 
-  void Clear() override { printX_ = printY_ = 0; }
+  void Clear() override {}
   void Line(float, float, float, float) override {}
   void Box(float, float, float, float) override {}
   void Circle(float, float, float) override {}
@@ -26,12 +26,9 @@ class MeasuringSurface final : public Surface {
   void Pixel(float, float) override {}
   void PixelColor(float, float, Rgb) override {}
 
-  void SetPrintPosition(float x, float y) override {
-    printX_ = x;
-    printY_ = y;
-  }
+  void SetPrintPosition(float, float) override {}
   void Print(const std::u16string&) override {}
-  void NewLine() override { printX_ = 0; }
+  void NewLine() override {}
   bool SetFont(const std::string&, float, bool, bool) override { return true; }
 
   Rgb PixelAt(int, int) const override { return back_; }
@@ -48,7 +45,6 @@ class MeasuringSurface final : public Surface {
   void SetPen(PenStyle s) override { pen_ = s; }
 
  private:
-  float printX_ = 0, printY_ = 0;
   Rgb back_ = RgbOf(255, 255, 255);
   Rgb fore_ = 0;
   DrawMode mode_ = DrawMode::Copy;
