@@ -5,21 +5,9 @@
 #include <numbers>
 
 #include "model/geometry.h"
+#include "render/render.h"
 
 namespace vexo {
-
-namespace {
-
-int ByteOf(float v) {
-  if (!(v >= 0 && v <= 255)) return 0;
-  return static_cast<int>(v);
-}
-
-char16_t CodeOf(const Store& store, int o, int n) {
-  return static_cast<char16_t>(ByteOf(store.NodeX(o, n)) | (ByteOf(store.NodeY(o, n)) << 8));
-}
-
-}  // namespace
 
 VectorFrame VectorFrameOf(const Store& store) {
   float minX = store.BoxMinX, maxX = store.BoxMaxX;
@@ -168,7 +156,7 @@ TextLayout LayOutString(const Store& store, int o) {
   bool escape = false;
   int script = 0;
   for (int i = 1; i <= n; ++i) {
-    char16_t c = CodeOf(store, o, i);
+    char16_t c = StringCharAt(store, o, i);
     const bool wide = c > 0xFF;
     if (wide) {
       layout.hasWide = true;

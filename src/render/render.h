@@ -43,6 +43,11 @@ void DrawPreview(Store& store, const Settings& s, Surface& surface);
 // What RenderString draws of a string.
 enum class StringRender { Text, Outline };
 
+// Character n of string object obj as the screen reads it: NodeX the low
+// byte, NodeY the high one; a byte outside 0..255, which only a damaged file
+// holds, reads as 0.
+char16_t StringCharAt(const Store& store, int obj, int n);
+
 // Draws string object obj with its anchor at surface point (x, y): the text
 // (and then widens the extents) or the outline of its box.
 void RenderString(Store& store, const Settings& s, Surface& surface, int obj, float x, float y,

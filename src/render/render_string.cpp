@@ -8,7 +8,6 @@ namespace vexo {
 
 namespace {
 
-// A character byte as stored in a node; anything a bad file put there reads as 0.
 int ByteOf(float v) {
   if (!(v >= 0 && v <= 255)) return 0;
   return static_cast<int>(v);
@@ -17,6 +16,10 @@ int ByteOf(float v) {
 int Int(float v) { return static_cast<int>(std::floor(v)); }
 
 }  // namespace
+
+char16_t StringCharAt(const Store& store, int obj, int n) {
+  return static_cast<char16_t>(ByteOf(store.NodeX(obj, n)) | (ByteOf(store.NodeY(obj, n)) << 8));
+}
 
 void RenderString(Store& store, const Settings& s, Surface& surface, int obj, float x, float y,
                   StringRender what) {
@@ -31,15 +34,11 @@ void RenderString(Store& store, const Settings& s, Surface& surface, int obj, fl
   const bool text = what == StringRender::Text;
   const float fsize = static_cast<float>(size);
 
-  auto codeAt = [&](int i) {
-    return static_cast<char16_t>(ByteOf(store.NodeX(obj, i)) | (ByteOf(store.NodeY(obj, i)) << 8));
-  };
-
   if (text) {
     const bool bold = style == 1 || style == 3;
     const bool italic = style == 2 || style == 3;
     bool anyWide = false;
-    for (int i = 1; i <= n && !anyWide; ++i) anyWide = codeAt(i) > 0xFF;
+    for (int i = 1; i <= n && !anyWide; ++i) anyWide = StringCharAt(store, obj, i) > 0xFF;
     if (s.JapaneseFontsOK && anyWide) {
       surface.SetFont(bold ? "ＭＳ ゴシック" : "ＭＳ 明朝", fsize - 1, bold, italic);
     } else {
@@ -54,7 +53,7 @@ void RenderString(Store& store, const Settings& s, Surface& surface, int obj, fl
   int drop = 0;
   bool hasWide = false;
   for (int i = 1; i <= n; ++i) {
-    char16_t c = codeAt(i);
+    char16_t c = StringCharAt(store, obj, i);
     float w;
     if (c > 0xFF) {
       hasWide = true;
