@@ -70,8 +70,8 @@ constexpr const char* kGothic =
 
 class SvgWriter {
  public:
-  SvgWriter(const ExportContext& ctx, const VectorFrame& f, std::string& out)
-      : ctx_(ctx), s_(ctx.store), f_(f), out_(out) {}
+  SvgWriter(const ExportContext& ctx, const VectorFrame& f, std::string& out, std::ostream& stream)
+      : ctx_(ctx), s_(ctx.store), f_(f), out_(out), stream_(stream) {}
 
   void Write() {
     Line("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>");
@@ -87,7 +87,10 @@ class SvgWriter {
   }
 
  private:
-  void Line(const std::string& text) { out_ += text + kEol; }
+  void Line(const std::string& text) {
+    out_ += text + kEol;
+    SpillExportText(out_, stream_);
+  }
   std::string Pt(double x, double y) const { return N(x) + " " + N(y); }
   std::string Node(int o, int n) const { return Pt(s_.NodeX(o, n), s_.NodeY(o, n)); }
 
@@ -210,6 +213,7 @@ class SvgWriter {
   const Store& s_;
   VectorFrame f_;
   std::string& out_;
+  std::ostream& stream_;
 };
 
 }  // namespace
@@ -244,7 +248,7 @@ bool ExportSvg(const ExportContext& ctx, std::ostream& out, std::string& error) 
     return false;
   }
   std::string text;
-  SvgWriter(ctx, f, text).Write();
+  SvgWriter(ctx, f, text, out).Write();
   out << text;
   return true;
 }

@@ -22,8 +22,8 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 
 class TikzWriter {
  public:
-  TikzWriter(const ExportContext& ctx, const VectorFrame& f, std::string& out)
-      : ctx_(ctx), s_(ctx.store), f_(f), out_(out) {}
+  TikzWriter(const ExportContext& ctx, const VectorFrame& f, std::string& out, std::ostream& stream)
+      : ctx_(ctx), s_(ctx.store), f_(f), out_(out), stream_(stream) {}
 
   void Write() {
     Line("% Output of vexo in TikZ format, for \\usepackage{tikz}");
@@ -37,7 +37,10 @@ class TikzWriter {
   }
 
  private:
-  void Line(const std::string& text) { out_ += text + kEol; }
+  void Line(const std::string& text) {
+    out_ += text + kEol;
+    SpillExportText(out_, stream_);
+  }
   std::string X(double x) const { return Mm(static_cast<float>(x - f_.minX)); }
   std::string Y(double y) const { return Mm(static_cast<float>(f_.maxY - y)); }
   std::string Pt(double x, double y) const { return "(" + X(x) + "," + Y(y) + ")"; }
@@ -170,6 +173,7 @@ class TikzWriter {
   const Store& s_;
   VectorFrame f_;
   std::string& out_;
+  std::ostream& stream_;
 };
 
 }  // namespace
@@ -181,7 +185,7 @@ bool ExportTikz(const ExportContext& ctx, std::ostream& out, std::string& error)
     return false;
   }
   std::string text;
-  TikzWriter(ctx, f, text).Write();
+  TikzWriter(ctx, f, text, out).Write();
   out << text;
   return true;
 }
