@@ -1,6 +1,5 @@
 #include "export/export_context.h"
 
-#include <cmath>
 #include <ostream>
 
 namespace vexo {

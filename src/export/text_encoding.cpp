@@ -4,7 +4,6 @@
 #include <langinfo.h>
 #include <locale.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <string>
 

@@ -3,7 +3,6 @@
 // be written as paths, arcs and text.
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 

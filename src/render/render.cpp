@@ -1,7 +1,6 @@
 #include "render/render.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "model/geometry.h"
 #include "settings/settings.h"
