@@ -87,6 +87,17 @@ bool ParseScale(const std::string& text, int& scale) {
   return scale >= kMinScalePercent && scale <= kMaxScalePercent;
 }
 
+// The check compiles a copy of what was written to out, so out must give it
+// back: not standard output, a pipe or a device (reading one back waits for
+// ever or gets something else), nor a name under /dev or /proc such as
+// /dev/stdout, which may be the very descriptor the report is printed on.
+bool ReadableBack(const std::string& out) {
+  if (out == "-" || out.rfind("/dev/", 0) == 0 || out.rfind("/proc/", 0) == 0) return false;
+  std::error_code ec;
+  const std::filesystem::file_status st = std::filesystem::status(out, ec);
+  return !std::filesystem::exists(st) || std::filesystem::is_regular_file(st);
+}
+
 // Returns an empty text when the arguments make a request, else what is wrong.
 std::string Parse(int argc, char** argv, Request& r) {
   std::vector<std::string> files;
@@ -133,6 +144,7 @@ std::string Parse(int argc, char** argv, Request& r) {
   if (files.size() != 2) return "give IN and OUT";
   r.in = files[0];
   r.out = files[1];
+  if (r.check && !ReadableBack(r.out)) return "--check needs OUT to be a regular file";
   return {};
 }
 

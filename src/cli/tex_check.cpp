@@ -124,13 +124,19 @@ TexCheck CheckTexExport(const std::string& out, int exportType, bool japanese,
   }
   const QString figure = scratch.filePath(kFigure);
   const QString package = FindPackage(appDir);
-  if (!QFile::copy(QString::fromStdString(out), figure) ||
-      (!package.isEmpty() && !QFile::copy(package, scratch.filePath("vexo.sty")))) {
+  // Each copy says what could not be copied, and why.
+  auto copied = [&](const QString& from, const QString& to, const std::string& what) {
+    QFile file(from);
+    if (file.copy(to)) return true;
     r.exitCode = 1;
     r.isError = true;
-    r.message = "vexo: " + out + ": cannot check: the scratch copy failed";
+    r.message = "vexo: " + out + ": cannot check: " + what +
+                " could not be copied for the check (" + file.errorString().toStdString() + ")";
+    return false;
+  };
+  if (!copied(QString::fromStdString(out), figure, "the export")) return r;
+  if (!package.isEmpty() && !copied(package, scratch.filePath("vexo.sty"), package.toStdString()))
     return r;
-  }
   QFile doc(scratch.filePath("check.tex"));
   const QByteArray text = QByteArray("\\documentclass{") + (japanese ? "ujarticle" : "article") +
                           "}\n" + packages + "\n\\begin{document}\n\\input{figure}\n\\end{document}\n";

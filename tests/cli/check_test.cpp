@@ -130,11 +130,31 @@ TEST_F(Check, WithoutTexOnPathTheExportIsWrittenAndTheStatusIsThree) {
         << r.err;
     EXPECT_NE(TempDir::Read(out).find("\\end{picture}"), std::string::npos);
   }
-  // --check belongs to --export.
-  const Outcome r =
-      Vexo(dir_, empty, {"--save", dir_.File("latin.vxg"), dir_.File("copy.vxg"), "--check"});
-  EXPECT_EQ(r.code, 2);
-  EXPECT_NE(r.err.find("--check applies to --export only"), std::string::npos) << r.err;
+  // --check belongs to --export, and reads back what it wrote: not from
+  // standard output (a file named "-" would be checked in its place), nor from
+  // a pipe, where it would wait for ever.
+  const std::string fifo = dir_.File("fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  struct Refused {
+    std::vector<std::string> args;
+    const char* says;
+  };
+  const Refused refused[] = {
+      {{"--save", dir_.File("latin.vxg"), dir_.File("copy.vxg"), "--check"},
+       "--check applies to --export only"},
+      {{"--export", "eepic", dir_.File("latin.vxg"), "-", "--check"},
+       "--check needs OUT to be a regular file"},
+      {{"--export", "eepic", dir_.File("latin.vxg"), fifo, "--check"},
+       "--check needs OUT to be a regular file"},
+      {{"--export", "eepic", dir_.File("latin.vxg"), "/dev/stdout", "--check"},
+       "--check needs OUT to be a regular file"},
+  };
+  for (const Refused& c : refused) {
+    const Outcome r = Vexo(dir_, empty, c.args);
+    EXPECT_EQ(r.code, 2) << c.says;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+  }
 }
 
 }  // namespace
