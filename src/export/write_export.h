@@ -25,7 +25,8 @@ enum ExportKind : int {
 };
 
 // Writes a text export (ExportType 0..4, 6, 7) to out, wide characters in codeset.
-// False, with error set, for another type or when the stream fails.
+// False, with error set, for another type, for a TikZ or SVG frame too large
+// for a picture (nothing is written then), or when the stream fails.
 bool WriteExport(std::ostream& out, const Store& store, const Settings& settings, int ExportType,
                  const std::string& codeset, std::string& error);
 
