@@ -41,7 +41,7 @@ class SurfacePixels : public PixelSource {
 // (nothing drawn since the reset) give the frame of a single point at the page
 // origin. ok is false when the frame would exceed kMaxXbmSide on a side or
 // kMaxXbmPixels in all: such extents come only from a damaged drawing, and
-// the image and the text would not fit in memory.
+// the image they need would not fit in memory.
 struct XbmFrame {
   int x0 = 0;
   int y0 = 0;
