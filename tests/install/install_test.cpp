@@ -4,6 +4,7 @@
 // wave files in share/vexo/.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <QMimeDatabase>
 #include <QString>
@@ -190,6 +191,11 @@ TEST_F(Installed, TheInstalledConverterReadsTheSettingsInTheHome) {
   EXPECT_FALSE(fs::exists(P("bin/Vexo.ini")));
 }
 
+// Where the search for a free X server number starts: spread by process, so
+// that X servers started at the same moment by other test programs rarely
+// pick the same number (the search itself is not atomic).
+int ServerNumber() { return 100 + static_cast<int>(getpid() % 800); }
+
 // The desktop entry's command, run as a user would from the menu with a
 // drawing: the settings go to the user's configuration directory at the
 // end, made there at this first exit, and the install tree stays as it was.
@@ -232,7 +238,8 @@ TEST_F(Installed, TheInstalledProgramKeepsItsSettingsInTheHome) {
           "wait $pid\n");
   const std::string log = tmp_->File("run.log");
   const int code = Shell("env -u XDG_CONFIG_HOME -u QT_QPA_PLATFORM HOME=" + Quote(home) +
-                         " PATH=" + Quote(P("bin")) + ":\"$PATH\" xvfb-run -a sh " + Quote(script) +
+                         " PATH=" + Quote(P("bin")) + ":\"$PATH\" xvfb-run -a -n " + std::to_string(ServerNumber()) +
+                         " sh " + Quote(script) +
                          " >" + Quote(log) + " 2>&1");
   ASSERT_EQ(code, 0) << TempDir::Read(log);
 
