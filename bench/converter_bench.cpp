@@ -4,7 +4,6 @@
 // and each text export and the native file text in memory.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -29,15 +28,6 @@ using namespace vexo;
 
 constexpr int kObjects = 20000;
 constexpr long kScreenW = 1920 * 15, kScreenH = 1080 * 15;
-
-void EnsureApp() {
-  if (QGuiApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "vexo_bench";
-  static char* argv[] = {name, nullptr};
-  if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QGuiApplication app(argc, argv);
-}
 
 const Settings& LargeSettings() {
   static const Settings s = [] {
@@ -115,7 +105,6 @@ std::string PrintfRound3Text(float v, float f) {
 }
 
 void BM_ExtentsByRedrawOnImage(benchmark::State& state) {
-  EnsureApp();
   Store& st = LargeStore();
   ImageSurface surface(840, 1188);
   for (auto _ : state) {

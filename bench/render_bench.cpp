@@ -2,7 +2,6 @@
 // against the cost of clearing the same image.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -17,15 +16,6 @@
 namespace {
 
 using namespace vexo;
-
-QGuiApplication& App() {
-  static int argc = 1;
-  static char name[] = "vexo_bench";
-  static char* argv[] = {name, nullptr};
-  if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QGuiApplication app(argc, argv);
-  return app;
-}
 
 Settings BenchSettings() {
   Settings s;
@@ -151,7 +141,6 @@ std::unique_ptr<Store> MixedStore(const Settings& s) {
 }
 
 void BM_ClearImage(benchmark::State& state) {
-  App();
   ImageSurface surface(840, 1188);
   for (auto _ : state) {
     surface.Clear();
@@ -161,7 +150,6 @@ void BM_ClearImage(benchmark::State& state) {
 BENCHMARK(BM_ClearImage)->Unit(benchmark::kMicrosecond);
 
 void BM_RedrawAllCurves(benchmark::State& state) {
-  App();
   const Settings s = BenchSettings();
   auto store = CurveStore();
   ImageSurface surface(840, 1188);
@@ -174,7 +162,6 @@ void BM_RedrawAllCurves(benchmark::State& state) {
 BENCHMARK(BM_RedrawAllCurves)->Unit(benchmark::kMicrosecond);
 
 void BM_RedrawAllMixed(benchmark::State& state) {
-  App();
   const Settings s = BenchSettings();
   auto store = MixedStore(s);
   ImageSurface surface(840, 1188);
@@ -187,5 +174,3 @@ void BM_RedrawAllMixed(benchmark::State& state) {
 BENCHMARK(BM_RedrawAllMixed)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -3,7 +3,6 @@
 // redraw (BM_RedrawAllCurves) that a move never does.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <cmath>
 #include <string>
 
@@ -17,14 +16,6 @@
 namespace {
 
 using namespace vexo;
-
-void EnsureApp() {
-  static int argc = 1;
-  static char name[] = "vexo_bench";
-  static char* argv[] = {name, nullptr};
-  if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QGuiApplication app(argc, argv);
-}
 
 class BenchHost : public MainHost {
  public:
@@ -69,7 +60,6 @@ struct Drawing {
   MainCommands commands{program, state, area, cues, host};
 
   Drawing() {
-    EnsureApp();
     program.settings.SyncDerived();
     Store& st = program.store;
     st.Allocate(255, 31);
