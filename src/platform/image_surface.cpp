@@ -127,12 +127,16 @@ ImageSurface::ImageSurface(int width, int height)
   image_.setDotsPerMeterY(3780);
   font_ = MakeScreenFont("MS Sans Serif", 8, false, false);
   image_.fill(ToQColor(back_));
+  width_ = image_.width();
+  height_ = image_.height();
 }
 
 ImageSurface::~ImageSurface() { EndPainting(); }
 
 const QImage& ImageSurface::Image() const {
   EndPainting();
+  // The caller may keep a copy: the next write must detach from it.
+  bits_ = nullptr;
   return image_;
 }
 
@@ -142,6 +146,9 @@ void ImageSurface::Resize(int width, int height) {
   image_.setDotsPerMeterX(3780);
   image_.setDotsPerMeterY(3780);
   image_.fill(ToQColor(back_));
+  width_ = image_.width();
+  height_ = image_.height();
+  bits_ = nullptr;
   printX_ = printY_ = 0;
 }
 
@@ -218,7 +225,105 @@ void ImageSurface::Clear() {
   printX_ = printY_ = 0;
 }
 
+namespace {
+
+// A position on the grid of 1/64 pixel, as Snap puts it, for |v| < 2^22.
+int Grid(double v) {
+  const double t = v * 64 + 0.5;
+  const int i = static_cast<int>(t);
+  return i > t ? i - 1 : i;
+}
+
+// The pixels of one clipped run: the minor coordinate in 32.32 fixed point,
+// each pixel written as (old & keep) ^ put, which is the pen's colour in copy
+// mode and the inversion in invert mode.
+template <bool kPatterned>
+void ThinRun(uchar* major, qsizetype majorStep, qsizetype minorUnit, int64_t bFix,
+             int64_t stepFix, int ob, int minorCount, int count, int phase, int period,
+             uint16_t on, uint32_t keep, uint32_t put) {
+  for (int i = 0; i < count; ++i, major += majorStep, bFix += stepFix) {
+    if constexpr (kPatterned) {
+      const bool show = ((on >> phase) & 1) != 0;
+      if (++phase == period) phase = 0;
+      if (!show) continue;
+    }
+    const int64_t b = (bFix >> 32) + ob;
+    if (static_cast<uint64_t>(b) >= static_cast<uint64_t>(minorCount)) continue;
+    uint32_t* px = reinterpret_cast<uint32_t*>(major + b * minorUnit);
+    *px = (*px & keep) ^ put;
+  }
+}
+
+}  // namespace
+
 void ImageSurface::ThinLine(double x0, double y0, double x1, double y1) {
+  // Near the surface the ends on the 1/64 grid, the pixel range and the dash
+  // phase are whole numbers; only the slope and the start of the minor
+  // coordinate are worked out in floating point, by the same expressions as
+  // in ThinLineFar, so both drawers give the same pixels.
+  constexpr double kNear = 0x1p22;
+  if (!(std::fabs(x0) < kNear && std::fabs(y0) < kNear && std::fabs(x1) < kNear &&
+        std::fabs(y1) < kNear)) {
+    ThinLineFar(x0, y0, x1, y1);
+    return;
+  }
+  const int gx0 = Grid(x0), gy0 = Grid(y0), gx1 = Grid(x1), gy1 = Grid(y1);
+  const bool steep = std::abs(gy1 - gy0) > std::abs(gx1 - gx0);
+  const int ga0 = steep ? gy0 : gx0, ga1 = steep ? gy1 : gx1;
+  const int gb0 = steep ? gx0 : gy0, gb1 = steep ? gx1 : gy1;
+  // Whole pixels of the first end, taken out (floor division by 64).
+  const int oa = ga0 >> 6, ob = gb0 >> 6;
+  // Pixels are sampled at their centres along the major axis, from the first
+  // end up to but not including the last, so consecutive segments of a
+  // polyline never cover their shared pixel twice.
+  const int first = ((ga0 & 63) + 32) >> 6;
+  const int end = (ga1 - oa * 64 + 32) >> 6;
+  if (first == end) return;
+  const int majorCount = steep ? height_ : width_;
+  const int minorCount = steep ? width_ : height_;
+  const int step = end > first ? 1 : -1;
+  const int last = end - step;
+  // Clipped to the surface, in the shape's own whole pixels.
+  const int lo = std::max(std::min(first, last), -oa);
+  const int hi = std::min(std::max(first, last), majorCount - 1 - oa);
+  if (lo > hi) return;
+  const int start = step > 0 ? lo : hi;
+  const int count = hi - lo + 1;
+  const double a0 = (ga0 & 63) * (1.0 / 64), b0 = (gb0 & 63) * (1.0 / 64);
+  const double slope = static_cast<double>(gb1 - gb0) / static_cast<double>(ga1 - ga0);
+  const double bStart = b0 + (start - a0) * slope + 0.5;
+  const double bEnd = bStart + (count - 1) * step * slope;
+  if (!(std::fabs(bStart) < 0x1p28 && std::fabs(bEnd) < 0x1p28)) {
+    ThinLineFar(x0, y0, x1, y1);
+    return;
+  }
+  const int64_t bFix = static_cast<int64_t>(Floor(bStart * 0x1p32));
+  const int64_t stepFix = static_cast<int64_t>(Floor(step * slope * 0x1p32));
+
+  // Dash patterns of a one-pixel pen as on/off runs from the first end:
+  // dotted 1+2, dashed 4+2, dash-dot 4+2+1+2 pixels.
+  static constexpr uint16_t kOn[] = {0, 0b001, 0b001111, 0b001001111};
+  static constexpr int kPeriod[] = {0, 3, 6, 9};
+  const int period = kPeriod[static_cast<int>(pen_) & 3];
+  const uint16_t on = kOn[static_cast<int>(pen_) & 3];
+
+  const bool invert = mode_ == DrawMode::Invert;
+  const uint32_t keep = invert ? 0xFFFFFFFFu : 0, put = invert ? 0x00FFFFFFu : foreArgb_;
+  uchar* const bits = Bits();
+  const qsizetype alongUnit = steep ? stride_ : 4, acrossUnit = steep ? 4 : stride_;
+  uchar* major = bits + static_cast<qsizetype>(start + oa) * alongUnit;
+  if (period == 0) {
+    ThinRun<false>(major, step * alongUnit, acrossUnit, bFix, stepFix, ob, minorCount, count, 0,
+                   0, 0, keep, put);
+  } else {
+    // Steps from the first end to the first pixel drawn.
+    const int phase = std::abs(start - first) % period;
+    ThinRun<true>(major, step * alongUnit, acrossUnit, bFix, stepFix, ob, minorCount, count,
+                  phase, period, on, keep, put);
+  }
+}
+
+void ImageSurface::ThinLineFar(double x0, double y0, double x1, double y1) {
   x0 = Snap(x0), y0 = Snap(y0), x1 = Snap(x1), y1 = Snap(y1);
   // Pixels are sampled at their centres along the major axis, from the first
   // end up to but not including the last, so consecutive segments of a
@@ -246,8 +351,8 @@ void ImageSurface::ThinLine(double x0, double y0, double x1, double y1) {
   const int period = static_cast<int>(PatternLength(pen_));
   const uint16_t on = kOn[static_cast<int>(pen_) & 3];
 
-  uchar* bits = image_.bits();
-  const qsizetype stride = image_.bytesPerLine();
+  uchar* bits = Bits();
+  const qsizetype stride = stride_;
   const bool invert = mode_ == DrawMode::Invert;
   const uint32_t color = foreArgb_;
   // Local pixel positions fit an int once clipped: the surface is at most
@@ -299,7 +404,7 @@ void ImageSurface::Span(int y, double left, double right, double shift, uint32_t
   const double l = std::max(Ceil(left) + shift, 0.0);
   const double r = std::min(Floor(right) + shift, static_cast<double>(Width() - 1));
   if (!(l <= r)) return;
-  uint32_t* px = reinterpret_cast<uint32_t*>(image_.scanLine(y));
+  uint32_t* px = Row(y);
   const int end = static_cast<int>(r);
   if (mode_ == DrawMode::Invert) {
     for (int x = static_cast<int>(l); x <= end; ++x) px[x] ^= 0x00FFFFFFu;
@@ -484,8 +589,8 @@ void ImageSurface::ThinOval(double cx, double cy, double rx, double ry) {
   const double top = std::max(Ceil(cy - ry), -oy);
   const double bottom = std::min(Floor(cy + ry), Height() - 1 - oy);
   if (!(top <= bottom)) return;
-  uchar* bits = image_.bits();
-  const qsizetype stride = image_.bytesPerLine();
+  uchar* bits = Bits();
+  const qsizetype stride = stride_;
   const int shift = static_cast<int>(ox), lastColumn = Width() - 1;
   const bool invert = mode_ == DrawMode::Invert;
   const uint32_t color = foreArgb_;
@@ -578,8 +683,7 @@ void ImageSurface::PixelIn(float x, float y, Rgb color) {
   const double fy = std::floor(static_cast<double>(y) * scaleY_ + 0.5);
   if (fx < 0 || fy < 0 || fx >= Width() || fy >= Height()) return;
   // Straight into the scanline: a painter call per dot would dominate a dot fill.
-  uint32_t* px = reinterpret_cast<uint32_t*>(image_.scanLine(static_cast<int>(fy))) +
-                 static_cast<int>(fx);
+  uint32_t* px = Row(static_cast<int>(fy)) + static_cast<int>(fx);
   if (mode_ == DrawMode::Invert)
     *px ^= 0x00FFFFFFu;
   else

@@ -27,8 +27,8 @@ class ImageSurface : public Surface {
   // reduced). Pen widths stay in pixels whatever the scale.
   void SetUserScale(double sx, double sy);
 
-  int Width() const override { return image_.width(); }
-  int Height() const override { return image_.height(); }
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
 
   void Clear() override;
   void Line(float x0, float y0, float x1, float y1) override;
@@ -66,8 +66,23 @@ class ImageSurface : public Surface {
   void ApplyState();
   void PixelIn(float x, float y, Rgb color);
   void Oval(float cx, float cy, float rx, float ry);
-  // A one-pixel line at full scale, straight into the scanlines.
+  // A one-pixel line at full scale, straight into the scanlines: in whole
+  // numbers near the surface, ThinLineFar elsewhere, the same pixels either way.
   void ThinLine(double x0, double y0, double x1, double y1);
+  void ThinLineFar(double x0, double y0, double x1, double y1);
+  // The image's first scanline, for writing; kept between shapes, and asked
+  // again once the image may have been shared (Image) or replaced (Resize).
+  uchar* Bits() {
+    if (!bits_) {
+      bits_ = image_.bits();
+      stride_ = image_.bytesPerLine();
+    }
+    return bits_;
+  }
+  uint32_t* Row(int y) {
+    uchar* const bits = Bits();  // sets stride_ first
+    return reinterpret_cast<uint32_t*>(bits + y * stride_);
+  }
   // A wider solid line with round ends at full scale, one span per row, so
   // that invert mode touches each pixel once.
   void WideLine(double x0, double y0, double x1, double y1);
@@ -80,6 +95,9 @@ class ImageSurface : public Surface {
   double UnitsHigh() const { return image_.height() / scaleY_; }
 
   QImage image_;
+  int width_ = 0, height_ = 0;
+  mutable uchar* bits_ = nullptr;
+  qsizetype stride_ = 0;
   double scaleX_ = 1;
   double scaleY_ = 1;
   // Kept open between calls: opening a painter per line would dominate a redraw.
