@@ -429,45 +429,72 @@ void ImageSurface::WideLine(double x0, double y0, double x1, double y1) {
   const double top = std::max(Ceil(std::min(y0, y1) - r), -oy);
   const double bottom = std::min(Floor(std::max(y0, y1) + r), Height() - 1 - oy);
   if (!(top <= bottom)) return;
-  const uint32_t color = foreArgb_;
-  // The x range where a + b * x lies within [lo, hi]; false when empty.
-  auto within = [](double a, double b, double lo, double hi, double& from, double& to) {
-    if (b == 0) {
-      from = -INFINITY;
-      to = INFINITY;
-      return a >= lo && a <= hi;
-    }
-    const double p = (lo - a) / b, q = (hi - a) / b;
-    from = std::min(p, q);
-    to = std::max(p, q);
-    return true;
-  };
+  // Everything that does not change from row to row, worked out once; the
+  // expressions per row are the same as ever, so the pixels are too.
+  const double r2 = r * r;
+  const bool band = length > 0;
+  const double ux = band ? dx / length : 0, uy = band ? dy / length : 0;
+  const double across0 = x0 * uy, along0 = -x0 * ux;
+  const double lastColumn = width_ - 1;
+  const bool invert = mode_ == DrawMode::Invert;
+  const uint32_t keep = invert ? 0xFFFFFFFFu : 0, put = invert ? 0x00FFFFFFu : foreArgb_;
+  uchar* const bits = Bits();
   for (double y = top; y <= bottom; ++y) {
     double left = INFINITY, right = -INFINITY;
     // The round ends.
-    for (const double* end : {&x0, &x1}) {
-      const double ey = end == &x0 ? y0 : y1;
-      const double h2 = r * r - (y - ey) * (y - ey);
-      if (h2 < 0) continue;
-      const double h = std::sqrt(h2);
-      left = std::min(left, *end - h);
-      right = std::max(right, *end + h);
+    const double h0 = r2 - (y - y0) * (y - y0);
+    if (h0 >= 0) {
+      const double h = std::sqrt(h0);
+      left = std::min(left, x0 - h);
+      right = std::max(right, x0 + h);
     }
-    // The band along the segment: across within r, along within its length.
-    if (length > 0) {
-      const double ux = dx / length, uy = dy / length;
-      double f0, t0, f1, t1;
-      // Across: (x - x0) * -uy + (y - y0) * ux; along: (x - x0) * ux + (y - y0) * uy.
-      if (within(x0 * uy + (y - y0) * ux, -uy, -r, r, f0, t0) &&
-          within(-x0 * ux + (y - y0) * uy, ux, 0, length, f1, t1)) {
-        const double f = std::max(f0, f1), t = std::min(t0, t1);
-        if (f <= t) {
-          left = std::min(left, f);
-          right = std::max(right, t);
+    const double h1 = r2 - (y - y1) * (y - y1);
+    if (h1 >= 0) {
+      const double h = std::sqrt(h1);
+      left = std::min(left, x1 - h);
+      right = std::max(right, x1 + h);
+    }
+    // The band along the segment: across within r, along within its length,
+    // each as the x range where a + b * x lies within [lo, hi].
+    // Across: (x - x0) * -uy + (y - y0) * ux; along: (x - x0) * ux + (y - y0) * uy.
+    if (band) {
+      const double a0 = across0 + (y - y0) * ux;
+      double f0 = -INFINITY, t0 = INFINITY;
+      bool in = true;
+      if (-uy == 0) {
+        in = a0 >= -r && a0 <= r;
+      } else {
+        const double p = (-r - a0) / -uy, q = (r - a0) / -uy;
+        f0 = std::min(p, q);
+        t0 = std::max(p, q);
+      }
+      if (in) {
+        const double a1 = along0 + (y - y0) * uy;
+        double f1 = -INFINITY, t1 = INFINITY;
+        if (ux == 0) {
+          in = a1 >= 0 && a1 <= length;
+        } else {
+          const double p = (0 - a1) / ux, q = (length - a1) / ux;
+          f1 = std::min(p, q);
+          t1 = std::max(p, q);
+        }
+        if (in) {
+          const double f = std::max(f0, f1), t = std::min(t0, t1);
+          if (f <= t) {
+            left = std::min(left, f);
+            right = std::max(right, t);
+          }
         }
       }
     }
-    if (left <= right) Span(static_cast<int>(y + oy), left, right, ox, color);
+    if (!(left <= right)) continue;
+    // Pixels whose centres lie within [left, right].
+    const double l = std::max(Ceil(left) + ox, 0.0);
+    const double rr = std::min(Floor(right) + ox, lastColumn);
+    if (!(l <= rr)) continue;
+    uint32_t* px = reinterpret_cast<uint32_t*>(bits + static_cast<qsizetype>(y + oy) * stride_);
+    for (int x = static_cast<int>(l), e = static_cast<int>(rr); x <= e; ++x)
+      px[x] = (px[x] & keep) ^ put;
   }
 }
 
