@@ -234,13 +234,12 @@ int Grid(double v) {
   return i > t ? i - 1 : i;
 }
 
-// The pixels of one clipped run: the minor coordinate in 32.32 fixed point,
-// each pixel written as (old & keep) ^ put, which is the pen's colour in copy
-// mode and the inversion in invert mode.
-template <bool kPatterned>
+// The pixels of one clipped run, the minor coordinate in 32.32 fixed point.
+// Copy mode only stores: a read would wait for each pixel's memory.
+template <bool kPatterned, bool kInvert>
 void ThinRun(uchar* major, qsizetype majorStep, qsizetype minorUnit, int64_t bFix,
              int64_t stepFix, int ob, int minorCount, int count, int phase, int period,
-             uint16_t on, uint32_t keep, uint32_t put) {
+             uint16_t on, uint32_t color) {
   for (int i = 0; i < count; ++i, major += majorStep, bFix += stepFix) {
     if constexpr (kPatterned) {
       const bool show = ((on >> phase) & 1) != 0;
@@ -250,7 +249,10 @@ void ThinRun(uchar* major, qsizetype majorStep, qsizetype minorUnit, int64_t bFi
     const int64_t b = (bFix >> 32) + ob;
     if (static_cast<uint64_t>(b) >= static_cast<uint64_t>(minorCount)) continue;
     uint32_t* px = reinterpret_cast<uint32_t*>(major + b * minorUnit);
-    *px = (*px & keep) ^ put;
+    if constexpr (kInvert)
+      *px ^= 0x00FFFFFFu;
+    else
+      *px = color;
   }
 }
 
@@ -308,18 +310,20 @@ void ImageSurface::ThinLine(double x0, double y0, double x1, double y1) {
   const uint16_t on = kOn[static_cast<int>(pen_) & 3];
 
   const bool invert = mode_ == DrawMode::Invert;
-  const uint32_t keep = invert ? 0xFFFFFFFFu : 0, put = invert ? 0x00FFFFFFu : foreArgb_;
+  const uint32_t color = foreArgb_;
   uchar* const bits = Bits();
   const qsizetype alongUnit = steep ? stride_ : 4, acrossUnit = steep ? 4 : stride_;
   uchar* major = bits + static_cast<qsizetype>(start + oa) * alongUnit;
+  const qsizetype majorStep = step * alongUnit;
   if (period == 0) {
-    ThinRun<false>(major, step * alongUnit, acrossUnit, bFix, stepFix, ob, minorCount, count, 0,
-                   0, 0, keep, put);
+    (invert ? ThinRun<false, true> : ThinRun<false, false>)(
+        major, majorStep, acrossUnit, bFix, stepFix, ob, minorCount, count, 0, 0, 0, color);
   } else {
     // Steps from the first end to the first pixel drawn.
     const int phase = std::abs(start - first) % period;
-    ThinRun<true>(major, step * alongUnit, acrossUnit, bFix, stepFix, ob, minorCount, count,
-                  phase, period, on, keep, put);
+    (invert ? ThinRun<true, true> : ThinRun<true, false>)(
+        major, majorStep, acrossUnit, bFix, stepFix, ob, minorCount, count, phase, period, on,
+        color);
   }
 }
 
@@ -437,7 +441,7 @@ void ImageSurface::WideLine(double x0, double y0, double x1, double y1) {
   const double across0 = x0 * uy, along0 = -x0 * ux;
   const double lastColumn = width_ - 1;
   const bool invert = mode_ == DrawMode::Invert;
-  const uint32_t keep = invert ? 0xFFFFFFFFu : 0, put = invert ? 0x00FFFFFFu : foreArgb_;
+  const uint32_t color = foreArgb_;
   uchar* const bits = Bits();
   for (double y = top; y <= bottom; ++y) {
     double left = INFINITY, right = -INFINITY;
@@ -493,8 +497,12 @@ void ImageSurface::WideLine(double x0, double y0, double x1, double y1) {
     const double rr = std::min(Floor(right) + ox, lastColumn);
     if (!(l <= rr)) continue;
     uint32_t* px = reinterpret_cast<uint32_t*>(bits + static_cast<qsizetype>(y + oy) * stride_);
-    for (int x = static_cast<int>(l), e = static_cast<int>(rr); x <= e; ++x)
-      px[x] = (px[x] & keep) ^ put;
+    // Copy mode only stores: a read would wait for each row's memory.
+    if (invert) {
+      for (int x = static_cast<int>(l), e = static_cast<int>(rr); x <= e; ++x) px[x] ^= 0x00FFFFFFu;
+    } else {
+      for (int x = static_cast<int>(l), e = static_cast<int>(rr); x <= e; ++x) px[x] = color;
+    }
   }
 }
 
