@@ -33,11 +33,15 @@ bool Finite(float v) { return std::isfinite(v); }
 double Floor(double v) {
   if (!(std::fabs(v) < 0x1p52)) return v;  // whole already, or not a number
   const double t = static_cast<double>(static_cast<int64_t>(v));
-  return t > v ? t - 1 : t;
+  return t - static_cast<double>(t > v);  // no branch: the fractions are random
 }
 double Ceil(double v) { return -Floor(-v); }
 
 double Snap(double v) { return Floor(v * 64 + 0.5) * (1.0 / 64); }
+// Within this distance of the origin a one-pixel line is drawn in whole
+// numbers (ThinLineNear): positions on the 1/64 grid fit an int.
+bool Near(double v) { return std::fabs(v) < 0x1p22; }
+
 // Only moderate offsets are taken out, so that positions relative to them fit an int.
 double WholePart(double v) { return std::fabs(v) < 0x1p30 ? Floor(v) : 0; }
 
@@ -234,18 +238,13 @@ int Grid(double v) {
   return i > t ? i - 1 : i;
 }
 
-// The pixels of one clipped run, the minor coordinate in 32.32 fixed point.
-// Copy mode only stores: a read would wait for each pixel's memory.
-template <bool kPatterned, bool kInvert>
+// The pixels of one clipped run, the minor coordinate in 32.32 fixed point:
+// pixel i of the run lies across at (bFix + i * stepFix) >> 32. Copy mode only
+// stores: a read would wait for each pixel's memory.
+template <bool kInvert>
 void ThinRun(uchar* major, qsizetype majorStep, qsizetype minorUnit, int64_t bFix,
-             int64_t stepFix, int ob, int minorCount, int count, int phase, int period,
-             uint16_t on, uint32_t color) {
+             int64_t stepFix, int ob, int minorCount, int count, uint32_t color) {
   for (int i = 0; i < count; ++i, major += majorStep, bFix += stepFix) {
-    if constexpr (kPatterned) {
-      const bool show = ((on >> phase) & 1) != 0;
-      if (++phase == period) phase = 0;
-      if (!show) continue;
-    }
     const int64_t b = (bFix >> 32) + ob;
     if (static_cast<uint64_t>(b) >= static_cast<uint64_t>(minorCount)) continue;
     uint32_t* px = reinterpret_cast<uint32_t*>(major + b * minorUnit);
@@ -256,19 +255,42 @@ void ThinRun(uchar* major, qsizetype majorStep, qsizetype minorUnit, int64_t bFi
   }
 }
 
+// The same run under a dash pattern: only the pixels under the dashes are
+// visited, period by period. ons lists the drawn steps of one period; the run
+// starts at step phase of it.
+template <bool kInvert>
+void DashedRun(uchar* major, qsizetype majorStep, qsizetype minorUnit, int64_t bFix,
+               int64_t stepFix, int ob, int minorCount, int count, int phase, int period,
+               const int8_t* ons, int onCount, uint32_t color) {
+  for (int base = -phase; base < count; base += period) {
+    for (int k = 0; k < onCount; ++k) {
+      const int i = base + ons[k];
+      if (i < 0 || i >= count) continue;
+      const int64_t b = ((bFix + i * stepFix) >> 32) + ob;
+      if (static_cast<uint64_t>(b) >= static_cast<uint64_t>(minorCount)) continue;
+      uint32_t* px = reinterpret_cast<uint32_t*>(major + i * majorStep + b * minorUnit);
+      if constexpr (kInvert)
+        *px ^= 0x00FFFFFFu;
+      else
+        *px = color;
+    }
+  }
+}
+
 }  // namespace
 
 void ImageSurface::ThinLine(double x0, double y0, double x1, double y1) {
+  if (Near(x0) && Near(y0) && Near(x1) && Near(y1))
+    ThinLineNear(x0, y0, x1, y1);
+  else
+    ThinLineFar(x0, y0, x1, y1);
+}
+
+void ImageSurface::ThinLineNear(double x0, double y0, double x1, double y1) {
   // Near the surface the ends on the 1/64 grid, the pixel range and the dash
   // phase are whole numbers; only the slope and the start of the minor
   // coordinate are worked out in floating point, by the same expressions as
   // in ThinLineFar, so both drawers give the same pixels.
-  constexpr double kNear = 0x1p22;
-  if (!(std::fabs(x0) < kNear && std::fabs(y0) < kNear && std::fabs(x1) < kNear &&
-        std::fabs(y1) < kNear)) {
-    ThinLineFar(x0, y0, x1, y1);
-    return;
-  }
   const int gx0 = Grid(x0), gy0 = Grid(y0), gx1 = Grid(x1), gy1 = Grid(y1);
   const bool steep = std::abs(gy1 - gy0) > std::abs(gx1 - gx0);
   const int ga0 = steep ? gy0 : gx0, ga1 = steep ? gy1 : gx1;
@@ -294,20 +316,19 @@ void ImageSurface::ThinLine(double x0, double y0, double x1, double y1) {
   const double a0 = (ga0 & 63) * (1.0 / 64), b0 = (gb0 & 63) * (1.0 / 64);
   const double slope = static_cast<double>(gb1 - gb0) / static_cast<double>(ga1 - ga0);
   const double bStart = b0 + (start - a0) * slope + 0.5;
-  const double bEnd = bStart + (count - 1) * step * slope;
-  if (!(std::fabs(bStart) < 0x1p28 && std::fabs(bEnd) < 0x1p28)) {
-    ThinLineFar(x0, y0, x1, y1);
-    return;
-  }
+  // With every end within 2^22 pixels, |slope| <= 1 and at most 2^23 + 2
+  // steps, the minor coordinate stays below 2^25: ThinLineFar's fixed point
+  // applies along the whole run.
   const int64_t bFix = static_cast<int64_t>(Floor(bStart * 0x1p32));
   const int64_t stepFix = static_cast<int64_t>(Floor(step * slope * 0x1p32));
 
   // Dash patterns of a one-pixel pen as on/off runs from the first end:
   // dotted 1+2, dashed 4+2, dash-dot 4+2+1+2 pixels.
-  static constexpr uint16_t kOn[] = {0, 0b001, 0b001111, 0b001001111};
+  static constexpr int8_t kOns[4][5] = {{}, {0}, {0, 1, 2, 3}, {0, 1, 2, 3, 6}};
+  static constexpr int kOnCount[] = {0, 1, 4, 5};
   static constexpr int kPeriod[] = {0, 3, 6, 9};
-  const int period = kPeriod[static_cast<int>(pen_) & 3];
-  const uint16_t on = kOn[static_cast<int>(pen_) & 3];
+  const int pattern = static_cast<int>(pen_) & 3;
+  const int period = kPeriod[pattern];
 
   const bool invert = mode_ == DrawMode::Invert;
   const uint32_t color = foreArgb_;
@@ -316,14 +337,14 @@ void ImageSurface::ThinLine(double x0, double y0, double x1, double y1) {
   uchar* major = bits + static_cast<qsizetype>(start + oa) * alongUnit;
   const qsizetype majorStep = step * alongUnit;
   if (period == 0) {
-    (invert ? ThinRun<false, true> : ThinRun<false, false>)(
-        major, majorStep, acrossUnit, bFix, stepFix, ob, minorCount, count, 0, 0, 0, color);
+    (invert ? ThinRun<true> : ThinRun<false>)(major, majorStep, acrossUnit, bFix, stepFix, ob,
+                                              minorCount, count, color);
   } else {
     // Steps from the first end to the first pixel drawn.
     const int phase = std::abs(start - first) % period;
-    (invert ? ThinRun<true, true> : ThinRun<true, false>)(
-        major, majorStep, acrossUnit, bFix, stepFix, ob, minorCount, count, phase, period, on,
-        color);
+    (invert ? DashedRun<true> : DashedRun<false>)(major, majorStep, acrossUnit, bFix, stepFix,
+                                                  ob, minorCount, count, phase, period,
+                                                  kOns[pattern], kOnCount[pattern], color);
   }
 }
 
@@ -507,6 +528,12 @@ void ImageSurface::WideLine(double x0, double y0, double x1, double y1) {
 }
 
 void ImageSurface::Line(float x0, float y0, float x1, float y1) {
+  // The common case first (near also means finite).
+  if (penWidth_ == 1 && scaleX_ == 1 && scaleY_ == 1 && Near(x0) && Near(y0) && Near(x1) &&
+      Near(y1)) {
+    ThinLineNear(x0, y0, x1, y1);
+    return;
+  }
   if (!Finite(x0) || !Finite(y0) || !Finite(x1) || !Finite(y1)) return;
   if (scaleX_ == 1 && scaleY_ == 1) {
     if (penWidth_ == 1)

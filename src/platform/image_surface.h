@@ -69,6 +69,7 @@ class ImageSurface : public Surface {
   // A one-pixel line at full scale, straight into the scanlines: in whole
   // numbers near the surface, ThinLineFar elsewhere, the same pixels either way.
   void ThinLine(double x0, double y0, double x1, double y1);
+  void ThinLineNear(double x0, double y0, double x1, double y1);
   void ThinLineFar(double x0, double y0, double x1, double y1);
   // The image's first scanline, for writing; kept between shapes, and asked
   // again once the image may have been shared (Image) or replaced (Resize).
