@@ -242,7 +242,7 @@ int Grid(double v) {
 // pixel i of the run lies across at (bFix + i * stepFix) >> 32. Copy mode only
 // stores: a read would wait for each pixel's memory.
 template <bool kInvert>
-void ThinRun(uchar* major, qsizetype majorStep, qsizetype minorUnit, int64_t bFix,
+[[gnu::always_inline]] inline void ThinRun(uchar* major, qsizetype majorStep, qsizetype minorUnit, int64_t bFix,
              int64_t stepFix, int ob, int minorCount, int count, uint32_t color) {
   for (int i = 0; i < count; ++i, major += majorStep, bFix += stepFix) {
     const int64_t b = (bFix >> 32) + ob;
@@ -259,7 +259,7 @@ void ThinRun(uchar* major, qsizetype majorStep, qsizetype minorUnit, int64_t bFi
 // visited, period by period. ons lists the drawn steps of one period; the run
 // starts at step phase of it.
 template <bool kInvert>
-void DashedRun(uchar* major, qsizetype majorStep, qsizetype minorUnit, int64_t bFix,
+[[gnu::always_inline]] inline void DashedRun(uchar* major, qsizetype majorStep, qsizetype minorUnit, int64_t bFix,
                int64_t stepFix, int ob, int minorCount, int count, int phase, int period,
                const int8_t* ons, int onCount, uint32_t color) {
   for (int base = -phase; base < count; base += period) {
@@ -337,15 +337,22 @@ void ImageSurface::ThinLineNear(double x0, double y0, double x1, double y1) {
   uchar* major = bits + static_cast<qsizetype>(start + oa) * alongUnit;
   const qsizetype majorStep = step * alongUnit;
   if (period == 0) {
-    (invert ? ThinRun<true> : ThinRun<false>)(major, majorStep, acrossUnit, bFix, stepFix, ob,
-                                              minorCount, count, color);
-  } else {
-    // Steps from the first end to the first pixel drawn.
-    const int phase = std::abs(start - first) % period;
-    (invert ? DashedRun<true> : DashedRun<false>)(major, majorStep, acrossUnit, bFix, stepFix,
-                                                  ob, minorCount, count, phase, period,
-                                                  kOns[pattern], kOnCount[pattern], color);
+    if (invert)
+      ThinRun<true>(major, majorStep, acrossUnit, bFix, stepFix, ob, minorCount, count, color);
+    else
+      ThinRun<false>(major, majorStep, acrossUnit, bFix, stepFix, ob, minorCount, count, color);
+    return;
   }
+  // Steps from the first end to the first pixel drawn.
+  const int phase = std::abs(start - first) % period;
+  const int8_t* ons = kOns[pattern];
+  const int onCount = kOnCount[pattern];
+  if (invert)
+    DashedRun<true>(major, majorStep, acrossUnit, bFix, stepFix, ob, minorCount, count, phase,
+                    period, ons, onCount, color);
+  else
+    DashedRun<false>(major, majorStep, acrossUnit, bFix, stepFix, ob, minorCount, count, phase,
+                     period, ons, onCount, color);
 }
 
 void ImageSurface::ThinLineFar(double x0, double y0, double x1, double y1) {
