@@ -535,12 +535,16 @@ void ImageSurface::WideLine(double x0, double y0, double x1, double y1) {
 }
 
 void ImageSurface::Line(float x0, float y0, float x1, float y1) {
-  // The common case first (near also means finite).
+  // The common case straight through (near also means finite); the rest
+  // apart, so that this stays a small function a redraw calls cheaply.
   if (penWidth_ == 1 && scaleX_ == 1 && scaleY_ == 1 && Near(x0) && Near(y0) && Near(x1) &&
-      Near(y1)) {
+      Near(y1))
     ThinLineNear(x0, y0, x1, y1);
-    return;
-  }
+  else
+    OtherLine(x0, y0, x1, y1);
+}
+
+void ImageSurface::OtherLine(float x0, float y0, float x1, float y1) {
   if (!Finite(x0) || !Finite(y0) || !Finite(x1) || !Finite(y1)) return;
   if (scaleX_ == 1 && scaleY_ == 1) {
     if (penWidth_ == 1)

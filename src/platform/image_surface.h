@@ -71,6 +71,8 @@ class ImageSurface : public Surface {
   void ThinLine(double x0, double y0, double x1, double y1);
   void ThinLineNear(double x0, double y0, double x1, double y1);
   void ThinLineFar(double x0, double y0, double x1, double y1);
+  // Every line but a one-pixel one near the surface at full scale.
+  void OtherLine(float x0, float y0, float x1, float y1);
   // The image's first scanline, for writing; kept between shapes, and asked
   // again once the image may have been shared (Image) or replaced (Resize).
   uchar* Bits() {
