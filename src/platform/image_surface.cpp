@@ -242,8 +242,9 @@ int Grid(double v) {
 // pixel i of the run lies across at (bFix + i * stepFix) >> 32. Copy mode only
 // stores: a read would wait for each pixel's memory.
 template <bool kInvert>
-[[gnu::always_inline]] inline void ThinRun(uchar* major, qsizetype majorStep, qsizetype minorUnit, int64_t bFix,
-             int64_t stepFix, int ob, int minorCount, int count, uint32_t color) {
+[[gnu::always_inline]] inline void ThinRun(uchar* major, qsizetype majorStep, qsizetype minorUnit,
+                                           int64_t bFix, int64_t stepFix, int ob, int minorCount,
+                                           int count, uint32_t color) {
   for (int i = 0; i < count; ++i, major += majorStep, bFix += stepFix) {
     const int64_t b = (bFix >> 32) + ob;
     if (static_cast<uint64_t>(b) >= static_cast<uint64_t>(minorCount)) continue;
@@ -259,9 +260,10 @@ template <bool kInvert>
 // visited, period by period. ons lists the drawn steps of one period; the run
 // starts at step phase of it.
 template <bool kInvert>
-[[gnu::always_inline]] inline void DashedRun(uchar* major, qsizetype majorStep, qsizetype minorUnit, int64_t bFix,
-               int64_t stepFix, int ob, int minorCount, int count, int phase, int period,
-               const int8_t* ons, int onCount, uint32_t color) {
+[[gnu::always_inline]] inline void DashedRun(uchar* major, qsizetype majorStep, qsizetype minorUnit,
+                                             int64_t bFix, int64_t stepFix, int ob, int minorCount,
+                                             int count, int phase, int period, const int8_t* ons,
+                                             int onCount, uint32_t color) {
   for (int base = -phase; base < count; base += period) {
     for (int k = 0; k < onCount; ++k) {
       const int i = base + ons[k];
@@ -526,10 +528,11 @@ void ImageSurface::WideLine(double x0, double y0, double x1, double y1) {
     if (!(l <= rr)) continue;
     uint32_t* px = reinterpret_cast<uint32_t*>(bits + static_cast<qsizetype>(y + oy) * stride_);
     // Copy mode only stores: a read would wait for each row's memory.
+    const int from = static_cast<int>(l), to = static_cast<int>(rr);
     if (invert) {
-      for (int x = static_cast<int>(l), e = static_cast<int>(rr); x <= e; ++x) px[x] ^= 0x00FFFFFFu;
+      for (int x = from; x <= to; ++x) px[x] ^= 0x00FFFFFFu;
     } else {
-      for (int x = static_cast<int>(l), e = static_cast<int>(rr); x <= e; ++x) px[x] = color;
+      for (int x = from; x <= to; ++x) px[x] = color;
     }
   }
 }

@@ -114,8 +114,8 @@ std::vector<Segment> Segments(int width, int height) {
     const float y = -20 + unit(rng) * static_cast<float>(height + 40);
     const float length = lengths[n % 11] * (0.5f + unit(rng));
     // Every 16th direction exactly along an axis or a diagonal.
-    const float angle = n % 16 == 0 ? static_cast<float>(n / 16 % 8) * 0.785398163f
-                                    : unit(rng) * 6.2831853f;
+    const float angle =
+        n % 16 == 0 ? static_cast<float>(n / 16 % 8) * 0.785398163f : unit(rng) * 6.2831853f;
     const int kind = (n / 11) % 4;
     out.push_back({place(x, kind), place(y, kind), place(x + length * std::cos(angle), kind),
                    place(y + length * std::sin(angle), kind)});
@@ -146,7 +146,8 @@ TEST(ThinLine, SamePixelsAsTheFloatingPointDrawer) {
   const Rgb background = RgbOf(250, 240, 230), ink = RgbOf(20, 120, 200);
   surface.SetBackColor(background);
   surface.SetForeColor(ink);
-  for (const PenStyle pen : {PenStyle::Solid, PenStyle::Dotted, PenStyle::Dashed, PenStyle::DashDot})
+  for (const PenStyle pen :
+       {PenStyle::Solid, PenStyle::Dotted, PenStyle::Dashed, PenStyle::DashDot})
     for (const bool invert : {false, true}) {
       SCOPED_TRACE(testing::Message() << "pen " << static_cast<int>(pen) << " invert " << invert);
       surface.SetPen(pen);
@@ -166,6 +167,24 @@ TEST(ThinLine, SamePixelsAsTheFloatingPointDrawer) {
       EXPECT_GT(inked, static_cast<int>(segments.size()) / 3);
       EXPECT_EQ(differing, 0);
     }
+}
+
+// The drawers keep the image's pixel pointer between shapes: a copy taken of
+// the image (as a window takes one to show it) must not change with later
+// drawing, whichever drawer comes next.
+TEST(ThinLine, AKeptCopyOfTheImageStaysAsItWas) {
+  ImageSurface surface(60, 40);
+  surface.Line(2, 3, 50, 30);
+  const QImage kept = surface.Image();
+  const QImage before = kept.copy();
+  surface.Line(5, 35, 55, 2);
+  surface.SetPenWidth(3);
+  surface.Line(10, 10, 40, 12);
+  surface.SetPenWidth(1);
+  surface.Circle(30, 20, 9);
+  surface.PixelColor(1, 1, RgbOf(255, 0, 0));
+  EXPECT_EQ(kept, before);
+  EXPECT_NE(surface.Image(), before);
 }
 
 }  // namespace
