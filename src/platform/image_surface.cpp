@@ -473,6 +473,8 @@ void ImageSurface::WideLine(double x0, double y0, double x1, double y1) {
   const bool invert = mode_ == DrawMode::Invert;
   const uint32_t color = foreArgb_;
   uchar* const bits = Bits();
+  constexpr int kShortSpan = 8;
+  uint32_t scratch = 0;
   for (double y = top; y <= bottom; ++y) {
     double left = INFINITY, right = -INFINITY;
     // The round ends.
@@ -529,7 +531,19 @@ void ImageSurface::WideLine(double x0, double y0, double x1, double y1) {
     uint32_t* px = reinterpret_cast<uint32_t*>(bits + static_cast<qsizetype>(y + oy) * stride_);
     // Copy mode only stores: a read would wait for each row's memory.
     const int from = static_cast<int>(l), to = static_cast<int>(rr);
-    if (invert) {
+    if (to - from < kShortSpan) {
+      // A short span as a fixed number of writes, those past its end to a
+      // scratch word: a loop ending after a varying count, known only late,
+      // would be mispredicted on most rows.
+      for (int k = 0; k < kShortSpan; ++k) {
+        const int x = from + k;
+        uint32_t* at = x <= to ? px + std::min(x, to) : &scratch;
+        if (invert)
+          *at ^= 0x00FFFFFFu;
+        else
+          *at = color;
+      }
+    } else if (invert) {
       for (int x = from; x <= to; ++x) px[x] ^= 0x00FFFFFFu;
     } else {
       for (int x = from; x <= to; ++x) px[x] = color;
