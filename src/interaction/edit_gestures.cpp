@@ -649,8 +649,10 @@ void EditGestures::GroupClick(float x, float y) {
     area_.GroupAdded = 0;
     return;
   }
-  if (area_.GroupAdded == 0) {
-    // A new group starts: its number is one that no object carries.
+  if (area_.GroupAdded == 0 && !groupOpen_) {
+    // A new group starts: its number is one that no object carries. A
+    // dissolve in between sets GroupAdded back to 0, but the members added
+    // before it still wait for the ones to come.
     const int16_t next = store.PeekGroupNumber();
     if (next < 0) {
       cues_.WarningCue();
@@ -664,10 +666,12 @@ void EditGestures::GroupClick(float x, float y) {
   store.Head(o, KindCode) = static_cast<int16_t>(100 * store.NextGroup + store.Head(o, KindCode));
   MarkObjectNodes(store, surface, 1, o);
   ++area_.GroupAdded;
+  groupOpen_ = true;
 }
 
 void EditGestures::EndGroup() {
   Store& store = program_.store;
+  groupOpen_ = false;
   if (area_.GroupAdded <= 0) return;
   area_.GroupAdded = 0;
   const int16_t used = store.NextGroup;

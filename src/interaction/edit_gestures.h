@@ -109,6 +109,9 @@ class EditGestures {
   MainHost& host_;
   SelectionRectangle selection_;
   bool nodeRubberShown_ = false;
+  // A member was added since the group command started: later members take
+  // NextGroup as it stands.
+  bool groupOpen_ = false;
   float nodeRubberX_ = 0, nodeRubberY_ = 0;
 };
 

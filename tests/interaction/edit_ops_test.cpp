@@ -404,6 +404,25 @@ TEST_F(EditTest, GroupingAddsMembersAndDissolvesGroups) {
   EXPECT_EQ(S().Head(c, KindCode), 400 + kZigzag);
 }
 
+TEST_F(EditTest, MembersAddedAfterADissolveJoinTheGroupUnderConstruction) {
+  const int a = Line(kZigzag, {{100, 100}, {140, 100}});
+  const int b = Line(200 + kZigzag, {{200, 100}, {240, 100}});
+  const int c = Line(200 + kZigzag, {{300, 100}, {340, 100}});
+  const int d = Line(kZigzag, {{400, 100}, {440, 100}});
+  S().NextGroup = 3;
+  commands.EditButton(kGroupButton);
+  Click(kLeftButton, 100, 100);  // a starts group 3
+  Click(kLeftButton, 200, 100);  // dissolves group 2
+  Click(kLeftButton, 400, 100);  // d joins a, not a group of its own
+  EXPECT_EQ(host.status, "Grouping #3");
+  EXPECT_EQ(S().Head(a, KindCode), 300 + kZigzag);
+  EXPECT_EQ(S().Head(d, KindCode), 300 + kZigzag);
+  EXPECT_EQ(S().Head(b, KindCode), kZigzag);
+  EXPECT_EQ(S().Head(c, KindCode), kZigzag);
+  G().AreaDoubleClick();
+  EXPECT_EQ(S().NextGroup, 4);
+}
+
 TEST_F(EditTest, GroupNumbersPastTheLargestReuseTheSmallestFree) {
   Line(100 + kZigzag, {{100, 100}, {140, 100}});
   const int b = Line(kZigzag, {{200, 100}, {240, 100}});
