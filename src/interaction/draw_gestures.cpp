@@ -440,39 +440,11 @@ void DrawGestures::CommitShape() {
   store.CurNode = 0;
   if (area_.EditReplace) {
     if (replaceEdited) replaceEdited();
-    else DefaultReplaceEdited();
   } else {
     DrawObject(store, program_.settings, Area(), store.ObjCount, DrawPass::Final);
     store.CommitObjects(1);
   }
   host_.AreaChanged();
-}
-
-void DrawGestures::DefaultReplaceEdited() {
-  Store& store = program_.store;
-  Surface& surface = Area();
-  const int o = area_.PickObj;
-  const int w = store.ObjCount;
-  if (o >= 0 && o < store.ObjCount) {
-    const int group = store.Head(o, KindCode) - store.KindOf(o);
-    const int16_t last = store.Head(w, LastNode);
-    for (int slot = LastNode; slot <= Fill; ++slot) store.Head(o, slot) = store.Head(w, slot);
-    store.Head(o, KindCode) = static_cast<int16_t>(store.KindOf(w) + group);
-    for (int i = 0; i <= last; ++i) {
-      store.NodeX(o, i) = store.NodeX(w, i);
-      store.NodeY(o, i) = store.NodeY(w, i);
-    }
-    if (store.KindOf(o) == kArc) ReplaceArrowHeads(store, program_.settings.Arrows(), o);
-    store.Dirty = true;
-  }
-  if (state_.CurCommand == Command::Box) state_.CurFill = area_.SavedFill;
-  RedrawAll(store, program_.settings, surface, state_.grid);
-  trace_ = Trace{};
-  surface.SetMode(DrawMode::Invert);
-  state_.MarkLevel = 1;
-  MarkAllNodes(store, surface, 1);
-  area_.Tracking = false;
-  state_.CurCommand = Command::Edit;
 }
 
 // ------------------------------------------------------------------ strings

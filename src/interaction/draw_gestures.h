@@ -51,8 +51,8 @@ class DrawGestures {
   void ReenterFigure(Command command, float anchorX, float anchorY, float cursorX, float cursorY);
 
   // Called instead of the commit of a circle, arc, ellipse or box while
-  // EditReplace is set; the working copy is in slot ObjCount. Unset, the
-  // object PickObj is replaced in place and the command returns to Edit.
+  // EditReplace is set; the working copy is in slot ObjCount. The editing
+  // commands replace the object PickObj with it and return to Edit.
   std::function<void()> replaceEdited;
 
   // The picture was redrawn: the rubber band is gone, and the segments of a
@@ -79,7 +79,6 @@ class DrawGestures {
   void FinishBox(float x, float y);
   // Commit of circle to box, or the edit replacement.
   void CommitShape();
-  void DefaultReplaceEdited();
   void PlaceString(float x, float y);
 
   // The rubber band of the active command to (x, y).

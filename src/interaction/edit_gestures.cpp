@@ -461,20 +461,7 @@ void EditGestures::EditClick(float x, float y, int button) {
   if (reentry == Command::None) return;
   // The rubber band starts from the anchor, the pick position being the
   // previous cursor.
-  if (reenterFigure) {
-    reenterFigure(reentry, anchorX, anchorY, x, y);
-  } else {
-    state_.CurCommand = reentry;
-    store.CurNode = 0;
-    area_.AnchorX = anchorX;
-    area_.AnchorY = anchorY;
-    area_.CursorX = x;
-    area_.CursorY = y;
-    area_.LockX = false;
-    area_.LockY = false;
-    area_.Tracking = true;
-    surface.SetMode(DrawMode::Invert);
-  }
+  if (reenterFigure) reenterFigure(reentry, anchorX, anchorY, x, y);
 }
 
 void EditGestures::ReplaceEdited() {

@@ -82,8 +82,7 @@ class EditGestures {
   void Redrawn();
 
   // Hands a figure re-entered for Edit to the draw commands: command 5..8,
-  // anchor and previous cursor in screen units. Unset, only the state of the
-  // re-entry is set here.
+  // anchor and previous cursor in screen units.
   std::function<void(Command command, float anchorX, float anchorY, float cursorX, float cursorY)>
       reenterFigure;
   // Opens the string panel on object obj for an edit; its end comes back
