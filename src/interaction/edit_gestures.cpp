@@ -343,8 +343,10 @@ void EditGestures::RotateClick(float x, float y) {
     surface.SetMode(DrawMode::Invert);
     DrawObject(store, program_.settings, surface, w, DrawPass::Trace);
   }
+  // 0, and a divisor so small that the step is no finite angle, keep the
+  // last divisor: such a step would turn every node into not-a-number.
   const float divisor = LeadingNumber(host_.AngleText());
-  if (divisor != 0) program_.AngleDivisor = divisor;
+  if (divisor != 0 && std::isfinite(pi / divisor)) program_.AngleDivisor = divisor;
   RotateNodes(store, w, area_.PickNode, program_.AngleDivisor);
   surface.SetMode(DrawMode::Invert);
   DrawObject(store, program_.settings, surface, w, DrawPass::Trace);

@@ -46,6 +46,7 @@ TEST_F(EditTest, RotateStepsByTheDivisorTypedBeforeEachClick) {
       {"-4 twice: a quarter turn clockwise", {"-4", "-4"}, {100, 140}, -4},
       {"0 keeps the divisor", {"2", "0"}, {60, 100}, 2},
       {"letters keep the divisor", {"2", "abc"}, {60, 100}, 2},
+      {"one too small to give an angle keeps the divisor", {"2", "1e-39"}, {60, 100}, 2},
       {"changed between steps", {"4", "2"}, {100 - 40 * std::cos(pi / 4), 100 - 40 * std::sin(pi / 4)}, 2},
   };
   for (const Case& c : cases) {
