@@ -40,7 +40,6 @@ class SelectionRectangle {
   Release Up(Surface& surface, float x, float y, bool select);
   // The picture was redrawn: the outline is gone with it.
   void Forget() { shown_ = false; }
-  bool OutlineShown() const { return shown_; }
 
  private:
   void Toggle(Surface& surface);
