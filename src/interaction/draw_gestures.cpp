@@ -196,6 +196,8 @@ void DrawGestures::StartFigure(float x, float y) {
   store.CurNode = 0;
   store.NodeX(store.ObjCount, 0) = x + store.ScrollX;
   store.NodeY(store.ObjCount, 0) = y + store.ScrollY;
+  anchorScrollX_ = store.ScrollX;
+  anchorScrollY_ = store.ScrollY;
   trace_ = Trace{};
 }
 
@@ -213,6 +215,8 @@ void DrawGestures::ReenterFigure(Command command, float anchorX, float anchorY, 
   Area().SetMode(DrawMode::Invert);
   store.NodeX(store.ObjCount, 0) = anchorX + store.ScrollX;
   store.NodeY(store.ObjCount, 0) = anchorY + store.ScrollY;
+  anchorScrollX_ = store.ScrollX;
+  anchorScrollY_ = store.ScrollY;
   trace_ = Trace{};
 }
 
@@ -319,6 +323,15 @@ void DrawGestures::RedrawFixedSegments() {
 
 void DrawGestures::PictureRedrawn() {
   trace_ = Trace{};
+  // The anchor is kept in screen units: a scroll in the middle of a figure
+  // moves it with the page, so the figure keeps the point already entered.
+  const Store& store = program_.store;
+  if (area_.Tracking) {
+    area_.AnchorX -= store.ScrollX - anchorScrollX_;
+    area_.AnchorY -= store.ScrollY - anchorScrollY_;
+  }
+  anchorScrollX_ = store.ScrollX;
+  anchorScrollY_ = store.ScrollY;
   const Command c = state_.CurCommand;
   if (area_.Tracking && c >= Command::Zigzag && c <= Command::ClosedCurve) RedrawFixedSegments();
   area_.StringPreviewShown = false;

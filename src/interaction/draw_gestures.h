@@ -97,6 +97,8 @@ class DrawGestures {
   Cues& cues_;
   MainHost& host_;
   Trace trace_;
+  // The scroll at which the anchor was last taken or moved.
+  float anchorScrollX_ = 0, anchorScrollY_ = 0;
 };
 
 }  // namespace vexo

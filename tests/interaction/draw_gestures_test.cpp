@@ -566,5 +566,34 @@ TEST_F(DrawTest, ScrollingDuringAFigureKeepsItsSegmentsAndLeavesNothing) {
   ExpectCleanPicture();
 }
 
+// A figure whose first point was entered before a scroll keeps that point on
+// the page: it comes out as if drawn without the scroll.
+TEST_F(DrawTest, ScrollingBeforeTheLastClickKeepsTheFirstPointOnThePage) {
+  for (Command command : {Command::Zigzag, Command::Circle, Command::Ellipse, Command::Box}) {
+    SCOPED_TRACE(CodeOf(command));
+    auto draw = [&](bool scrollBetween) {
+      S().Reset();
+      commands.ScrollSide(0);
+      commands.DrawButton(CodeOf(command) - 1);
+      Click(L, 300, 100);
+      if (scrollBetween) {
+        commands.ScrollSide(1);
+        Click(R, 130, 140);  // page (330, 140)
+      } else {
+        Click(R, 330, 140);
+      }
+      std::vector<float> nodes;
+      for (int i = 0; i <= S().Head(0, LastNode); ++i) {
+        nodes.push_back(S().NodeX(0, i));
+        nodes.push_back(S().NodeY(0, i));
+      }
+      return nodes;
+    };
+    const std::vector<float> expected = draw(false);
+    EXPECT_EQ(draw(true), expected);
+    ExpectCleanPicture();
+  }
+}
+
 }  // namespace
 }  // namespace vexo::test
