@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/sound.h"
+#include "sound/sound.h"
 #include "settings/settings.h"
 #include "ui/panels/alert_panel.h"
 #include "ui/panels/closing_panel.h"

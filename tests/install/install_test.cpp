@@ -15,7 +15,7 @@
 #include <string>
 
 #include "platform/program_start.h"
-#include "platform/sound.h"
+#include "sound/sound.h"
 #include "program/places.h"
 #include "settings/settings.h"
 #include "common/temp_dir.h"

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "common/store_builder.h"
-#include "platform/sound.h"
+#include "sound/sound.h"
 #include "program/program.h"
 #include "ui/main/main_controls.h"
 #include "ui/main/main_window.h"

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <set>
 
-#include "platform/sound.h"
+#include "sound/sound.h"
 #include "settings/settings.h"
 #include "ui_panels/qt_env.h"
 

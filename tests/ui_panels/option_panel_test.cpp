@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "platform/sound.h"
+#include "sound/sound.h"
 #include "settings/settings.h"
 #include "ui/panels/color_panel.h"
 #include "ui_panels/qt_env.h"

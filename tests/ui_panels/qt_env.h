@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/sound.h"
+#include "sound/sound.h"
 #include "settings/settings.h"
 
 namespace vexo::test {

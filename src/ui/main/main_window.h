@@ -19,7 +19,7 @@
 #include "interaction/start_exit.h"
 #include "model/store.h"
 #include "program/places.h"
-#include "platform/sound.h"
+#include "sound/sound.h"
 #include "ui/main/main_layout.h"
 
 class QLabel;

@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "interaction/recovery.h"
-#include "platform/sound.h"
+#include "sound/sound.h"
 
 namespace vexo {
 namespace {

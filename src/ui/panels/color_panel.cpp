@@ -10,7 +10,7 @@
 #include <QTimer>
 
 #include "platform/image_surface.h"
-#include "platform/sound.h"
+#include "sound/sound.h"
 #include "settings/settings.h"
 
 namespace vexo {

@@ -23,7 +23,7 @@
 #include "export/write_export.h"
 #include "platform/fonts.h"
 #include "platform/pdf_render.h"
-#include "platform/sound.h"
+#include "sound/sound.h"
 #include "platform/xbm_render.h"
 #include "program/program.h"
 #include "ui/main/main_controls.h"

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "platform/sound.h"
+#include "sound/sound.h"
 #include "settings/settings.h"
 #include "ui/panels/color_panel.h"
 

@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "platform/sound.h"
+#include "sound/sound.h"
 
 namespace vexo {
 namespace {
