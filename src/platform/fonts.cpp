@@ -1,5 +1,6 @@
 #include "platform/fonts.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QStringList>
 #include <algorithm>
@@ -23,12 +24,20 @@ QStringList Candidates(const std::string& logicalName) {
   return {};
 }
 
-bool Installed(const QString& family) {
-  const QStringList families = QFontDatabase::families();
-  for (const QString& f : families)
-    if (f.compare(family, Qt::CaseInsensitive) == 0) return true;
-  return false;
+// Under a Japanese locale the font database lists the IPA fonts by their
+// Japanese names ("IPA明朝") and keeps the English ones as aliases, which
+// hasFamily resolves and a plain look-up in families() does not.
+bool Installed(const QString& family) { return QFontDatabase::hasFamily(family); }
+
+// Style sheets and widgets name the Windows families directly. Unsubstituted,
+// the fontconfig fall-back for them follows the locale (a wide Japanese
+// gothic under LANG=ja_JP), so the captions would grow past their boxes.
+void SubstituteWindowsFamilies() {
+  QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("DejaVu Sans"));
+  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+  QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("DejaVu Sans Mono"));
 }
+Q_COREAPP_STARTUP_FUNCTION(SubstituteWindowsFamilies)
 
 }  // namespace
 
