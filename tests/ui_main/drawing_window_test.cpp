@@ -272,7 +272,10 @@ TEST_F(DrawingWindowTest, EditOpeningReplacesInPlaceOrLeavesTheString) {
   // Accepting replaces text and header in place; anchor and group stay.
   W().OpenStringPanelForEdit(0);
   PanelText()->setText("new!");
-  QTest::mouseClick(Panel()->findChild<QRadioButton*>("optVfont_2"), Qt::LeftButton);
+  // On the indicator: the middle of the wide button lies past its short caption
+  // in narrower default fonts (a Japanese locale's), where a click does nothing.
+  QTest::mouseClick(Panel()->findChild<QRadioButton*>("optVfont_2"), Qt::LeftButton, {},
+                    QPoint(6, 10));
   PanelKey(Qt::Key_Return);
   QCoreApplication::processEvents();
   EXPECT_EQ(Panel(), nullptr);
