@@ -31,11 +31,17 @@ bool Installed(const QString& family) { return QFontDatabase::hasFamily(family);
 
 // Style sheets and widgets name the Windows families directly. Unsubstituted,
 // the fontconfig fall-back for them follows the locale (a wide Japanese
-// gothic under LANG=ja_JP), so the captions would grow past their boxes.
+// gothic under LANG=ja_JP), so the captions would grow past their boxes. The
+// metric-compatible families come first: the layouts were made for Arial's
+// widths, which DejaVu exceeds.
 void SubstituteWindowsFamilies() {
-  QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("DejaVu Sans"));
+  QFont::insertSubstitutions(QStringLiteral("Arial"),
+                             {QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
+                              QStringLiteral("DejaVu Sans")});
+  QFont::insertSubstitutions(QStringLiteral("Courier New"),
+                             {QStringLiteral("Liberation Mono"), QStringLiteral("Nimbus Mono PS"),
+                              QStringLiteral("DejaVu Sans Mono")});
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
-  QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("DejaVu Sans Mono"));
 }
 Q_COREAPP_STARTUP_FUNCTION(SubstituteWindowsFamilies)
 

@@ -1,6 +1,6 @@
-// The font stand-ins under any locale. The suite also runs under LANG=ja_JP
-// (see CMakeLists.txt), where fontconfig names the IPA fonts in Japanese and
-// falls back to a Japanese gothic for families it does not know.
+// The font stand-ins under any locale. The suite runs a second time under
+// LC_ALL=ja_JP.UTF-8 (see CMakeLists.txt), where fontconfig names the IPA fonts
+// in Japanese and falls back to a Japanese gothic for families it does not know.
 #include <gtest/gtest.h>
 
 #include <QFont>
@@ -30,11 +30,19 @@ TEST(LocaleFonts, AnInstalledMinchoIsFoundByItsEnglishName) {
   EXPECT_TRUE(QFontInfo(QFont(mincho)).family().contains("IPA")) << mincho.toStdString();
 }
 
-TEST(LocaleFonts, WindowsFamiliesInStyleSheetsGetTheirStandIns) {
+// The family drawn for a name a style sheet gives, without the foundry
+// that fontconfig appends ("Nimbus Sans [urw]").
+QString Drawn(const char* family) {
+  return QFontInfo(QFont(QString::fromUtf8(family))).family().section(" [", 0, 0);
+}
+
+TEST(LocaleFonts, WindowsFamiliesInStyleSheetsGetLatinStandIns) {
   if (!Listed({"DejaVu Sans"})) GTEST_SKIP() << "DejaVu Sans is not installed (fonts-dejavu-core)";
-  EXPECT_EQ(QFontInfo(QFont("Arial")).family(), "DejaVu Sans");
-  EXPECT_EQ(QFontInfo(QFont("MS Sans Serif")).family(), "DejaVu Sans");
-  EXPECT_EQ(QFontInfo(QFont("Courier New")).family(), "DejaVu Sans Mono");
+  const QStringList sans = {"Liberation Sans", "Nimbus Sans", "DejaVu Sans"};
+  EXPECT_TRUE(sans.contains(Drawn("Arial"))) << Drawn("Arial").toStdString();
+  const QStringList mono = {"Liberation Mono", "Nimbus Mono PS", "DejaVu Sans Mono"};
+  EXPECT_TRUE(mono.contains(Drawn("Courier New"))) << Drawn("Courier New").toStdString();
+  EXPECT_EQ(Drawn("MS Sans Serif"), "DejaVu Sans");
 }
 
 }  // namespace
