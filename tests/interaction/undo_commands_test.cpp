@@ -1,46 +1,18 @@
 // Undo and redo through the keys, over changes made by the real draw and
 // edit gestures: each change undone gives back the store as it was, redone
 // the store as it became; while something is half done the keys are refused.
-#include <bit>
 #include <functional>
 #include <sstream>
 
 #include "edit_fixture.h"
 #include "files/native_file.h"
+#include "interaction/store_snapshot.h"
 
 namespace vexo::test {
 namespace {
 
 constexpr int kCtrl = kCtrlBit;
 constexpr int kCtrlShift = kCtrlBit + kShiftBit;
-
-struct Snapshot {
-  int16_t ObjCount = 0, NextGroup = 0;
-  bool MemoryFull = false;
-  std::vector<uint32_t> extents;
-  std::vector<std::vector<int64_t>> objects;
-
-  static Snapshot Of(const Store& s) {
-    Snapshot p;
-    p.ObjCount = s.ObjCount;
-    p.NextGroup = s.NextGroup;
-    p.MemoryFull = s.MemoryFull;
-    for (float v : {s.BoxMinX, s.BoxMaxX, s.BoxMinY, s.BoxMaxY}) {
-      p.extents.push_back(std::bit_cast<uint32_t>(v));
-    }
-    for (int o = 0; o < s.ObjCount; ++o) {
-      std::vector<int64_t> obj;
-      for (int k = 0; k < 7; ++k) obj.push_back(s.Head(o, k));
-      for (int i = 0; i <= s.Head(o, LastNode); ++i) {
-        obj.push_back(std::bit_cast<uint32_t>(s.NodeX(o, i)));
-        obj.push_back(std::bit_cast<uint32_t>(s.NodeY(o, i)));
-      }
-      p.objects.push_back(std::move(obj));
-    }
-    return p;
-  }
-  bool operator==(const Snapshot&) const = default;
-};
 
 class UndoTest : public EditTest {
  public:
