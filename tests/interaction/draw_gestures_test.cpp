@@ -17,49 +17,26 @@
 #include "render/render.h"
 #include "program/program.h"
 #include "interaction/main_commands.h"
+#include "interaction/fake_host.h"
 #include "interaction/main_host.h"
 
 namespace vexo::test {
 namespace {
 
-class DrawHost : public MainHost, public StoreObserver {
+class DrawHost : public FakeHost, public StoreObserver {
  public:
+  DrawHost() : FakeHost(400, 300) {}
+
   Program* program = nullptr;
   GridState* grid = nullptr;
-  RecordingSurface surface{400, 300};
-  std::string status;
   std::string readX, readY;
   int panelReady = 0;
 
-  Surface& Area() override { return surface; }
-  void AreaChanged() override {}
-  int AreaWidthUnits() const override { return surface.Width(); }
-  int AreaHeightUnits() const override { return surface.Height(); }
-  void SetStatus(const std::string& text) override { status = text; }
-  std::string Status() const override { return status; }
-  void ShowUsage(Command) override {}
-  void ShowObjectCount() override {}
-  void DrawRulers() override {}
-  void BusyPointer(bool) override {}
-  void FocusArea() override {}
   void ShowReadout(const std::string& x, const std::string& y) override {
     readX = x;
     readY = y;
   }
-  void MoveStripMarkers(float, float) override {}
-  void SamplesChanged() override {}
-  void ShowAngleBox(bool) override {}
-  void OpenStringPanel() override {}
-  void CloseStringPanel() override {}
   void StringPanelReady() override { ++panelReady; }
-  void OpenPreview() override {}
-  void OpenVersionPanel() override {}
-  void OpenOptionPanel() override {}
-  void OpenUsageArea() override {}
-  void OpenIoPanel(bool) override {}
-  void AskAlert(int) override {}
-  void Unload() override {}
-  void SetWindowEnabled(bool) override {}
   // A removal repaints the whole figure, as the window does.
   void RedrawNeeded() override { RedrawAll(program->store, program->settings, surface, *grid); }
 };

@@ -20,45 +20,22 @@
 
 namespace vexo::test {
 
-class EditHost : public MainHost {
+class EditHost : public FakeHost {
  public:
-  RecordingSurface surface{840, 1188};
-  std::string status;
+  EditHost() : FakeHost(840, 1188) {}
+
   std::string angleText = "4";
   std::string number0, number1;
   bool angleBoxShown = false;
   int busyOn = 0, busyOff = 0;
 
-  Surface& Area() override { return surface; }
-  void AreaChanged() override {}
-  int AreaWidthUnits() const override { return surface.Width(); }
-  int AreaHeightUnits() const override { return surface.Height(); }
-  void SetStatus(const std::string& text) override { status = text; }
-  std::string Status() const override { return status; }
-  void ShowUsage(Command) override {}
-  void ShowObjectCount() override {}
-  void DrawRulers() override {}
   void BusyPointer(bool on) override { ++(on ? busyOn : busyOff); }
-  void FocusArea() override {}
-  void ShowReadout(const std::string&, const std::string&) override {}
-  void MoveStripMarkers(float, float) override {}
-  void SamplesChanged() override {}
   void ShowAngleBox(bool shown) override { angleBoxShown = shown; }
   std::string AngleText() const override { return angleText; }
   void ShowNumberLabels(const std::string& a, const std::string& b) override {
     number0 = a;
     number1 = b;
   }
-  void OpenStringPanel() override {}
-  void CloseStringPanel() override {}
-  void OpenPreview() override {}
-  void OpenVersionPanel() override {}
-  void OpenOptionPanel() override {}
-  void OpenUsageArea() override {}
-  void OpenIoPanel(bool) override {}
-  void AskAlert(int) override {}
-  void Unload() override {}
-  void SetWindowEnabled(bool) override {}
 };
 
 using Points = std::initializer_list<std::pair<float, float>>;

@@ -13,7 +13,9 @@ namespace vexo::test {
 
 class FakeHost : public MainHost {
  public:
-  RecordingSurface surface{200, 150};
+  explicit FakeHost(int width = 200, int height = 150) : surface(width, height) {}
+
+  RecordingSurface surface;
   std::string status;
   std::vector<std::string> calls;
   bool enabled = true;
