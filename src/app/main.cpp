@@ -87,14 +87,12 @@ int main(int argc, char** argv) {
   app.setQuitOnLastWindowClosed(false);
   vexo::Program program;
   vexo::frmVexo window(program, vexo::RunningProgramPlaces());
-  // The input and output panel remembers its names and type for the whole run.
-  vexo::IoMemory ioMemory;
-  vexo::ConnectIoPanel(window, ioMemory);
+  vexo::ConnectIoPanel(window);
   QObject::connect(&window, &vexo::frmVexo::ended, &app, &QCoreApplication::quit,
                    Qt::QueuedConnection);
   vexo::InstallPanels(window);
   window.Start();
   if (window.Unloaded()) return 0;
-  if (!args.file.empty()) vexo::OpenDrawingAtStart(window, ioMemory, args.file);
+  if (!args.file.empty()) vexo::OpenDrawingAtStart(window, args.file);
   return app.exec();
 }

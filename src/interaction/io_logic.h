@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "interaction/cues.h"
+#include "program/io_memory.h"
 
 namespace vexo {
 
@@ -40,13 +41,6 @@ std::string JoinPath(const std::string& dir, const std::string& name);
 // point and exponent allowed) rounded down; no number reads as 0, and a
 // number beyond the int range reads as that range's end.
 int ScaleBoxValue(const std::string& text);
-
-// What outlives one opening of the panel.
-struct IoMemory {
-  std::string NativeName;
-  std::string ExportName;
-  int ExportType = 2;  // eepic.sty
-};
 
 // What the panel logic needs from its surroundings. The defaults do nothing,
 // so tests override only what they watch.

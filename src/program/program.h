@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/store.h"
+#include "program/io_memory.h"
 #include "program/places.h"
 #include "settings/settings.h"
 
@@ -20,6 +21,7 @@ struct Program {
   int StringFontChoice = 2;
   std::u16string RememberedString;
   float AngleDivisor = 4;  // Rotate steps by pi / AngleDivisor
+  IoMemory ioMemory;  // the input and output panel's names and export type
 
   // Length of one BusyDelay pause; tests set it to zero.
   std::chrono::microseconds BusyPause{2000};

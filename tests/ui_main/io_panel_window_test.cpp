@@ -16,7 +16,7 @@ class IoPanelWindowTest : public MainWindowTest {
   void SetUp() override {
     MainWindowTest::SetUp();
     Start();
-    ConnectIoPanel(W(), memory);
+    ConnectIoPanel(W());
   }
   void TearDown() override {
     if (QWidget* p = TopLevel("frmVio")) p->close();
@@ -40,7 +40,6 @@ class IoPanelWindowTest : public MainWindowTest {
     ss << in.rdbuf();
     return ss.str();
   }
-  IoMemory memory;
 };
 
 TEST_F(IoPanelWindowTest, SaveThenLoadThroughThePanel) {

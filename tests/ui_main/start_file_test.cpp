@@ -20,7 +20,7 @@ class StartFileTest : public MainWindowTest {
   void SetUp() override {
     MainWindowTest::SetUp();
     Start();
-    ConnectIoPanel(W(), memory);
+    ConnectIoPanel(W());
   }
   void TearDown() override {
     if (QWidget* p = TopLevel("frmVio")) p->close();
@@ -33,7 +33,6 @@ class StartFileTest : public MainWindowTest {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
   }
-  IoMemory memory;
 };
 
 TEST_F(StartFileTest, ADamagedDrawingIsToldAndSavedBackWhole) {
@@ -45,7 +44,7 @@ TEST_F(StartFileTest, ADamagedDrawingIsToldAndSavedBackWhole) {
            " 8  1  1 -1  0  0  0 \r\n 100 ";
   }
   cues_.clear();
-  OpenDrawingAtStart(W(), memory, file);
+  OpenDrawingAtStart(W(), file);
   EXPECT_EQ(W().Status(), " `cut.vxg' is damaged: only the first object was input.");
   EXPECT_EQ(cues_, std::vector<Cue>{Cue::Unable});
   EXPECT_EQ(S().ObjCount, 1);
@@ -69,7 +68,7 @@ TEST_F(StartFileTest, ADamagedDrawingIsToldAndSavedBackWhole) {
 TEST_F(StartFileTest, AnAbsentDrawingIsToldAndTheProgramGoesOn) {
   const std::string file = AppDir() + "new.vxg";
   cues_.clear();
-  OpenDrawingAtStart(W(), memory, file);
+  OpenDrawingAtStart(W(), file);
   EXPECT_EQ(W().Status(), " `new.vxg' is not found.");
   EXPECT_EQ(cues_, std::vector<Cue>{Cue::Unable});
   EXPECT_EQ(S().ObjCount, 0);

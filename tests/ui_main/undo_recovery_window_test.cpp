@@ -84,9 +84,8 @@ TEST_F(UndoWindowTest, KeysUndoAndRedoFiguresDrawnWithTheMouse) {
 }
 
 TEST_F(UndoWindowTest, UndoIsRefusedWhileTheInputAndOutputPanelIsOpen) {
-  IoMemory memory;
   Start();
-  ConnectIoPanel(W(), memory);
+  ConnectIoPanel(W());
   Click("cmdVdraw_7");
   DrawBox(40, 60);
   QTest::mouseDClick(Area(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));

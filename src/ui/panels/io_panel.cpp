@@ -731,13 +731,13 @@ frmVio* frmVio::Open(Store& store, Settings& settings, IoMemory& memory, SoundCu
   return panel;
 }
 
-void ConnectIoPanel(frmVexo& window, IoMemory& memory) {
+void ConnectIoPanel(frmVexo& window) {
   frmVexo* w = &window;
-  window.openers().ioPanel = [w, &memory](bool save) {
+  window.openers().ioPanel = [w](bool save) {
     Program& program = w->program();
     // The panel may outlive the window at the end of the run.
     QPointer<frmVexo> main(w);
-    frmVio::Open(program.store, program.settings, memory, w->Cues(), save, w,
+    frmVio::Open(program.store, program.settings, program.ioMemory, w->Cues(), save, w,
                  {[main] {
                     if (main) main->RedrawNeeded();
                   },

@@ -172,9 +172,8 @@ class frmVio : public QWidget, public IoEnv {
 
 class frmVexo;
 
-// Makes the main window's Load and Save open the panel. memory keeps the
-// names and the export type from one opening to the next; it must outlive
-// the window.
-void ConnectIoPanel(frmVexo& window, IoMemory& memory);
+// Makes the main window's Load and Save open the panel, which keeps its names
+// and export type from one opening to the next in the program's ioMemory.
+void ConnectIoPanel(frmVexo& window);
 
 }  // namespace vexo

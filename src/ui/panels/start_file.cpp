@@ -25,10 +25,11 @@ class StartFileEnv : public IoEnv {
 
 }  // namespace
 
-void OpenDrawingAtStart(frmVexo& window, IoMemory& memory, const std::string& path) {
+void OpenDrawingAtStart(frmVexo& window, const std::string& path) {
   Program& program = window.program();
   StartFileEnv env(window);
-  const std::string message = LoadAtStart(program.store, program.settings, memory, env, path);
+  const std::string message =
+      LoadAtStart(program.store, program.settings, program.ioMemory, env, path);
   window.SetStatus(message);
   window.ShowObjectCount();
 }
