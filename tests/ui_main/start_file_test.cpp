@@ -10,30 +10,12 @@
 
 #include "files/native_file.h"
 #include "ui/panels/io_panel.h"
-#include "ui_main/main_fixture.h"
+#include "ui_main/io_panel_fixture.h"
 
 namespace vexo::test {
 namespace {
 
-class StartFileTest : public MainWindowTest {
- protected:
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    Start();
-    ConnectIoPanel(W());
-  }
-  void TearDown() override {
-    if (QWidget* p = TopLevel("frmVio")) p->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    MainWindowTest::TearDown();
-  }
-  frmVio* Panel() { return qobject_cast<frmVio*>(TopLevel("frmVio")); }
-  void AltKey(Qt::Key key) {
-    QTest::keyClick(Panel()->findChild<QWidget*>("txtViosave"), key, Qt::AltModifier);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-  }
-};
+using StartFileTest = IoPanelFixture;
 
 TEST_F(StartFileTest, ADamagedDrawingIsToldAndSavedBackWhole) {
   QTemporaryDir elsewhere;
