@@ -61,7 +61,6 @@ class frmVexo : public QWidget, public MainHost, public StartExitHost, public St
   // open.
   struct Openers {
     std::function<void()> stringPanel;
-    std::function<void()> closeStringPanel;
     std::function<void()> preview;
     std::function<void()> optionPanel;
     std::function<void(bool save)> ioPanel;
@@ -88,7 +87,6 @@ class frmVexo : public QWidget, public MainHost, public StartExitHost, public St
   void LayoutWindow();
 
   bool Unloaded() const { return startExit_.Unloaded(); }
-  QRect PlacedFrame() const { return placedFrame_; }
 
   // MainHost
   Surface& Area() override;
@@ -164,7 +162,6 @@ class frmVexo : public QWidget, public MainHost, public StartExitHost, public St
   void SlideUsageArea(SlideFrame (*frame)(int H, int k), int H);
   void SetUsageFont(std::u16string_view logicalName);
   void FrameOff();
-  void ForwardKeys(QWidget* w);
   // The recovery file: the question at start, then the autosave timer.
   void StartRecovery();
   void PlaceWindow();
@@ -188,7 +185,6 @@ class frmVexo : public QWidget, public MainHost, public StartExitHost, public St
   LayoutSizes sizes_;
   bool started_ = false;
   bool sliding_ = false;
-  const QEvent* lastKey_ = nullptr;
   QTimer* recoveryTimer_ = nullptr;
   bool keepRecovery_ = false;  // ended by the close box with unsaved changes
 

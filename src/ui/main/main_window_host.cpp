@@ -171,7 +171,6 @@ void frmVexo::StringPanelReady() {
 }
 
 void frmVexo::CloseStringPanel() {
-  if (openers_.closeStringPanel) openers_.closeStringPanel();
   if (stringPanel_) stringPanel_->close();
 }
 
