@@ -9,6 +9,7 @@
 #include "ui/main/demo_run.h"
 #include "ui/main/panel_openers.h"
 #include "ui/panels/color_panel.h"
+#include "ui/panels/io_panel.h"
 #include "ui/panels/option_panel.h"
 #include "ui/panels/preview_panel.h"
 #include "ui_main/main_fixture.h"
@@ -109,6 +110,28 @@ TEST_F(PanelsTest, ViewOpensOnePreviewAndItsClosingGivesTheButtonBack) {
   preview->close();
   Settle();
   EXPECT_TRUE(Find<QPushButton>("cmdVpre")->isEnabled());
+}
+
+// The option, colour and input and output panels play the window's cues and
+// reach into it: none of them may be left behind when it goes.
+TEST_F(PanelsTest, NoPanelOutlivesTheMainWindow) {
+  NotFirstRun();
+  StartWithPanels();
+  ConnectIoPanel(W());
+  Click("cmdVhelp_1");
+  QWidget* option = TopLevel("frmVoption");
+  ASSERT_NE(option, nullptr);
+  QTest::mouseClick(option->findChild<QPushButton*>("cmdVcolor"), Qt::LeftButton);
+  ASSERT_NE(frmVcolor::Current(), nullptr);
+  Click("cmdVfileload");
+  ASSERT_NE(TopLevel("frmVio"), nullptr);
+  window_.reset();
+  Settle();
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    EXPECT_FALSE(qobject_cast<frmVoption*>(w) || qobject_cast<frmVcolor*>(w) ||
+                 qobject_cast<frmVio*>(w))
+        << w->objectName().toStdString();
+  }
 }
 
 TEST_F(PanelsTest, EnergizeColoursTheAreaAndTheSamplesAndRedraws) {

@@ -28,7 +28,10 @@
 #include "ui/main/usage_text.h"
 #include "ui/panels/alert_panel.h"
 #include "ui/panels/closing_panel.h"
+#include "ui/panels/color_panel.h"
+#include "ui/panels/io_panel.h"
 #include "ui/panels/opening_panel.h"
+#include "ui/panels/option_panel.h"
 #include "ui/panels/panel_support.h"
 #include "ui/panels/version_panel.h"
 
@@ -118,10 +121,13 @@ frmVexo::frmVexo(Program& program, ProgramPlaces places)
 
 frmVexo::~frmVexo() {
   if (program_.store.observer == this) program_.store.observer = nullptr;
-  // The version and alert panels are windows of their own that play this
-  // window's cues when they close: they must not outlive it.
+  // These panels are windows of their own that play this window's cues (and
+  // the colour panel reaches into its drawing area): they must not outlive it.
   for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (qobject_cast<frmVver*>(w) || qobject_cast<frmVok*>(w)) delete w;
+    if (qobject_cast<frmVver*>(w) || qobject_cast<frmVok*>(w) || qobject_cast<frmVoption*>(w) ||
+        qobject_cast<frmVcolor*>(w) || qobject_cast<frmVio*>(w)) {
+      delete w;
+    }
   }
   // Taken down without the unload path and without a crash: what this run
   // wrote is not a drawing to offer at the next start.
