@@ -66,14 +66,15 @@ class MainCommands {
   void DrawingRead(bool replaced, bool whole);
   void DrawingSaved();
 
+  // Redraw after a change of view, with the marks back.
+  void RedrawWithMarks();
+
  private:
   // The usage text of the command, when the usage area is open.
   void UsageFirst(Command code);
   void Refuse();
   // Marks of the level in invert mode; returns how many objects were marked.
   int ShowMarks(int level);
-  // Redraw after a change of view, with the marks back.
-  void RedrawWithMarks();
   void MovePointCursor(float dx, float dy, int shift);
   // The picture after the figure changed under the command: redrawn, with
   // the marks back and the extents as the store holds them.

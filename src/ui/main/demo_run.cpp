@@ -158,8 +158,7 @@ void RunDemo(frmVexo& window) {
     if (w) w->show();
   }
   delete columnView;
-  window.RedrawNeeded();
-  window.Commands().Gestures().RestoreMarks();
+  window.Commands().RedrawWithMarks();
   window.SetStatus("");
 }
 

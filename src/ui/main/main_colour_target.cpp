@@ -40,8 +40,7 @@ void MainColourTarget::SetAreaForeColor(Rgb c) {
 void MainColourTarget::SetGridPen(Rgb c) { window_.State().grid.GridPen = c; }
 
 void MainColourTarget::RedrawArea() {
-  window_.RedrawNeeded();
-  window_.Commands().Gestures().RestoreMarks();
+  window_.Commands().RedrawWithMarks();
 }
 
 }  // namespace vexo

@@ -484,10 +484,8 @@ void frmVexo::LayoutWindow() {
   picVexo_->FitSurface();
   rulerH_->FitSurface();
   rulerV_->FitSurface();
-  RedrawAll(program_.store, program_.settings, picVexo_->Surface(), state_.grid);
-  AreaChanged();
+  commands_.RedrawWithMarks();
   DrawRulers();
-  commands_.Gestures().RestoreMarks();
 }
 
 void frmVexo::resizeEvent(QResizeEvent* e) {
@@ -724,10 +722,8 @@ void frmVexo::CloseUsageArea() {
   cues_.CloseCue();
   picVexo_->FitSurface();
   rulerV_->FitSurface();
-  RedrawAll(program_.store, program_.settings, picVexo_->Surface(), state_.grid);
-  AreaChanged();
+  commands_.RedrawWithMarks();
   DrawRulers();
-  commands_.Gestures().RestoreMarks();
 }
 
 void frmVexo::ShowUsage(Command code) {

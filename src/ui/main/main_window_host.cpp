@@ -201,9 +201,7 @@ void frmVexo::OpenIoPanel(bool save) {
     // once more so that it shows exactly what is saved.
     const ScreenTwips screen = PrimaryScreenTwips();
     MeasureExtents(program_.store, program_.settings, screen.width, screen.height);
-    RedrawAll(program_.store, program_.settings, picVexo_->Surface(), state_.grid);
-    AreaChanged();
-    commands_.Gestures().RestoreMarks();
+    commands_.RedrawWithMarks();
   }
   if (!openers_.ioPanel) return;
   cmdVfileload_->setEnabled(false);
