@@ -29,13 +29,6 @@ constexpr ExportTypeRow kExportTypeRows[] = {
 
 constexpr const char* kNativeExtension = ".vxg";
 
-// How much of a file that could not be read whole came in.
-std::string ObjectsInput(int count) {
-  if (count == 0) return "no object was input.";
-  if (count == 1) return "only the first object was input.";
-  return "only the first " + std::to_string(count) + " objects were input.";
-}
-
 constexpr const char* kButtonNames[kIoButtonCount] = {
     "picViold", "picVioapp", "picViosv", "picVioexp", "picViook", "picViocan", "picViodone"};
 constexpr char kButtonLetters[kIoButtonCount] = {'L', 'A', 'S', 'E', 'O', 'C', 'D'};
@@ -80,6 +73,12 @@ std::vector<std::string> ListDirectory(const std::string& dir, bool directories,
 }
 
 }  // namespace
+
+std::string ObjectsInput(int count) {
+  if (count == 0) return "no object was input.";
+  if (count == 1) return "only the first object was input.";
+  return "only the first " + std::to_string(count) + " objects were input.";
+}
 
 std::span<const ExportTypeRow> ExportTypeRows() { return kExportTypeRows; }
 

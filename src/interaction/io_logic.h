@@ -41,6 +41,9 @@ std::string JoinPath(const std::string& dir, const std::string& name);
 // point and exponent allowed) rounded down; no number reads as 0, and a
 // number beyond the int range reads as that range's end.
 int ScaleBoxValue(const std::string& text);
+// How much of a drawing that could not be read whole came in, as the end of
+// a message: "no object was input.", "only the first object was input.", ...
+std::string ObjectsInput(int count);
 
 // What the panel logic needs from its surroundings. The defaults do nothing,
 // so tests override only what they watch.

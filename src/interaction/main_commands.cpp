@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "interaction/cues.h"
+#include "interaction/io_logic.h"
 #include "interaction/main_host.h"
 #include "program/program.h"
 #include "render/render.h"
@@ -402,7 +403,6 @@ void MainCommands::RecoveryAnswered(bool yes) {
   host_.BusyPointer(true);
   history_.Record();
   const ReadResult r = recovery_.Restore(store);
-  const std::string count = std::to_string(r.objectsRead);
   std::string status = "Drawing Recovered!";
   switch (r.status) {
     case ReadResult::NotVexo:
@@ -410,8 +410,7 @@ void MainCommands::RecoveryAnswered(bool yes) {
       break;
     case ReadResult::CannotRead:
       if (r.objectsRead > 0) {
-        status = " " + name + " cannot be read to its end: only the first " + count +
-                 " objects were input.";
+        status = " " + name + " cannot be read to its end: " + ObjectsInput(r.objectsRead);
         break;
       }
       [[fallthrough]];
@@ -419,11 +418,11 @@ void MainCommands::RecoveryAnswered(bool yes) {
       status = " Cannot read " + name + "!";
       break;
     case ReadResult::Damaged:
-      status = " " + name + " is damaged: only the first " + count + " objects were input.";
+      status = " " + name + " is damaged: " + ObjectsInput(r.objectsRead);
       break;
     case ReadResult::Whole:
       if (r.stoppedFull) {
-        status = " " + name + " is too big: only the first " + count + " objects were input.";
+        status = " " + name + " is too big: " + ObjectsInput(r.objectsRead);
       }
       break;
   }

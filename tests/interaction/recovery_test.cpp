@@ -180,15 +180,25 @@ TEST_F(RecoveryAtStartTest, EngageLoadsTheDrawingAndLeavesItUnsaved) {
 }
 
 TEST_F(RecoveryAtStartTest, ADamagedFileIsReadAsFarAsItGoesAndSaidSo) {
-  std::string text = DrawingText(3);
-  text.resize(text.size() - 9);  // into the last box's nodes
-  LeaveFile(text);
-  commands.OfferRecovery();
-  commands.AlertAnswered(kAlertRecover, true);
-  EXPECT_EQ(program.store.ObjCount, 2);
-  EXPECT_TRUE(program.store.Dirty);
-  EXPECT_EQ(host.status, " `Vexo.rcv' is damaged: only the first 2 objects were input.");
-  EXPECT_TRUE(Played(Cue::Unable));
+  struct Case {
+    int boxes;
+    const char* status;
+  };
+  for (const Case& c : {Case{3, " `Vexo.rcv' is damaged: only the first 2 objects were input."},
+                        Case{2, " `Vexo.rcv' is damaged: only the first object was input."},
+                        Case{1, " `Vexo.rcv' is damaged: no object was input."}}) {
+    program.store.Reset();
+    cues.cues.clear();
+    std::string text = DrawingText(c.boxes);
+    text.resize(text.size() - 9);  // into the last box's nodes
+    LeaveFile(text);
+    commands.OfferRecovery();
+    commands.AlertAnswered(kAlertRecover, true);
+    EXPECT_EQ(program.store.ObjCount, c.boxes - 1) << c.boxes;
+    EXPECT_EQ(program.store.Dirty, c.boxes > 1) << c.boxes;
+    EXPECT_EQ(host.status, c.status);
+    EXPECT_TRUE(Played(Cue::Unable)) << c.boxes;
+  }
 }
 
 TEST_F(RecoveryAtStartTest, AFileThatIsNoDrawingIsPutAsideAndNothingIsLoaded) {
