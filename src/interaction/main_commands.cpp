@@ -393,8 +393,13 @@ void MainCommands::OfferRecovery() {
 void MainCommands::RecoveryAnswered(bool yes) {
   host_.SetWindowEnabled(true);
   if (!yes) {
-    recovery_.KeepAside();
-    host_.SetStatus("Drawing Put Aside");
+    if (recovery_.KeepAside()) {
+      host_.SetStatus("Drawing Put Aside");
+    } else {
+      // Left where it is, it is offered again at the next start.
+      cues_.Play(Cue::Unable);
+      host_.SetStatus(std::string(" Cannot put `") + kRecoveryName + "' aside!");
+    }
     host_.FocusArea();
     return;
   }

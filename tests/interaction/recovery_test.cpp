@@ -224,6 +224,20 @@ TEST_F(RecoveryAtStartTest, CancelKeepsTheFileAsideAndStartsEmpty) {
   EXPECT_TRUE(host.enabled);
 }
 
+TEST_F(RecoveryAtStartTest, CancelSaysSoWhenTheFileCannotBePutAside) {
+  // A directory in the way: no rename can replace it, whoever runs.
+  fs::create_directory(commands.Recovery().AsidePath());
+  vexo::testing::TempDir::Write(commands.Recovery().AsidePath() + "/keep", "x");
+  LeaveFile(DrawingText(2));
+  commands.OfferRecovery();
+  commands.AlertAnswered(kAlertRecover, false);
+  EXPECT_EQ(host.status, " Cannot put `Vexo.rcv' aside!");
+  EXPECT_TRUE(Played(Cue::Unable));
+  EXPECT_TRUE(fs::exists(commands.Recovery().Path()));
+  EXPECT_EQ(program.store.ObjCount, 0);
+  EXPECT_TRUE(host.enabled);
+}
+
 TEST_F(RecoveryAtStartTest, ZapAndSaveTakeTheFileAway) {
   for (int way = 0; way < 2; ++way) {
     AddBox(program.store, 10);
