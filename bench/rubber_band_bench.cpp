@@ -36,8 +36,13 @@ class BenchHost : public MainHost {
   void MoveStripMarkers(float, float) override {}
   void SamplesChanged() override {}
   void ShowAngleBox(bool) override {}
+  std::string AngleText() const override { return {}; }
+  void ShowNumberLabels(const std::string&, const std::string&) override {}
   void OpenStringPanel() override {}
   void CloseStringPanel() override {}
+  void OpenStringPanelForEdit(int) override {}
+  void StringPanelReady() override {}
+  long ScreenWidthTwips() const override { return 1920L * 15; }
   void OpenPreview() override {}
   void OpenVersionPanel() override {}
   void OpenOptionPanel() override {}
@@ -46,6 +51,8 @@ class BenchHost : public MainHost {
   void AskAlert(int) override {}
   void Unload() override {}
   void SetWindowEnabled(bool) override {}
+  bool PanelHoldsDrawing() const override { return false; }
+  bool CommandColumnEnabled() const override { return true; }
 };
 
 // 255 curves of 31 nodes across the page, one slot left for the figure.

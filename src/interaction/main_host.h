@@ -43,21 +43,21 @@ class MainHost {
   // picVangle with txtVangle showing the Rotate divisor, or hidden.
   virtual void ShowAngleBox(bool shown) = 0;
   // The text typed into txtVangle.
-  virtual std::string AngleText() const { return {}; }
+  virtual std::string AngleText() const = 0;
   // The Number inquiry's answer in lblVobj(0) and (1), kept until the next
   // object count refresh.
-  virtual void ShowNumberLabels(const std::string& /*first*/, const std::string& /*second*/) {}
+  virtual void ShowNumberLabels(const std::string& first, const std::string& second) = 0;
 
   // Windows opened by the commands.
   virtual void OpenStringPanel() = 0;
   virtual void CloseStringPanel() = 0;
   // The string panel opened on string object objIndex for an edit: accepted,
   // its text replaces the object's in place.
-  virtual void OpenStringPanelForEdit(int /*objIndex*/) {}
+  virtual void OpenStringPanelForEdit(int objIndex) = 0;
   // A string was placed: the string panel is enabled with its text box focused.
-  virtual void StringPanelReady() {}
+  virtual void StringPanelReady() = 0;
   // The screen's width in twips; it bounds the centre of a nearly straight arc.
-  virtual long ScreenWidthTwips() const { return 1920L * 15; }
+  virtual long ScreenWidthTwips() const = 0;
   virtual void OpenPreview() = 0;
   virtual void OpenVersionPanel() = 0;
   virtual void OpenOptionPanel() = 0;
@@ -70,10 +70,10 @@ class MainHost {
   virtual void SetWindowEnabled(bool enabled) = 0;
   // A panel is working on the drawing (loading or saving it, or asking a
   // question about it), so the figure must not change under it.
-  virtual bool PanelHoldsDrawing() const { return false; }
+  virtual bool PanelHoldsDrawing() const = 0;
   // False while the command column is disabled (the input and output panel is
   // open): the key handler's commands then stay out as the buttons do.
-  virtual bool CommandColumnEnabled() const { return true; }
+  virtual bool CommandColumnEnabled() const = 0;
 };
 
 }  // namespace vexo

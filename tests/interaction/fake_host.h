@@ -37,8 +37,13 @@ class FakeHost : public MainHost {
   void MoveStripMarkers(float, float) override {}
   void SamplesChanged() override {}
   void ShowAngleBox(bool) override {}
+  std::string AngleText() const override { return {}; }
+  void ShowNumberLabels(const std::string&, const std::string&) override {}
   void OpenStringPanel() override { calls.push_back("string"); }
   void CloseStringPanel() override {}
+  void OpenStringPanelForEdit(int) override {}
+  void StringPanelReady() override {}
+  long ScreenWidthTwips() const override { return 1920L * 15; }
   void OpenPreview() override { calls.push_back("preview"); }
   void OpenVersionPanel() override { calls.push_back("version"); }
   void OpenOptionPanel() override { calls.push_back("option"); }
@@ -47,6 +52,8 @@ class FakeHost : public MainHost {
   void AskAlert(int code) override { calls.push_back("alert " + std::to_string(code)); }
   void Unload() override { calls.push_back("unload"); }
   void SetWindowEnabled(bool e) override { enabled = e; }
+  bool PanelHoldsDrawing() const override { return false; }
+  bool CommandColumnEnabled() const override { return true; }
 };
 
 // Keeps the cues in order instead of playing them.
