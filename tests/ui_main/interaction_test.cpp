@@ -9,6 +9,7 @@
 #include "render/render.h"
 #include "platform/fonts.h"
 #include "ui/main/usage_text.h"
+#include "ui/panels/string_panel.h"
 
 namespace vexo::test {
 namespace {
@@ -297,12 +298,11 @@ TEST_F(MainWindowTest, JapaneseOptionShowsTheJapaneseTexts) {
 
 TEST_F(MainWindowTest, LaterWindowsOpenThroughTheirOpeners) {
   Start();
-  int demo = 0, preview = 0, option = 0, string = 0;
+  int demo = 0, preview = 0, option = 0;
   std::vector<bool> io;
   W().openers().demo = [&] { ++demo; };
   W().openers().preview = [&] { ++preview; };
   W().openers().optionPanel = [&] { ++option; };
-  W().openers().stringPanel = [&] { ++string; };
   W().openers().ioPanel = [&](bool save) { io.push_back(save); };
   QTest::mouseDClick(Find<QWidget>("imgVjunk_1"), Qt::LeftButton);
   EXPECT_EQ(demo, 1);
@@ -331,7 +331,8 @@ TEST_F(MainWindowTest, LaterWindowsOpenThroughTheirOpeners) {
   EXPECT_EQ(option, 1);
   EXPECT_FALSE(Find<QWidget>("cmdVhelp_1")->isEnabled());
   Click("cmdVdraw_8");
-  EXPECT_EQ(string, 1);
+  ASSERT_NE(W().StringPanel(), nullptr);
+  EXPECT_TRUE(W().StringPanel()->isVisible());
   EXPECT_TRUE(W().State().CommandBusy);
 }
 

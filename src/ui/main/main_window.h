@@ -60,7 +60,6 @@ class frmVexo : public QWidget, public MainHost, public StartExitHost, public St
   // means the window does not exist yet and the command stops where it would
   // open.
   struct Openers {
-    std::function<void()> stringPanel;
     std::function<void()> preview;
     std::function<void()> optionPanel;
     std::function<void(bool save)> ioPanel;

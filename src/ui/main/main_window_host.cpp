@@ -156,13 +156,7 @@ void frmVexo::ShowNumberLabels(const std::string& first, const std::string& seco
   lblVobj_[1]->setText(QString::fromStdString(second));
 }
 
-void frmVexo::OpenStringPanel() {
-  if (openers_.stringPanel) {
-    openers_.stringPanel();
-    return;
-  }
-  MakeStringPanel()->OpenForNew();
-}
+void frmVexo::OpenStringPanel() { MakeStringPanel()->OpenForNew(); }
 
 void frmVexo::OpenStringPanelForEdit(int objIndex) { MakeStringPanel()->OpenForEdit(objIndex); }
 
