@@ -136,7 +136,7 @@ class MainWindowTest : public ::testing::Test {
 
   QImage AreaImage() { return W().AreaView()->Surface().Image().copy(); }
 
-  // The alert panel now open, or null.
+  // The visible top-level window of that name, or null.
   static QWidget* TopLevel(const char* name) {
     for (QWidget* w : QApplication::topLevelWidgets()) {
       if (w->objectName() == name && w->isVisible()) return w;
