@@ -43,14 +43,8 @@ void frmVexo::SetStatus(const std::string& text) {
   const QString caption = QString::fromStdString(text);
   // The stand-in for Arial is wider than Arial: a long text is narrowed until
   // it fits the label instead of losing its ends.
-  QFont f = lblVexo_->font();
   const int room = lblVexo_->contentsRect().width();
-  int stretch = QFont::Unstretched;
-  f.setStretch(stretch);
-  while (stretch > QFont::UltraCondensed && QFontMetrics(f).horizontalAdvance(caption) > room) {
-    stretch -= 4;
-    f.setStretch(stretch);
-  }
+  const QFont f = NarrowedToFit(lblVexo_->font(), caption, room, QFont::UltraCondensed);
   lblVexo_->setFont(f);
   // A message longer than the label (a file's outcome, say) shows its start,
   // where the name is, and all of it under the pointer.

@@ -539,13 +539,7 @@ void frmVio::Refresh() {
   // its middle, so that the end still shows, and the whole text is the tip.
   const QString message = Q(l.Message());
   const int room = lblVio_[0]->contentsRect().width();
-  QFont f = lblVio_[0]->font();
-  int stretch = QFont::Unstretched;
-  f.setStretch(stretch);
-  while (stretch > QFont::SemiCondensed && QFontMetrics(f).horizontalAdvance(message) > room) {
-    stretch -= 4;
-    f.setStretch(stretch);
-  }
+  const QFont f = NarrowedToFit(lblVio_[0]->font(), message, room, QFont::SemiCondensed);
   lblVio_[0]->setFont(f);
   const QString shown = QFontMetrics(f).elidedText(message, Qt::ElideMiddle, room);
   lblVio_[0]->setText(shown);

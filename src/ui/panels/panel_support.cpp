@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QGuiApplication>
 #include <QLinearGradient>
@@ -129,5 +130,15 @@ void RunProgressDots(QWidget* panel, QLabel* label, const BusyDelayFn& busyDelay
   }
 }
 
+
+QFont NarrowedToFit(QFont font, const QString& text, int room, int narrowest) {
+  int stretch = QFont::Unstretched;
+  font.setStretch(stretch);
+  while (stretch > narrowest && QFontMetrics(font).horizontalAdvance(text) > room) {
+    stretch -= 4;
+    font.setStretch(stretch);
+  }
+  return font;
+}
 
 }  // namespace vexo

@@ -8,6 +8,7 @@
 
 #include "platform/twips.h"
 
+class QFont;
 class QLabel;
 class QWidget;
 class QString;
@@ -53,6 +54,11 @@ QLabel* BuildStartEndPanel(QWidget* w, const char* name, const char* caption,
 // events run every step. Stops when the panel goes meanwhile.
 void RunProgressDots(QWidget* panel, QLabel* label, const BusyDelayFn& busyDelay, int steps,
                      int pausesPerStep, int stepsPerDot);
+
+// font narrowed in steps of 4 stretch units, down to narrowest at most, until
+// text fits in room pixels (our stand-in fonts are wider than the ones the
+// lines were measured for).
+QFont NarrowedToFit(QFont font, const QString& text, int room, int narrowest);
 
 // Runs the pause n times.
 void Pause(const BusyDelayFn& busyDelay, int n);
