@@ -55,7 +55,6 @@ class frmVcolor : public QWidget {
             UniformRandom random = {});
   ~frmVcolor() override;
 
-  const ColourBars& Bars() const { return bars_; }
   // Moves bar i as the user would.
   void SetBar(int i, int position);
   // A click on ENERGIZE.

@@ -36,7 +36,6 @@ class IoPictureButton : public QWidget {
 
  public:
   IoPictureButton(QWidget* parent, IoButton role);
-  IoButton Role() const { return role_; }
   void SetFramed(bool framed);
   bool Framed() const { return framed_; }
 
