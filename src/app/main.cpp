@@ -71,6 +71,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (DisplayMissing(argc, argv)) {
+    // Bad usage is told as such, display or not.
+    const vexo::WindowArgs early = vexo::ParseWindowArgs(argc, argv);
+    if (!early.wrong.empty()) return vexo::RefuseWindowArgs(early);
     std::fputs(kNoDisplay, stderr);
     return 1;
   }

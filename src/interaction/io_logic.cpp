@@ -75,8 +75,6 @@ std::vector<std::string> ListDirectory(const std::string& dir, bool directories,
 }  // namespace
 
 std::string ObjectsInput(int count) {
-  if (count == 0) return "no object was input.";
-  if (count == 1) return "only the first object was input.";
   return "only the first " + std::to_string(count) + " objects were input.";
 }
 

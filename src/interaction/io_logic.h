@@ -42,7 +42,8 @@ std::string JoinPath(const std::string& dir, const std::string& name);
 // number beyond the int range reads as that range's end.
 int ScaleBoxValue(const std::string& text);
 // How much of a drawing that could not be read whole came in, as the end of
-// a message: "no object was input.", "only the first object was input.", ...
+// a message: "only the first N objects were input.", the same words for
+// every N, as the stored messages have them.
 std::string ObjectsInput(int count);
 
 // What the panel logic needs from its surroundings. The defaults do nothing,

@@ -36,14 +36,18 @@ TEST(WindowCommandLine, RefusedWithTheUsageText) {
   for (const Row& row :
        {Row{"a.vxg b.vxg", "give one drawing to open, not 2"}, Row{"-x a.vxg", "unknown option -x"},
         Row{"--versio", "unknown option --versio"}}) {
-    SCOPED_TRACE(row.args);
-    TempDir dir;
-    // Offscreen, so a window that opened by mistake would keep the test waiting.
-    const Outcome r = RunVexo(dir, "QT_QPA_PLATFORM=offscreen", row.args);
-    EXPECT_EQ(r.code, 2);
-    EXPECT_NE(r.err.find(std::string("vexo: ") + row.reason + "\n"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("vexo [FILE.vxg]"), std::string::npos) << r.err;
-    EXPECT_FALSE(std::filesystem::exists(dir.File("Vexo.ini")));
+    // Offscreen, so a window that opened by mistake would keep the test
+    // waiting; and with no display at all, where bad usage still comes first.
+    for (const char* env : {"QT_QPA_PLATFORM=offscreen", "QT_QPA_PLATFORM=xcb"}) {
+      SCOPED_TRACE(std::string(row.args) + " with " + env);
+      TempDir dir;
+      const Outcome r = RunVexo(dir, env, row.args);
+      EXPECT_EQ(r.code, 2);
+      EXPECT_NE(r.err.find(std::string("vexo: ") + row.reason + "\n"), std::string::npos)
+          << r.err;
+      EXPECT_NE(r.err.find("vexo [FILE.vxg]"), std::string::npos) << r.err;
+      EXPECT_FALSE(std::filesystem::exists(dir.File("Vexo.ini")));
+    }
   }
 }
 

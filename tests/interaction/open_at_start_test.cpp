@@ -51,14 +51,14 @@ TEST(LoadAtStart, SaysWhatTheReaderFoundAndReadiesThePanelForTheFile) {
   const Case cases[] = {
       {"a good drawing", kTwoObjects, " `fig.vxg' is successfully input into memory.",
        Cue::Transfer, 2, false},
-      {"a damaged drawing", kCut, " `fig.vxg' is damaged: only the first object was input.",
+      {"a damaged drawing", kCut, " `fig.vxg' is damaged: only the first 1 objects were input.",
        Cue::Unable, 1, true},
       {"a foreign file", "P1\n2 2\n0 1 1 0\n", " `fig.vxg' is not a Vexo drawing.", Cue::Unable, 0,
        false},
       {"an empty file", "", " `fig.vxg' is not found.", Cue::Unable, 0, false},
       {"no file", nullptr, " `fig.vxg' is not found.", Cue::Unable, 0, false},
       {"more than the store holds", kTwoObjects,
-       " `fig.vxg' is too big: only the first object was input.", Cue::Unable, 1, true, 1},
+       " `fig.vxg' is too big: only the first 1 objects were input.", Cue::Unable, 1, true, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

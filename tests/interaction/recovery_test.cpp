@@ -185,8 +185,8 @@ TEST_F(RecoveryAtStartTest, ADamagedFileIsReadAsFarAsItGoesAndSaidSo) {
     const char* status;
   };
   for (const Case& c : {Case{3, " `Vexo.rcv' is damaged: only the first 2 objects were input."},
-                        Case{2, " `Vexo.rcv' is damaged: only the first object was input."},
-                        Case{1, " `Vexo.rcv' is damaged: no object was input."}}) {
+                        Case{2, " `Vexo.rcv' is damaged: only the first 1 objects were input."},
+                        Case{1, " `Vexo.rcv' is damaged: only the first 0 objects were input."}}) {
     program.store.Reset();
     cues.cues.clear();
     std::string text = DrawingText(c.boxes);

@@ -27,7 +27,7 @@ TEST_F(StartFileTest, ADamagedDrawingIsToldAndSavedBackWhole) {
   }
   cues_.clear();
   OpenDrawingAtStart(W(), file);
-  EXPECT_EQ(W().Status(), " `cut.vxg' is damaged: only the first object was input.");
+  EXPECT_EQ(W().Status(), " `cut.vxg' is damaged: only the first 1 objects were input.");
   EXPECT_EQ(cues_, std::vector<Cue>{Cue::Unable});
   EXPECT_EQ(S().ObjCount, 1);
   // Too long for the label: its start shows, and all of it under the pointer.

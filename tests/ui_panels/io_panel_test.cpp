@@ -455,9 +455,9 @@ TEST_F(IoPanelTest, LoadReportsWhatTheFileTurnedOutToBe) {
            Case{"cut", whole.substr(0, whole.size() - 4),
                 " `cut.vxg' is damaged: only the first 10 objects were input.", 10, true},
            Case{"first", before(" 1  2  2  2  1  2  0 ") + " 1  2  x",
-                " `first.vxg' is damaged: no object was input.", 0, true},
+                " `first.vxg' is damaged: only the first 0 objects were input.", 0, true},
            Case{"second", before(" 2  3  2  2  0  1  0 ") + " 2  3  x",
-                " `second.vxg' is damaged: only the first object was input.", 1, true},
+                " `second.vxg' is damaged: only the first 1 objects were input.", 1, true},
        }) {
     SCOPED_TRACE(c.file);
     store.Clear();
