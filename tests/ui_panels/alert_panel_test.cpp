@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -57,7 +58,8 @@ TEST_F(AlertPanelTest, EachUseShowsItsQuestionAndFixedTexts) {
     const char* question;
   };
   for (Case c : {Case{0, "All CLEAR?", "Clear All Memory?"}, Case{10, "Memory Full!", "Memory Full!"},
-                 Case{99, "DISCARD DATA?", "Self-Destruction?"}}) {
+                 Case{99, "DISCARD DATA?", "Self-Destruction?"},
+                 Case{20, "RECOVER DATA?", "Recover Unsaved Drawing?"}}) {
     SCOPED_TRACE(c.code);
     main.window.setEnabled(true);
     log.events.clear();
@@ -69,6 +71,9 @@ TEST_F(AlertPanelTest, EachUseShowsItsQuestionAndFixedTexts) {
     EXPECT_TRUE(p->isEnabled());
     auto label = [p](int i) { return p->findChild<QLabel*>(QString("lblVok_%1").arg(i))->text(); };
     EXPECT_EQ(label(0), c.question);
+    // The whole question shows: none of it is cut at the label's edges.
+    const QLabel* q = p->findChild<QLabel*>("lblVok_0");
+    EXPECT_LE(QFontMetrics(q->font()).horizontalAdvance(q->text()), q->contentsRect().width());
     EXPECT_EQ(label(12), "EMERGENCY   STATUS  REPORT");
     const char* words[] = {"STATUS", "DAMAGE", " ZAG", "ARC", " NODE",
                            "SECURE  DATA", "ABANDON", "DATA", "CUT ", "ZIG"};

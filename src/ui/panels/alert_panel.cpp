@@ -57,6 +57,16 @@ QPixmap AlertPicture(int size) {
   return pix;
 }
 
+// A question longer than its line is narrowed rather than losing its first
+// and last letters at the edges.
+void FitQuestion(QLabel* label) {
+  label->ensurePolished();
+  const QFont font = label->font();
+  label->setStyleSheet("color: rgb(255,40,40);");
+  label->setFont(
+      NarrowedToFit(font, label->text(), label->contentsRect().width(), QFont::UltraCondensed));
+}
+
 }  // namespace
 
 const AlertUse* FindAlertUse(int alertCode) {
@@ -152,6 +162,7 @@ frmVok::frmVok(SoundCues& cues, int alertCode, const QString& question, QWidget*
   makeLabel(0, "Warning", Twips(1260, 840, 3960, 540),
             "color: rgb(255,40,40); font: bold 16pt 'Arial';");
   labels_[0]->setText(question);
+  FitQuestion(labels_[0]);
 
   // Two rows of status words; the upper five change colour.
   static const char* const kWords[10] = {"STATUS", "DAMAGE", " ZAG",  "ARC", " NODE",
