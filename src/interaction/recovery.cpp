@@ -1,5 +1,9 @@
 #include "interaction/recovery.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <system_error>
 
@@ -18,6 +22,35 @@ std::string RecoveryPathFor(const std::string& settingsPath) {
 RecoveryFile::RecoveryFile(const Store& store, const History& history)
     : store_(store), history_(history) {}
 
+RecoveryFile::~RecoveryFile() { Unclaim(); }
+
+void RecoveryFile::SetPath(std::string path) {
+  Unclaim();
+  path_ = std::move(path);
+}
+
+bool RecoveryFile::Claim() {
+  if (lockFd_ >= 0) return true;
+  if (path_.empty()) return false;
+  fs::path dir = fs::path(path_).parent_path();
+  std::error_code ec;
+  if (dir.empty()) dir = fs::current_path(ec);
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    return false;
+  }
+  lockFd_ = fd;
+  return true;
+}
+
+void RecoveryFile::Unclaim() {
+  if (lockFd_ < 0) return;
+  ::close(lockFd_);
+  lockFd_ = -1;
+}
+
 std::string RecoveryFile::AsidePath() const {
   return (fs::path(path_).parent_path() / kRecoveryAsideName).string();
 }
@@ -29,6 +62,8 @@ bool RecoveryFile::Write(Clock::time_point now) {
   std::error_code ec;
   const fs::path dir = fs::path(path_).parent_path();
   if (!dir.empty()) fs::create_directories(dir, ec);
+  // Another program running beside this one keeps its own drawing there.
+  if (!Claim()) return false;
   // A failure keeps the last good file; the next try comes after the interval.
   std::string error;
   if (!WriteNativeFile(store_, path_, 100, error)) return false;
@@ -55,7 +90,7 @@ bool RecoveryFile::WriteNow(Clock::time_point now) {
 
 void RecoveryFile::Remove() {
   written_ = false;
-  if (path_.empty()) return;
+  if (path_.empty() || !Claim()) return;
   std::error_code ec;
   fs::remove(path_, ec);
 }
@@ -64,11 +99,12 @@ void RecoveryFile::RemoveOwn() {
   if (written_) Remove();
 }
 
-bool RecoveryFile::Offered() const { return !path_.empty() && !FileIsAbsent(path_); }
+bool RecoveryFile::Offered() { return !path_.empty() && !FileIsAbsent(path_) && Claim(); }
 
 ReadResult RecoveryFile::Restore(Store& store) const { return ReadNativeFile(store, path_, false); }
 
 bool RecoveryFile::KeepAside() const {
+  if (lockFd_ < 0) return false;
   std::error_code ec;
   fs::rename(path_, AsidePath(), ec);
   return !ec;

@@ -29,8 +29,11 @@ class RecoveryFile {
   static constexpr std::chrono::seconds kInterval{30};
 
   RecoveryFile(const Store& store, const History& history);
+  ~RecoveryFile();
+  RecoveryFile(const RecoveryFile&) = delete;
+  RecoveryFile& operator=(const RecoveryFile&) = delete;
 
-  void SetPath(std::string path) { path_ = std::move(path); }
+  void SetPath(std::string path);
   const std::string& Path() const { return path_; }
   std::string AsidePath() const;
 
@@ -47,8 +50,9 @@ class RecoveryFile {
   // Removes the file only when this run wrote it.
   void RemoveOwn();
 
-  // At start: a file left by a run that did not end normally.
-  bool Offered() const;
+  // At start: a file left by a run that did not end normally. A file that
+  // another running program keeps is not offered.
+  bool Offered();
   // Reads the offered file into the store as Load reads a drawing.
   ReadResult Restore(Store& store) const;
   // Moves the offered file aside to AsidePath, replacing an older one.
@@ -56,6 +60,10 @@ class RecoveryFile {
 
  private:
   bool Write(Clock::time_point now);
+  // Only one running program keeps the file of a directory: the first to
+  // take the lock on it. The lock goes with the process, a crash included.
+  bool Claim();
+  void Unclaim();
 
   const Store& store_;
   const History& history_;
@@ -64,6 +72,7 @@ class RecoveryFile {
   uint64_t writtenRevision_ = 0;
   bool triedOnce_ = false;
   Clock::time_point lastTry_{};
+  int lockFd_ = -1;
 };
 
 }  // namespace vexo

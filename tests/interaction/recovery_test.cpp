@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <sstream>
 
 #include "fake_host.h"
@@ -253,6 +254,34 @@ TEST_F(RecoveryAtStartTest, ZapAndSaveTakeTheFileAway) {
     }
     EXPECT_FALSE(fs::exists(commands.Recovery().Path())) << way;
   }
+}
+
+TEST_F(RecoveryAtStartTest, TheFileOfAnotherRunningProgramIsLeftToIt) {
+  // A program already running with an unsaved drawing, as when a second one
+  // is started from a file manager.
+  Store otherStore{255, 31};
+  History otherHistory{otherStore};
+  auto other = std::make_unique<RecoveryFile>(otherStore, otherHistory);
+  other->SetPath(commands.Recovery().Path());
+  AddBox(otherStore, 10);
+  otherHistory.Record();
+  ASSERT_TRUE(other->Tick(Clock::now()));
+  const std::string kept = vexo::testing::TempDir::Read(other->Path());
+
+  commands.OfferRecovery();
+  EXPECT_FALSE(Asked()) << "a drawing in use is no crash's leftover";
+  AddBox(program.store, 40);
+  AddBox(program.store, 70);
+  program.store.Dirty = true;
+  EXPECT_FALSE(commands.Recovery().Tick(Clock::now()));
+  commands.KillButton(1);
+  commands.AlertAnswered(0, true);
+  EXPECT_EQ(vexo::testing::TempDir::Read(other->Path()), kept);
+
+  // Gone without a normal end: the next start offers its drawing.
+  other.reset();
+  commands.OfferRecovery();
+  EXPECT_TRUE(Asked());
 }
 
 }  // namespace
