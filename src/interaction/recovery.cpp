@@ -105,8 +105,21 @@ ReadResult RecoveryFile::Restore(Store& store) const { return ReadNativeFile(sto
 
 bool RecoveryFile::KeepAside() const {
   if (lockFd_ < 0) return false;
+  const fs::path aside = AsidePath();
   std::error_code ec;
-  fs::rename(path_, AsidePath(), ec);
+  // A drawing put aside at an earlier start is the user's too: it moves on
+  // to the first free number instead of being overwritten.
+  if (fs::is_regular_file(aside, ec)) {
+    for (int n = 1; n < 1000; ++n) {
+      fs::path older = aside;
+      older += "." + std::to_string(n);
+      if (fs::exists(older, ec) || ec) continue;
+      fs::rename(aside, older, ec);
+      break;
+    }
+  }
+  ec.clear();
+  fs::rename(path_, aside, ec);
   return !ec;
 }
 

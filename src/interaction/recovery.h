@@ -55,7 +55,8 @@ class RecoveryFile {
   bool Offered();
   // Reads the offered file into the store as Load reads a drawing.
   ReadResult Restore(Store& store) const;
-  // Moves the offered file aside to AsidePath, replacing an older one.
+  // Moves the offered file aside to AsidePath; one put there before moves
+  // on to AsidePath + ".1" (or the next free number).
   bool KeepAside() const;
 
  private:

@@ -213,7 +213,10 @@ TEST_F(RecoveryAtStartTest, AFileThatIsNoDrawingIsPutAsideAndNothingIsLoaded) {
 }
 
 TEST_F(RecoveryAtStartTest, CancelKeepsTheFileAsideAndStartsEmpty) {
-  vexo::testing::TempDir::Write(commands.Recovery().AsidePath(), "an older one");
+  const std::string aside = commands.Recovery().AsidePath();
+  // Two earlier crashes, each drawing put aside.
+  vexo::testing::TempDir::Write(aside + ".1", "the first one");
+  vexo::testing::TempDir::Write(aside, "the second one");
   const std::string text = DrawingText(2);
   LeaveFile(text);
   commands.OfferRecovery();
@@ -221,7 +224,9 @@ TEST_F(RecoveryAtStartTest, CancelKeepsTheFileAsideAndStartsEmpty) {
   EXPECT_EQ(program.store.ObjCount, 0);
   EXPECT_FALSE(program.store.Dirty);
   EXPECT_FALSE(fs::exists(commands.Recovery().Path()));
-  EXPECT_EQ(vexo::testing::TempDir::Read(commands.Recovery().AsidePath()), text);
+  EXPECT_EQ(vexo::testing::TempDir::Read(aside), text);
+  EXPECT_EQ(vexo::testing::TempDir::Read(aside + ".1"), "the first one");
+  EXPECT_EQ(vexo::testing::TempDir::Read(aside + ".2"), "the second one");
   EXPECT_TRUE(host.enabled);
 }
 
