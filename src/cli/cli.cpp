@@ -205,8 +205,8 @@ int Convert(const Request& r) {
     case ReadResult::CannotRead: return Fail(r.in, "cannot read: " + read.detail);
     case ReadResult::NotVexo: return Fail(r.in, "not a Vexo drawing: " + read.detail);
     case ReadResult::Damaged:
-      return Fail(r.in,
-                  "damaged after " + std::to_string(read.objectsRead) + " objects: " + read.detail);
+      return Fail(r.in, "damaged after " + std::to_string(read.objectsRead) +
+                            (read.objectsRead == 1 ? " object: " : " objects: ") + read.detail);
     case ReadResult::Whole: break;
   }
   if (read.stoppedFull) {

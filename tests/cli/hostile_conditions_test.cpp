@@ -105,7 +105,7 @@ TEST_F(Hostile, ReaderUnreadableOrCutInputIsRefusedInOneLine) {
   } cases[] = {
       {"/proc/self/mem", "cannot read: Input/output error"},
       {cut,
-       "damaged after 1 objects: line 9: object 1: the last line has no line end, so the file "
+       "damaged after 1 object: line 9: object 1: the last line has no line end, so the file "
        "was cut"},
   };
   const std::string out = dir_.File("out");
