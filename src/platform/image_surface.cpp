@@ -5,6 +5,9 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "model/store.h"
 #include "platform/fonts.h"
@@ -447,6 +450,36 @@ void ImageSurface::Span(int y, double left, double right, double shift, uint32_t
   }
 }
 
+namespace {
+
+// Columns from..to of one row of a wide line (none when from > to). Copy mode
+// only stores: a read would wait for each row's memory.
+[[gnu::always_inline]] inline void WideSpan(uint32_t* px, int from, int to, bool invert,
+                                            uint32_t color) {
+  constexpr int kShortSpan = 8;
+  if (from > to) return;
+  if (to - from < kShortSpan) {
+    // A short span as a fixed number of writes, those past its end to a
+    // scratch word: a loop ending after a varying count, known only late,
+    // would be mispredicted on most rows.
+    uint32_t scratch = 0;
+    for (int k = 0; k < kShortSpan; ++k) {
+      const int x = from + k;
+      uint32_t* at = x <= to ? px + std::min(x, to) : &scratch;
+      if (invert)
+        *at ^= 0x00FFFFFFu;
+      else
+        *at = color;
+    }
+  } else if (invert) {
+    for (int x = from; x <= to; ++x) px[x] ^= 0x00FFFFFFu;
+  } else {
+    for (int x = from; x <= to; ++x) px[x] = color;
+  }
+}
+
+}  // namespace
+
 void ImageSurface::WideLine(double x0, double y0, double x1, double y1) {
   // The pen covers every pixel centre within half its width of the segment;
   // an even pen is centred between pixels, as the painter centres it.
@@ -473,8 +506,77 @@ void ImageSurface::WideLine(double x0, double y0, double x1, double y1) {
   const bool invert = mode_ == DrawMode::Invert;
   const uint32_t color = foreArgb_;
   uchar* const bits = Bits();
-  constexpr int kShortSpan = 8;
-  uint32_t scratch = 0;
+  const qsizetype stride = stride_;
+#if defined(__SSE2__)
+  if (band && ux != 0 && uy != 0) {
+    // The common slanted piece: two rows at a time and without a branch until
+    // the span is known, the same expressions as below in both lanes. The
+    // pieces and the band are chosen per row by masks instead of tests whose
+    // outcome, known late, would be mispredicted on most rows. Every quotient
+    // and root is finite here, and each span is clamped to the columns before
+    // it becomes a whole number.
+    const __m128d vInf = _mm_set1_pd(INFINITY), vNegInf = _mm_set1_pd(-INFINITY);
+    const __m128d vZero = _mm_setzero_pd(), vOne = _mm_set1_pd(1);
+    const __m128d vR2 = _mm_set1_pd(r2), vX0 = _mm_set1_pd(x0), vX1 = _mm_set1_pd(x1);
+    const __m128d vY0 = _mm_set1_pd(y0), vY1 = _mm_set1_pd(y1);
+    const __m128d vUx = _mm_set1_pd(ux), vNegUy = _mm_set1_pd(-uy);
+    const __m128d vAcross0 = _mm_set1_pd(across0), vAlong0 = _mm_set1_pd(along0);
+    const __m128d vUy = _mm_set1_pd(uy), vLength = _mm_set1_pd(length);
+    const __m128d vNegR = _mm_set1_pd(-r), vR = _mm_set1_pd(r);
+    const __m128d vOx = _mm_set1_pd(ox);
+    // Spans in the shape's own pixels clamped so that, with ox added back,
+    // from lies in 0..width and to in -1..lastColumn.
+    const __m128d vLeftLo = _mm_set1_pd(-ox), vLeftHi = _mm_set1_pd(lastColumn + 1 - ox);
+    const __m128d vRightLo = _mm_set1_pd(-1 - ox), vRightHi = _mm_set1_pd(lastColumn - ox);
+    // Floor of values within an int's range, as Floor has it.
+    auto floor2 = [&](__m128d v) {
+      const __m128d t = _mm_cvtepi32_pd(_mm_cvttpd_epi32(v));
+      return _mm_sub_pd(t, _mm_and_pd(_mm_cmpgt_pd(t, v), vOne));
+    };
+    auto select = [](__m128d mask, __m128d yes, __m128d no) {
+      return _mm_or_pd(_mm_and_pd(mask, yes), _mm_andnot_pd(mask, no));
+    };
+    for (double y = top; y <= bottom; y += 2) {
+      const __m128d vy = _mm_set_pd(y + 1, y);
+      const __m128d d0 = _mm_sub_pd(vy, vY0), d1 = _mm_sub_pd(vy, vY1);
+      // The round ends.
+      const __m128d h0 = _mm_sub_pd(vR2, _mm_mul_pd(d0, d0));
+      const __m128d h1 = _mm_sub_pd(vR2, _mm_mul_pd(d1, d1));
+      const __m128d in0 = _mm_cmpge_pd(h0, vZero), in1 = _mm_cmpge_pd(h1, vZero);
+      const __m128d s0 = _mm_sqrt_pd(_mm_max_pd(h0, vZero));
+      const __m128d s1 = _mm_sqrt_pd(_mm_max_pd(h1, vZero));
+      __m128d left = _mm_min_pd(select(in0, _mm_sub_pd(vX0, s0), vInf),
+                                select(in1, _mm_sub_pd(vX1, s1), vInf));
+      __m128d right = _mm_max_pd(select(in0, _mm_add_pd(vX0, s0), vNegInf),
+                                 select(in1, _mm_add_pd(vX1, s1), vNegInf));
+      // The band.
+      const __m128d a0 = _mm_add_pd(vAcross0, _mm_mul_pd(d0, vUx));
+      const __m128d p0 = _mm_div_pd(_mm_sub_pd(vNegR, a0), vNegUy);
+      const __m128d q0 = _mm_div_pd(_mm_sub_pd(vR, a0), vNegUy);
+      const __m128d a1 = _mm_add_pd(vAlong0, _mm_mul_pd(d0, vUy));
+      const __m128d p1 = _mm_div_pd(_mm_sub_pd(vZero, a1), vUx);
+      const __m128d q1 = _mm_div_pd(_mm_sub_pd(vLength, a1), vUx);
+      const __m128d f = _mm_max_pd(_mm_min_pd(p0, q0), _mm_min_pd(p1, q1));
+      const __m128d t = _mm_min_pd(_mm_max_pd(p0, q0), _mm_max_pd(p1, q1));
+      const __m128d inBand = _mm_cmple_pd(f, t);
+      left = _mm_min_pd(left, select(inBand, f, vInf));
+      right = _mm_max_pd(right, select(inBand, t, vNegInf));
+      // Pixels whose centres lie within [left, right], as whole columns.
+      left = _mm_min_pd(_mm_max_pd(left, vLeftLo), vLeftHi);
+      right = _mm_min_pd(_mm_max_pd(right, vRightLo), vRightHi);
+      const __m128d from = _mm_sub_pd(vOx, floor2(_mm_sub_pd(vZero, left)));
+      const __m128d to = _mm_add_pd(floor2(right), vOx);
+      alignas(16) int32_t spans[4];
+      _mm_store_si128(reinterpret_cast<__m128i*>(spans),
+                      _mm_unpacklo_epi32(_mm_cvttpd_epi32(from), _mm_cvttpd_epi32(to)));
+      uchar* const row = bits + static_cast<qsizetype>(y + oy) * stride;
+      WideSpan(reinterpret_cast<uint32_t*>(row), spans[0], spans[1], invert, color);
+      if (y + 1 <= bottom)
+        WideSpan(reinterpret_cast<uint32_t*>(row + stride), spans[2], spans[3], invert, color);
+    }
+    return;
+  }
+#endif
   for (double y = top; y <= bottom; ++y) {
     double left = INFINITY, right = -INFINITY;
     // The round ends.
@@ -528,26 +630,8 @@ void ImageSurface::WideLine(double x0, double y0, double x1, double y1) {
     const double l = std::max(Ceil(left) + ox, 0.0);
     const double rr = std::min(Floor(right) + ox, lastColumn);
     if (!(l <= rr)) continue;
-    uint32_t* px = reinterpret_cast<uint32_t*>(bits + static_cast<qsizetype>(y + oy) * stride_);
-    // Copy mode only stores: a read would wait for each row's memory.
-    const int from = static_cast<int>(l), to = static_cast<int>(rr);
-    if (to - from < kShortSpan) {
-      // A short span as a fixed number of writes, those past its end to a
-      // scratch word: a loop ending after a varying count, known only late,
-      // would be mispredicted on most rows.
-      for (int k = 0; k < kShortSpan; ++k) {
-        const int x = from + k;
-        uint32_t* at = x <= to ? px + std::min(x, to) : &scratch;
-        if (invert)
-          *at ^= 0x00FFFFFFu;
-        else
-          *at = color;
-      }
-    } else if (invert) {
-      for (int x = from; x <= to; ++x) px[x] ^= 0x00FFFFFFu;
-    } else {
-      for (int x = from; x <= to; ++x) px[x] = color;
-    }
+    WideSpan(reinterpret_cast<uint32_t*>(bits + static_cast<qsizetype>(y + oy) * stride),
+             static_cast<int>(l), static_cast<int>(rr), invert, color);
   }
 }
 
