@@ -163,6 +163,7 @@ void ImageSurface::SetUserScale(double sx, double sy) {
   if (!(sx > 0) || !(sy > 0) || !std::isfinite(sx) || !std::isfinite(sy)) return;
   scaleX_ = sx;
   scaleY_ = sy;
+  directThin_ = penWidth_ == 1 && scaleX_ == 1 && scaleY_ == 1;
   stateDirty_ = true;
 }
 
@@ -454,8 +455,8 @@ namespace {
 
 // Columns from..to of one row of a wide line (none when from > to). Copy mode
 // only stores: a read would wait for each row's memory.
-[[gnu::always_inline]] inline void WideSpan(uint32_t* px, int from, int to, bool invert,
-                                            uint32_t color) {
+template <bool kInvert>
+[[gnu::always_inline]] inline void WideSpanIn(uint32_t* px, int from, int to, uint32_t color) {
   constexpr int kShortSpan = 8;
   if (from > to) return;
   if (to - from < kShortSpan) {
@@ -463,19 +464,30 @@ namespace {
     // scratch word: a loop ending after a varying count, known only late,
     // would be mispredicted on most rows.
     uint32_t scratch = 0;
+#pragma GCC unroll 8
     for (int k = 0; k < kShortSpan; ++k) {
-      const int x = from + k;
-      uint32_t* at = x <= to ? px + std::min(x, to) : &scratch;
-      if (invert)
+      uint32_t* at = from + k <= to ? px + from + k : &scratch;
+      if constexpr (kInvert)
         *at ^= 0x00FFFFFFu;
       else
         *at = color;
     }
-  } else if (invert) {
-    for (int x = from; x <= to; ++x) px[x] ^= 0x00FFFFFFu;
   } else {
-    for (int x = from; x <= to; ++x) px[x] = color;
+    for (int x = from; x <= to; ++x) {
+      if constexpr (kInvert)
+        px[x] ^= 0x00FFFFFFu;
+      else
+        px[x] = color;
+    }
   }
+}
+
+[[gnu::always_inline]] inline void WideSpan(uint32_t* px, int from, int to, bool invert,
+                                            uint32_t color) {
+  if (invert)
+    WideSpanIn<true>(px, from, to, color);
+  else
+    WideSpanIn<false>(px, from, to, color);
 }
 
 }  // namespace
@@ -638,8 +650,8 @@ void ImageSurface::WideLine(double x0, double y0, double x1, double y1) {
 void ImageSurface::Line(float x0, float y0, float x1, float y1) {
   // The common case straight through (near also means finite); the rest
   // apart, so that this stays a small function a redraw calls cheaply.
-  if (penWidth_ == 1 && scaleX_ == 1 && scaleY_ == 1 && Near(x0) && Near(y0) && Near(x1) &&
-      Near(y1))
+  // The ends tested together: one branch, not four.
+  if (directThin_ && (Near(x0) & Near(y0) & Near(x1) & Near(y1)))
     ThinLineNear(x0, y0, x1, y1);
   else
     OtherLine(x0, y0, x1, y1);
@@ -925,6 +937,7 @@ void ImageSurface::SetPenWidth(int w) {
   w = std::clamp(w, 1, 1000);
   if (w == penWidth_) return;
   penWidth_ = w;
+  directThin_ = penWidth_ == 1 && scaleX_ == 1 && scaleY_ == 1;
   stateDirty_ = true;
 }
 

@@ -121,6 +121,8 @@ class ImageSurface : public Surface {
   uint32_t foreArgb_ = 0xFF000000u;  // fore_ as the image stores it
   DrawMode mode_ = DrawMode::Copy;
   int penWidth_ = 1;
+  // A one-pixel pen at full scale: Line's common case.
+  bool directThin_ = true;
   PenStyle pen_ = PenStyle::Solid;
   QFont font_;
   float printX_ = 0;
