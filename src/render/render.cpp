@@ -86,14 +86,16 @@ void DrawCurve(Store& store, const Settings& s, int o, Painter& p) {
     const Offset second =
         lastTriple ? CopyOffset(xk, yk, store.NodeX(o, j + 2), store.NodeY(o, j + 2)) : first;
     const float fm = static_cast<float>(m);
+    // Each piece starts where the one before ended: that point is worked out
+    // and taken into the extents once.
+    float ax = par.X(0 / fm), ay = par.Y(0 / fm);
+    store.ExtendBounds(ax, ay);
     for (int seg = 0; seg < segments; ++seg) {
-      const float t0 = static_cast<float>(seg) / fm;
       const float t1 = static_cast<float>(seg + 1) / fm;
-      const float ax = par.X(t0), ay = par.Y(t0);
       const float bx = par.X(t1), by = par.Y(t1);
       p.Line(ax, ay, bx, by, seg >= m ? second : first);
-      store.ExtendBounds(ax, ay);
       store.ExtendBounds(bx, by);
+      ax = bx, ay = by;
     }
   }
   p.ThinPen();
