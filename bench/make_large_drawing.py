@@ -26,6 +26,13 @@ def num(v):
 
 
 def main():
+    usage = __doc__.strip().splitlines()[-1]
+    if len(sys.argv) == 2 and sys.argv[1] in ("-h", "--help"):
+        print(usage)
+        return
+    if not 2 <= len(sys.argv) <= 5 or sys.argv[1].startswith("-"):
+        # Never a drawing written under the name of a mistyped option.
+        sys.exit(usage)
     out = sys.argv[1]
     count = int(sys.argv[2]) if len(sys.argv) > 2 else 20000
     ini = sys.argv[3] if len(sys.argv) > 3 else None
