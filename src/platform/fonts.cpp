@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
 
 namespace vexo {
 
@@ -48,9 +50,22 @@ Q_COREAPP_STARTUP_FUNCTION(SubstituteWindowsFamilies)
 }  // namespace
 
 QString FontFamilyFor(const std::string& logicalName) {
-  for (const QString& c : Candidates(logicalName))
-    if (Installed(c)) return c;
-  return {};
+  // Asking the font database goes through fontconfig's substitution each
+  // time, which cost more than drawing the strings of a full redraw; the
+  // installed fonts do not change while the program runs.
+  static std::mutex guard;
+  static std::map<std::string, QString> known;
+  const std::lock_guard<std::mutex> lock(guard);
+  if (const auto it = known.find(logicalName); it != known.end()) return it->second;
+  QString found;
+  for (const QString& c : Candidates(logicalName)) {
+    if (Installed(c)) {
+      found = c;
+      break;
+    }
+  }
+  known.emplace(logicalName, found);
+  return found;
 }
 
 bool ProbeJapaneseFont() { return !FontFamilyFor("ＭＳ 明朝").isEmpty(); }
