@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/store_builder.h"
 #include "consumer_fixture.h"
 #include "export/write_export.h"
 
@@ -116,13 +117,32 @@ TEST(TexCompile, EveryExportOfEveryKindInLatexWithEachOptionOff) {
   ctest::AddEveryKind(store, ctest::DefaultSettings());
   const std::vector<Variant> variants = {
       {"default settings", [](Settings&) {}},
-      {"Font Size Set off", [](Settings& s) { s.Xpt = false; }},
-      {"Style File off", [](Settings& s) { s.Eepicsup = s.Eepicarrow = false; }},
-      {"Arrow Head off", [](Settings& s) { s.Eepicarrow = false; }},
+      {"Font Size Expression \\large", [](Settings& s) { s.Xpt = false; }},
+      {"eepicsup.sty off", [](Settings& s) { s.Eepicsup = s.Eepicarrow = false; }},
+      {"Solid Arrow Head off", [](Settings& s) { s.Eepicarrow = false; }},
   };
   for (const ExportUse& use : kExports)
     CompileAndCompare(kLatex, use, store, variants, std::string("tex/latex-") + use.name, 0.88,
                       0.95);
+}
+
+// Nodes going up and down in steps where the tangents at the two ends of a
+// stretch are nearly parallel: curves.sty's own control point for such a
+// stretch lies a hundred chords away and overflows TeX's dimensions. The
+// dash-dot-dot curve is the one of tests/ui_main/full_page.vxg; the solid
+// thick one repeats the shape in another width. curves.sty draws the curve
+// smooth where the screen turns a corner at each node, so its ink lies up to
+// a couple of cells off the screen's along those stretches.
+TEST(TexCompile, CurvesBendingBackBetweenNodesWithNearlyParallelTangents) {
+  const std::string missing = Missing({"latex", "dvips", "gs", "timeout"});
+  if (!missing.empty()) GTEST_SKIP() << "not installed: " << missing;
+  Store store(16, 16);
+  testing::AddLine(store, kCurve, {{40, 70}, {120, 10}, {200, 80}, {290, 20}, {380, 70}}, 0, 3);
+  testing::AddLine(store, kCurve, {{40, 170}, {120, 110}, {200, 180}, {290, 120}}, 2, 0);
+  testing::AddLine(store, kBox, {{2, 2}, {420, 200}}, 0, 0);
+  for (const ExportUse& use : kExports)
+    CompileAndCompare(kLatex, use, store, {{"default settings", [](Settings&) {}}},
+                      std::string("tex/latex-bends-") + use.name, 0.88, 0.85);
 }
 
 TEST(TexCompile, JapaneseStringsInUplatexAndPlatex) {
@@ -133,7 +153,7 @@ TEST(TexCompile, JapaneseStringsInUplatexAndPlatex) {
   const std::vector<Variant> variants = {
       {"NTT JTeX font names", [](Settings&) {}},
       {"ASCII Japanese TeX font names", [](Settings& s) { s.NTTJTeX = false; }},
-      {"Font Size Set off", [](Settings& s) { s.Xpt = false; }},
+      {"Font Size Expression \\large", [](Settings& s) { s.Xpt = false; }},
   };
   for (const Engine* engine : {&kUplatex, &kPlatex})
     for (const ExportUse& use : kExports)
