@@ -27,6 +27,8 @@ class TikzWriter {
 
   void Write() {
     Line("% Output of vexo in TikZ format, for \\usepackage{tikz}");
+    Line("% \\hspace{" + Mm(f_.Width()) + "mm}");
+    Line("% \\vspace{" + Mm(f_.Height()) + "mm}");
     Line("\\begin{tikzpicture}[x=1mm,y=1mm,line cap=round,line join=round]");
     // The frame alone sets the picture's size, whatever the strings' glyphs do.
     Line("\\useasboundingbox (0,0) rectangle (" + Mm(f_.Width()) + "," + Mm(f_.Height()) + ");");

@@ -145,40 +145,48 @@ TEST(TexCompile, CurvesBendingBackBetweenNodesWithNearlyParallelTangents) {
                       std::string("tex/latex-bends-") + use.name, 0.88, 0.85);
 }
 
-// The width TeX gives each picture is the one its "% \\hspace{..mm}" line
-// announces (whole millimetres there), so a picture set in a box or beside
-// text takes the room the user left for it. A stray space at a line's end
-// inside PiCTeX's picture or before a LaTeX picture widens it by a
-// word space. The space after the file's last line is the caller's, as after
-// any \\input, and is taken off with \\unskip.
-TEST(TexCompile, PictureWidthIsTheOneItsFirstLinesGive) {
+// The size TeX gives each picture is the one its "% \\hspace{..mm}" and
+// "% \\vspace{..mm}" lines announce (whole millimetres in PiCTeX's), so a
+// picture set in a box or beside text takes the room the user left for it.
+// A stray space at a line's end inside PiCTeX's picture or before a LaTeX
+// picture widens it by a word space. The space after the file's last line is
+// the caller's, as after any \\input, and is taken off with \\unskip.
+TEST(TexCompile, PictureSizeIsTheOneItsFirstLinesGive) {
   const std::string missing = Missing({"latex", "timeout"});
   if (!missing.empty()) GTEST_SKIP() << "not installed: " << missing;
   Store store(512, 64);
   ctest::AddEveryKind(store, ctest::DefaultSettings());
   Settings s = ctest::DefaultSettings();
   ctest::ScreenPicture(store, s);
-  for (const ExportUse& use : kExports) {
+  std::vector<ExportUse> uses(std::begin(kExports), std::end(kExports));
+  uses.push_back({kExportTikz, "tikz", "\\usepackage{tikz}"});
+  for (const ExportUse& use : uses) {
     SCOPED_TRACE(use.name);
-    const std::string dir = ctest::KeptDir(std::string("tex/width-") + use.name);
+    const std::string dir = ctest::KeptDir(std::string("tex/size-") + use.name);
     std::filesystem::copy_file(std::string(VEXO_SOURCE_DIR) + "/data/tex/vexo.sty",
                                dir + "/vexo.sty");
     const std::string text = ctest::ExportText(store, s, use.type);
     const auto at = text.find("% \\hspace{");
     ASSERT_NE(at, std::string::npos) << text.substr(0, 200);
-    const double announced = std::stod(text.substr(at + 10));
+    const auto atV = text.find("% \\vspace{");
+    ASSERT_NE(atV, std::string::npos) << text.substr(0, 200);
+    const double announcedW = std::stod(text.substr(at + 10));
+    const double announcedH = std::stod(text.substr(atV + 10));
     ctest::WriteFile(dir + "/picture.tex", text);
     ctest::WriteFile(dir + "/doc.tex",
                      std::string("\\documentclass{article}\n") + use.packages +
                          "\n\\begin{document}\n\\setbox0\\hbox{\\input{picture}\\unskip}\n"
-                         "\\typeout{WIDTH=\\the\\wd0}\n\\end{document}\n");
+                         "\\typeout{WIDTH=\\the\\wd0}\\typeout{HEIGHT=\\the\\dimexpr\\ht0+\\dp0}\n"
+                         "\\end{document}\n");
     const ctest::Ran tex =
         ctest::RunIn(dir, "latex -interaction=nonstopmode -halt-on-error doc.tex");
     ASSERT_EQ(tex.status, 0) << FirstError(tex.out);
     const auto w = tex.out.find("WIDTH=");
     ASSERT_NE(w, std::string::npos) << tex.out;
-    const double mm = std::stod(tex.out.substr(w + 6)) * 25.4 / 72.27;
-    EXPECT_NEAR(mm, announced, 0.5);
+    const auto h = tex.out.find("HEIGHT=");
+    ASSERT_NE(h, std::string::npos) << tex.out;
+    EXPECT_NEAR(std::stod(tex.out.substr(w + 6)) * 25.4 / 72.27, announcedW, 0.5);
+    EXPECT_NEAR(std::stod(tex.out.substr(h + 7)) * 25.4 / 72.27, announcedH, 0.5);
   }
 }
 
