@@ -88,13 +88,16 @@ std::string ExportExtension(int exportType) {
 }
 
 std::string ForceExtension(const std::string& typed, const std::string& ext) {
-  const std::size_t p = typed.find('.');
+  // A typed path keeps its directories; only the file name is forced.
+  const std::size_t slash = typed.rfind('/');
+  const std::size_t p = typed.find('.', slash == std::string::npos ? 0 : slash + 1);
   if (p == std::string::npos) return typed + ext;
   if (typed.compare(p, std::string::npos, ext) == 0) return typed;
   return typed.substr(0, p) + ext;
 }
 
 std::string JoinPath(const std::string& dir, const std::string& name) {
+  if (!name.empty() && name.front() == '/') return name;  // a full path typed in the name box
   if (!dir.empty() && dir.back() == '/') return dir + name;
   return dir + "/" + name;
 }

@@ -23,10 +23,12 @@ TEST(IoNames, ForcingAndScaleBox) {
     const char* ext;
     const char* name;
   };
-  for (Force c : {Force{"figure", ".vxg", "figure.vxg"}, Force{"figure.txt", ".vxg", "figure.vxg"},
-                  Force{"a.b.vxg", ".vxg", "a.vxg"}, Force{"FIG.VXG", ".vxg", "FIG.vxg"},
-                  Force{"", ".vxg", ".vxg"}, Force{"fig.tex", ".gra", "fig.gra"},
-                  Force{"fig.gra", ".gra", "fig.gra"}}) {
+  for (Force c :
+       {Force{"figure", ".vxg", "figure.vxg"}, Force{"figure.txt", ".vxg", "figure.vxg"},
+        Force{"a.b.vxg", ".vxg", "a.vxg"}, Force{"FIG.VXG", ".vxg", "FIG.vxg"},
+        Force{"", ".vxg", ".vxg"}, Force{"fig.tex", ".gra", "fig.gra"},
+        Force{"fig.gra", ".gra", "fig.gra"}, Force{"/tmp/a.d/fig", ".vxg", "/tmp/a.d/fig.vxg"},
+        Force{"sub.d/fig.txt", ".tex", "sub.d/fig.tex"}}) {
     EXPECT_EQ(ForceExtension(c.typed, c.ext), c.name) << c.typed;
   }
   struct Scale {
@@ -40,6 +42,7 @@ TEST(IoNames, ForcingAndScaleBox) {
   }
   EXPECT_EQ(JoinPath("/", "a.vxg"), "/a.vxg");
   EXPECT_EQ(JoinPath("/tmp", "a.vxg"), "/tmp/a.vxg");
+  EXPECT_EQ(JoinPath("/home/u", "/tmp/a.vxg"), "/tmp/a.vxg");
 }
 
 // A path the panel sees as present but no reader can open.
