@@ -20,8 +20,7 @@ class CurvesWriter {
     Line("% Output of vexo in curves.sty format");
     out_ += PictureSizeComments(s_);
     Line("\\unitlength=.25mm");
-    // Outside the picture: the % keeps the line's end from setting a space before it.
-    Line("\\def\\Thicklines{\\linethickness{1.4pt}}%");
+    Line("\\def\\Thicklines{\\linethickness{1.4pt}}");
     out_ += BeginPictureLine(s_);
     Line("\\thinlines");
     Line("\\typeout{\\space\\space\\space curves.sty-pics exported by 'vexo'.}");

@@ -31,8 +31,7 @@ class PictexWriter {
     Line("\\setplotsymbol({\\fiverm .})");
     Line("\\setplotarea x from " + Round3Text(s_.BoxMinX, 1) + " to " + Round3Text(s_.BoxMaxX, 1) +
          ", y from 0 to " + Round3Text(h + 10, 1));
-    // The % keeps the line's end from setting a space at the picture's left.
-    Line("\\typeout{\\space\\space\\space Picture exported by 'vexo'.}%");
+    Line("\\typeout{\\space\\space\\space Picture exported by 'vexo'.}");
     out_ += BoldItalicFontLines();
     for (int o = 0; o < s_.ObjCount; ++o) Object(o);
     Line("%");

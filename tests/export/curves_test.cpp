@@ -22,7 +22,7 @@ const std::string kHeader100x40 = Lines({
     "% \\hspace{25mm}",
     "% \\vspace{12.5mm}",
     "\\unitlength=.25mm",
-    "\\def\\Thicklines{\\linethickness{1.4pt}}%",
+    "\\def\\Thicklines{\\linethickness{1.4pt}}",
     "\\begin{picture}(100,50)(0,-5)",
     "\\thinlines",
     "\\typeout{\\space\\space\\space curves.sty-pics exported by 'vexo'.}",

@@ -26,7 +26,7 @@ const std::string kHeader100x40 = Lines({
     "\\linethickness = .5pt",
     "\\setplotsymbol({\\fiverm .})",
     "\\setplotarea x from 0 to 100, y from 0 to 50",
-    "\\typeout{\\space\\space\\space Picture exported by 'vexo'.}%",
+    "\\typeout{\\space\\space\\space Picture exported by 'vexo'.}",
     "\\font\\FonttenBI=cmbxti10\\relax",
     "\\font\\FonttwlBI=cmbxti10 scaled \\magstep1\\relax",
 });
