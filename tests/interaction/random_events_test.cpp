@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iostream>
 #include <map>
 #include <random>
 #include <sstream>
@@ -28,7 +29,7 @@ namespace {
 
 class CarelessHost : public FakeHost {
  public:
-  CarelessHost() : FakeHost(840, 1188) {}
+  CarelessHost() : FakeHost(420, 594) {}
   std::string angleText = "4";
   std::string AngleText() const override { return angleText; }
   // The confirmation panel is modal: while it asks, only its answer comes.
@@ -144,14 +145,14 @@ class Careless {
   std::string Event() {
     std::ostringstream what;
     if (host.asked >= 0) {
-      const bool yes = Below(2) == 0;
+      const bool yes = Below(4) == 0;
       const int code = host.asked;
       host.asked = -1;
       what << "Answer(" << code << "," << yes << ")";
       commands.AlertAnswered(code, yes);
       return what.str();
     }
-    const int pick = Below(90);
+    const int pick = Below(100);
     if (pick < 8) {
       const int i = Below(10);
       what << "DrawButton(" << i << ")";
@@ -162,8 +163,8 @@ class Careless {
       static const char* kAngles[] = {"4", "4", "0", "-3", "x", "100000", "1e30", ""};
       host.angleText = kAngles[Below(8)];
       commands.EditButton(i);
-    } else if (pick < 17) {
-      const int i = Below(2);
+    } else if (pick < 16) {
+      const int i = Below(4) == 0 ? 1 : 0;
       what << "KillButton(" << i << ")";
       commands.KillButton(i);
     } else if (pick < 19) {
@@ -181,7 +182,16 @@ class Careless {
       const int i = Below(4);
       what << "ScrollDeck(" << i << ")";
       commands.ScrollDeck(i);
-    } else if (pick < 60) {
+    } else if (pick < 52) {
+      // A click, the commonest thing a user does on the area.
+      const auto [x, y] = Place();
+      const int button = Below(4) == 0 ? kRightButton : kLeftButton;
+      what << "Click(" << button << "," << x << "," << y << ")";
+      commands.Gestures().AreaMouseMove(0, 0, x, y);
+      commands.Gestures().AreaMouseDown(button, 0, x, y);
+      commands.Gestures().AreaMouseUp(button, 0, x, y);
+      held_ = 0;
+    } else if (pick < 80) {
       const auto [x, y] = Place();
       const int shift = Shift();
       const int kind = Below(10);
@@ -216,6 +226,17 @@ class Careless {
       commands.KeyCommand(key, shift);
     }
     return what.str();
+  }
+
+  // Calls before the last Clear no longer show; the record would grow without end.
+  void ForgetCovered() {
+    auto& calls = host.surface.calls;
+    for (std::size_t i = calls.size(); i-- > 0;) {
+      if (calls[i].op == RecordingSurface::Op::Clear) {
+        calls.erase(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(i));
+        break;
+      }
+    }
   }
 
   // Ends whatever is under way as the user would.
@@ -258,6 +279,7 @@ void Drive(const CarelessRun& run, int events) {
   std::vector<std::string> trail;
   for (int n = 0; n < events; ++n) {
     trail.push_back(u.Event());
+    if (n % 64 == 0) u.ForgetCovered();
     if (std::getenv("VEXO_RANDOM_TRACE")) {
       trail.back() += " -> ObjCount " + std::to_string(u.program.store.ObjCount) + " step " +
                       std::to_string(u.commands.UndoHistory().Position()) + "/" +
@@ -270,6 +292,9 @@ void Drive(const CarelessRun& run, int events) {
     }
   }
   u.EndCommand();
+  if (std::getenv("VEXO_RANDOM_TRACE")) {
+    std::cerr << "STAT ObjCount " << u.program.store.ObjCount << " steps " << u.commands.UndoHistory().StepCount() << " full " << u.program.store.MemoryFull << "\n";
+  }
   u.commands.RedrawWithMarks();
   RecordingSurface fresh(u.host.surface.Width(), u.host.surface.Height());
   RedrawAll(u.program.store, u.program.settings, fresh, u.state.grid);
