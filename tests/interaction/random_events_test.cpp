@@ -7,7 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
-#include <iostream>
+#include <cstdlib>
 #include <map>
 #include <random>
 #include <sstream>
@@ -292,14 +292,14 @@ void Drive(const CarelessRun& run, int events) {
     }
   }
   u.EndCommand();
-  if (std::getenv("VEXO_RANDOM_TRACE")) {
-    std::cerr << "STAT ObjCount " << u.program.store.ObjCount << " steps " << u.commands.UndoHistory().StepCount() << " full " << u.program.store.MemoryFull << "\n";
-  }
-  u.commands.RedrawWithMarks();
   RecordingSurface fresh(u.host.surface.Width(), u.host.surface.Height());
   RedrawAll(u.program.store, u.program.settings, fresh, u.state.grid);
   if (u.state.MarkLevel > 0) MarkAllNodes(u.program.store, fresh, u.state.MarkLevel);
-  EXPECT_TRUE(Picture(u.host.surface) == Picture(fresh)) << "picture differs from the store's";
+  // Ended, the command leaves no rubber band, cursor or mark behind.
+  EXPECT_TRUE(Picture(u.host.surface) == Picture(fresh))
+      << "picture after the end differs from the store's\nlast events:\n" << Tail(trail);
+  u.commands.RedrawWithMarks();
+  EXPECT_TRUE(Picture(u.host.surface) == Picture(fresh)) << "redrawn picture differs from the store's";
 
   const Snapshot end = Snapshot::Of(u.program.store);
   History& h = u.commands.UndoHistory();
@@ -322,6 +322,9 @@ void Drive(const CarelessRun& run, int events) {
 
 class RandomEventsTest : public ::testing::TestWithParam<CarelessRun> {};
 
+// More at home: VEXO_RANDOM_EVENTS=n events a run, VEXO_RANDOM_SEED=s in place
+// of each run's seed, VEXO_RANDOM_TRACE=1 to see the store and the history
+// after each of the events listed on a failure.
 TEST_P(RandomEventsTest, StoreStaysSoundAndPictureAndHistoryAgree) {
   int events = 3000;
   if (const char* e = std::getenv("VEXO_RANDOM_EVENTS")) events = std::atoi(e);
