@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <random>
@@ -323,13 +324,17 @@ void Drive(const CarelessRun& run, int events) {
 class RandomEventsTest : public ::testing::TestWithParam<CarelessRun> {};
 
 // More at home: VEXO_RANDOM_EVENTS=n events a run, VEXO_RANDOM_SEED=s in place
-// of each run's seed, VEXO_RANDOM_TRACE=1 to see the store and the history
+// of each run's seed, VEXO_RANDOM_STORE=objects,nodes for the small store's
+// size, VEXO_RANDOM_TRACE=1 to see the store and the history
 // after each of the events listed on a failure.
 TEST_P(RandomEventsTest, StoreStaysSoundAndPictureAndHistoryAgree) {
   int events = 3000;
   if (const char* e = std::getenv("VEXO_RANDOM_EVENTS")) events = std::atoi(e);
   CarelessRun run = GetParam();
   if (const char* s = std::getenv("VEXO_RANDOM_SEED")) run.seed = static_cast<uint32_t>(std::atoi(s));
+  if (const char* s = std::getenv("VEXO_RANDOM_STORE"); s && run.maxObject > 0) {
+    std::sscanf(s, "%d,%d", &run.maxObject, &run.maxNode);
+  }
   Drive(run, events);
 }
 
