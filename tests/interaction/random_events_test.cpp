@@ -160,9 +160,9 @@ class Careless {
       commands.DrawButton(i);
     } else if (pick < 15) {
       const int i = Below(9);
-      what << "EditButton(" << i << ")";
       static const char* kAngles[] = {"4", "4", "0", "-3", "x", "100000", "1e30", ""};
       host.angleText = kAngles[Below(8)];
+      what << "EditButton(" << i << ") angle \"" << host.angleText << "\"";
       commands.EditButton(i);
     } else if (pick < 16) {
       const int i = Below(4) == 0 ? 1 : 0;
