@@ -332,6 +332,9 @@ void MainCommands::ExitButton() {
     Refuse();
     return;
   }
+  // A figure half entered is dropped as any other command would drop it, so
+  // no trace stays and no node count is left for the next command to take.
+  if (state_.CurCommand != Command::None) gestures_.CancelCommand();
   state_.CurCommand = Command::None;
   area_.Tracking = false;
   host_.SetWindowEnabled(false);

@@ -572,5 +572,24 @@ TEST_F(DrawTest, ScrollingBeforeTheLastClickKeepsTheFirstPointOnThePage) {
   }
 }
 
+// Exit asked in the middle of a figure and answered no: the figure is gone
+// with its trace, and the next command does not take over its node count (a
+// rotation once committed an empty slot from it).
+TEST_F(DrawTest, ExitDeclinedDuringAFigureLeavesNoHalfFigure) {
+  commands.DrawButton(CodeOf(Command::Zigzag) - 1);
+  Click(L, 20, 20);
+  Click(R, 60, 40);  // an unsaved drawing, so Exit asks
+  Click(L, 100, 100);
+  Click(L, 150, 120);
+  Move(200, 90);
+  commands.ExitButton();
+  commands.AlertAnswered(99, false);
+  EXPECT_EQ(S().CurNode, 0);
+  ExpectCleanPicture();
+  commands.EditButton(2);  // Rotate
+  Click(R, 300, 300);
+  EXPECT_EQ(S().ObjCount, 1);
+}
+
 }  // namespace
 }  // namespace vexo::test
