@@ -48,12 +48,12 @@ const std::vector<CommandButton>& CommandButtonTable() {
 
 std::vector<QPushButton*> BuildCommandButtons(QWidget* parent, MainCommands& commands) {
   std::vector<QPushButton*> buttons;
-  for (const CommandButton& spec : CommandButtonTable()) {
-    auto* b = new QPushButton(spec.caption, parent);
-    b->setObjectName(spec.name);
+  for (const CommandButton& row : CommandButtonTable()) {
+    auto* b = new QPushButton(row.caption, parent);
+    b->setObjectName(row.name);
     b->setFocusPolicy(Qt::NoFocus);
-    PlaceTwips(b, spec.left, spec.top, spec.width, spec.height);
-    const auto clicked = spec.clicked;
+    PlaceTwips(b, row.left, row.top, row.width, row.height);
+    const auto clicked = row.clicked;
     QObject::connect(b, &QPushButton::clicked, parent, [&commands, clicked] { clicked(commands); });
     buttons.push_back(b);
   }
