@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <limits>
+#include <random>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -90,5 +92,35 @@ inline std::string Section(const std::string& text, const std::string& from) {
   if (e == std::string::npos || (e2 != std::string::npos && e2 < e)) e = e2;
   return text.substr(b, e == std::string::npos ? std::string::npos : e + 2 - b);
 }
+
+// Numbers for damaged stores: mostly ordinary page values, now and then one
+// that breaks careless arithmetic (signed zero, huge, subnormal, infinite,
+// not a number, surrogate and 16-bit codes). The same seed gives the same run.
+class RandomValues {
+ public:
+  explicit RandomValues(unsigned seed) : rng_(seed) {}
+
+  int Pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+
+  float Value() {
+    static constexpr float kSpecials[] = {0.0f,
+                                          -0.0f,
+                                          1e30f,
+                                          -1e30f,
+                                          std::numeric_limits<float>::max(),
+                                          std::numeric_limits<float>::denorm_min(),
+                                          std::numeric_limits<float>::infinity(),
+                                          std::numeric_limits<float>::quiet_NaN(),
+                                          55296.0f,
+                                          65535.0f,
+                                          300.0f};
+    constexpr int kCount = static_cast<int>(sizeof kSpecials / sizeof kSpecials[0]);
+    if (Pick(0, 8) == 0) return kSpecials[Pick(0, kCount - 1)];
+    return std::uniform_real_distribution<float>(-400.0f, 1600.0f)(rng_);
+  }
+
+ private:
+  std::mt19937 rng_;
+};
 
 }  // namespace vexo::testing

@@ -15,22 +15,9 @@ namespace vexo {
 namespace {
 
 TEST(ExportRobustness, RandomStoresFinishWithTheirTrailers) {
-  std::mt19937 rng(20261224);
-  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-  const float specials[] = {0.0f,
-                            -0.0f,
-                            1e30f,
-                            -1e30f,
-                            std::numeric_limits<float>::max(),
-                            std::numeric_limits<float>::denorm_min(),
-                            std::numeric_limits<float>::infinity(),
-                            std::numeric_limits<float>::quiet_NaN(),
-                            55296.0f,
-                            300.0f};
-  auto value = [&]() {
-    if (pick(0, 9) == 0) return specials[pick(0, 9)];
-    return std::uniform_real_distribution<float>(-400.0f, 1600.0f)(rng);
-  };
+  testing::RandomValues random(20261224);
+  auto pick = [&](int lo, int hi) { return random.Pick(lo, hi); };
+  auto value = [&] { return random.Value(); };
   const char* trailers[] = {"%,-1,graphics end,\r\nE,0,\r\n", "%\r\n\\endpicture}\r\n",
                             "%\r\n\\end{picture}\r\n", "%\r\n\\end{picture}\r\n",
                             "%\r\n\\end{picture}\r\n"};

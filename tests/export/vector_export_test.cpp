@@ -279,21 +279,9 @@ TEST(VectorExport, ARefusedFrameLeavesAnOldFileAsItWas) {
 }
 
 TEST(VectorExport, DamagedStoresGiveWholeDocumentsWithoutStrayNumbers) {
-  std::mt19937 rng(20261224);
-  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-  const float specials[] = {0.0f,
-                            -0.0f,
-                            1e30f,
-                            -1e30f,
-                            std::numeric_limits<float>::max(),
-                            std::numeric_limits<float>::infinity(),
-                            std::numeric_limits<float>::quiet_NaN(),
-                            55296.0f,
-                            65535.0f};
-  auto value = [&]() {
-    if (pick(0, 7) == 0) return specials[pick(0, 8)];
-    return std::uniform_real_distribution<float>(-400.0f, 1600.0f)(rng);
-  };
+  testing::RandomValues random(20261224);
+  auto pick = [&](int lo, int hi) { return random.Pick(lo, hi); };
+  auto value = [&] { return random.Value(); };
   static const std::regex kStray("nan|inf|[0-9]e[-+]?[0-9]");
   int written = 0;
   for (int round = 0; round < 200; ++round) {
