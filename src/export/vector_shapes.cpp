@@ -95,15 +95,9 @@ ArcShape ArcShapeOf(const Store& store, int o) {
 }
 
 void EllipseHalfAxes(float r, float aspect, float& hx, float& hy) {
-  if (aspect < 1) {
-    hx = r;
-    hy = r * aspect;
-  } else {
-    hx = r / aspect;
-    hy = r;
-  }
-  hx = std::fabs(hx);
-  hy = std::fabs(hy);
+  const HalfAxes h = EllipseAxes(r, aspect);
+  hx = std::fabs(h.x);
+  hy = std::fabs(h.y);
 }
 
 bool ShapeIsWritable(const Store& store, int o, const VectorFrame& f) {

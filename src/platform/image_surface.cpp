@@ -832,11 +832,8 @@ void ImageSurface::Oval(float cx, float cy, float rx, float ry) {
 void ImageSurface::Circle(float cx, float cy, float r) { Oval(cx, cy, r, r); }
 
 void ImageSurface::Ellipse(float cx, float cy, float r, float aspect) {
-  if (aspect < 1) {
-    Oval(cx, cy, r, r * aspect);
-  } else {
-    Oval(cx, cy, r / aspect, r);
-  }
+  const HalfAxes h = EllipseAxes(r, aspect);
+  Oval(cx, cy, h.x, h.y);
 }
 
 void ImageSurface::Arc(float cx, float cy, float r, float a0, float a1) {

@@ -113,11 +113,8 @@ void PdfSurface::Oval(float cx, float cy, float rx, float ry) {
 void PdfSurface::Circle(float cx, float cy, float r) { Oval(cx, cy, r, r); }
 
 void PdfSurface::Ellipse(float cx, float cy, float r, float aspect) {
-  if (aspect < 1) {
-    Oval(cx, cy, r, r * aspect);
-  } else {
-    Oval(cx, cy, r / aspect, r);
-  }
+  const HalfAxes h = EllipseAxes(r, aspect);
+  Oval(cx, cy, h.x, h.y);
 }
 
 void PdfSurface::Arc(float cx, float cy, float r, float a0, float a1) {

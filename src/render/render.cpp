@@ -204,16 +204,9 @@ void DrawObject(Store& store, const Settings& s, Surface& surface, int o, DrawPa
       const float cx = store.NodeX(o, 0), cy = store.NodeY(o, 0);
       const float r = store.NodeX(o, 2), a = store.NodeY(o, 2);
       surface.Ellipse(sx(cx), sy(cy), r, a);
-      float hx, hy;
-      if (a < 1) {
-        hx = r;
-        hy = r * a;
-      } else {
-        hx = r / a;
-        hy = r;
-      }
-      store.ExtendBounds(cx + hx, cy + hy);
-      store.ExtendBounds(cx - hx, cy - hy);
+      const HalfAxes h = EllipseAxes(r, a);
+      store.ExtendBounds(cx + h.x, cy + h.y);
+      store.ExtendBounds(cx - h.x, cy - h.y);
       surface.SetPenWidth(1);
       break;
     }

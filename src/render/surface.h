@@ -14,6 +14,17 @@ inline constexpr Rgb RgbOf(int r, int g, int b) { return r + 256 * g + 65536 * b
 enum class DrawMode { Copy, Invert };
 enum class PenStyle { Solid = 0, Dotted = 1, Dashed = 2, DashDot = 3 };
 
+// The half-axes of an ellipse given by radius and aspect, as every surface
+// and export draws it: aspect < 1 keeps r across and r * aspect down;
+// otherwise r down and r / aspect across.
+struct HalfAxes {
+  float x, y;
+};
+inline HalfAxes EllipseAxes(float r, float aspect) {
+  if (aspect < 1) return {r, r * aspect};
+  return {r / aspect, r};
+}
+
 class Surface {
  public:
   virtual ~Surface() = default;
@@ -28,7 +39,7 @@ class Surface {
   virtual void Circle(float cx, float cy, float r) = 0;
   // Counter-clockwise on the screen from a0 to a1 (radians, 0 towards +X).
   virtual void Arc(float cx, float cy, float r, float a0, float a1) = 0;
-  // aspect < 1: horizontal semi-axis r, vertical r*aspect; else vertical r, horizontal r/aspect.
+  // Half-axes as EllipseAxes gives them.
   virtual void Ellipse(float cx, float cy, float r, float aspect) = 0;
   virtual void Pixel(float x, float y) = 0;
   virtual void PixelColor(float x, float y, Rgb color) = 0;
