@@ -496,9 +496,30 @@ bool IoLogic::WriteExportNow() {
 
 bool IoLogic::ReadNative(bool append) {
   const std::string name = Quoted(memory_.NativeName);
+  // The slot at ObjCount may hold a figure being entered (or a string being
+  // placed); it moves with ObjCount instead of being overwritten by the file.
+  std::array<int16_t, 7> head{};
+  const int width = store_.MaxNode + 1;
+  std::vector<float> xs(static_cast<std::size_t>(width)), ys(xs.size());
+  const int from = store_.ObjCount;
+  const bool kept = store_.InRange(from);
+  if (kept) {
+    for (int k = 0; k < 7; ++k) head[static_cast<std::size_t>(k)] = store_.Head(from, k);
+    for (int i = 0; i < width; ++i) {
+      xs[static_cast<std::size_t>(i)] = store_.NodeX(from, i);
+      ys[static_cast<std::size_t>(i)] = store_.NodeY(from, i);
+    }
+  }
   env_.BusyPointer(true);
   const ReadResult r = ReadNativeFile(store_, NativePath(), append);
   env_.BusyPointer(false);
+  if (const int to = store_.ObjCount; kept && store_.InRange(to)) {
+    for (int k = 0; k < 7; ++k) store_.Head(to, k) = head[static_cast<std::size_t>(k)];
+    for (int i = 0; i < width; ++i) {
+      store_.NodeX(to, i) = xs[static_cast<std::size_t>(i)];
+      store_.NodeY(to, i) = ys[static_cast<std::size_t>(i)];
+    }
+  }
   switch (r.status) {
     case ReadResult::NotVexo:
       env_.PlayCue(Cue::Unable);
