@@ -6,6 +6,7 @@
 #include "export/number_texts.h"
 #include "export/tex_common.h"
 #include "model/geometry.h"
+#include "model/kinds.h"
 #include "numbers/number_format.h"
 
 namespace vexo {
@@ -70,21 +71,21 @@ class CurvesWriter {
         Line("\\put(" + Node(o, 0) + "){\\bigcircle{" + Round3Text(s_.NodeX(o, 2), 2) + "}}");
         break;
       case kArc: {
-        float angle = (s_.NodeY(o, 4) - s_.NodeY(o, 3)) * 180 / pi;
+        const ArcView a = ArcOf(s_, o);
+        float angle = (a.a1 - a.a0) * 180 / pi;
         if (angle < 0) angle = angle + 360;
-        const float x0 = s_.NodeX(o, 0);
-        const float y0 = s_.NodeY(o, 0);
-        const float x1 = s_.NodeX(o, 1);
-        const float y1 = s_.NodeY(o, 1);
+        const float x0 = a.x0;
+        const float y0 = a.y0;
+        const float x1 = a.cx;
+        const float y1 = a.cy;
         Line("\\put(" + Node(o, 1) + "){\\arc(" + Round3Text(x0 - x1, 1) + "," +
              Round3Text(y1 - y0, 1) + "){" + Round3Text(angle, 1) + "}}");
         break;
       }
       case kEllipse: {
-        const float R = s_.NodeX(o, 2);
-        const float q = s_.NodeY(o, 2);
-        const float r = q > 1 ? R / q : R;
-        Line("\\def\\yscale{" + NumberLayout(q) + "}");
+        const EllipseView e = EllipseOf(s_, o);
+        const float r = e.Axes().x;
+        Line("\\def\\yscale{" + NumberLayout(e.aspect) + "}");
         Line("\\put(" + Node(o, 0) + "){\\bigcircle{" + Round3Text(r, 2) + "}}");
         Line("\\def\\yscale{1}");
         break;

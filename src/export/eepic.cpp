@@ -7,6 +7,7 @@
 #include "export/number_texts.h"
 #include "export/tex_common.h"
 #include "model/geometry.h"
+#include "model/kinds.h"
 
 namespace vexo {
 
@@ -166,11 +167,12 @@ class EepicWriter {
 
   void Arc(int o) {
     const std::string p = emulated_ ? "%" : "";
-    float a0 = s_.NodeY(o, 3);
-    const float a1 = s_.NodeY(o, 4);
+    const ArcView arc = ArcOf(s_, o);
+    float a0 = arc.a0;
+    const float a1 = arc.a1;
     float a = a1 - a0;
     if (a < 0) a = a + 2 * pi;
-    const float r = s_.NodeX(o, 3);
+    const float r = arc.r;
     Line(p + "\\put" + Node(o, 1) + "{\\arc{" + Round3Text(r, 2) + "}{" +
          Round3Text(2 * pi - a1, 1) + "}{" + Round3Text(2 * pi - a1 + a, 1) + "}}");
     if (!emulated_) return;
@@ -182,8 +184,8 @@ class EepicWriter {
       Line(Node(o, 0) + Node(o, 2));
       return;
     }
-    const float cx = s_.NodeX(o, 1);
-    const float cy = s_.NodeY(o, 1);
+    const float cx = arc.cx;
+    const float cy = arc.cy;
     for (int i = 0; i <= steps; ++i) {
       const float ang = a0 + static_cast<float>(i) * (a1 - a0) / static_cast<float>(steps);
       out_ += Pt(cx + r * std::cos(ang), cy - r * std::sin(ang));
@@ -213,23 +215,15 @@ class EepicWriter {
 
   void Ellipse(int o) {
     const std::string p = emulated_ ? "%" : "";
-    const float R = s_.NodeX(o, 2);
-    const float q = s_.NodeY(o, 2);
-    float rx, ry;
-    if (q > 1) {
-      rx = R / q;
-      ry = R;
-    } else {
-      rx = R;
-      ry = R * q;
-    }
+    const EllipseView e = EllipseOf(s_, o);
+    const auto [rx, ry] = e.Axes();
     const std::string axes = emulated_ ? IntText(rx, 2) + "}{" + IntText(ry, 2)
                                        : Round3Text(rx, 2) + "}{" + Round3Text(ry, 2);
     Line(p + "\\put" + Node(o, 0) + "{\\ellipse{" + axes + "}}");
     if (!emulated_) return;
     out_ += "\\path";
-    const float x0 = s_.NodeX(o, 0);
-    const float y0 = s_.NodeY(o, 0);
+    const float x0 = e.cx;
+    const float y0 = e.cy;
     const int ang = ctx_.settings.InterpolAng;
     const int last = 2 * ang;
     for (int i = 0; i <= last; ++i) {

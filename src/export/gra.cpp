@@ -5,6 +5,7 @@
 
 #include "export/number_texts.h"
 #include "model/geometry.h"
+#include "model/kinds.h"
 
 namespace vexo {
 
@@ -188,13 +189,14 @@ class GraWriter {
   }
 
   void Arc(int o) {
-    const float r = s_.NodeX(o, 3);
-    float a0 = s_.NodeY(o, 3);
-    const float a1 = s_.NodeY(o, 4);
+    const ArcView arc = ArcOf(s_, o);
+    const float r = arc.r;
+    float a0 = arc.a0;
+    const float a1 = arc.a1;
     if (a0 > a1) a0 = a0 - 2 * pi;
     Line("M,2," + Node(o, 0));
-    const float cx = s_.NodeX(o, 1);
-    const float cy = s_.NodeY(o, 1);
+    const float cx = arc.cx;
+    const float cy = arc.cy;
     const int steps = ArcStepCount(a1 - a0, ctx_.settings.InterpolAng);
     for (int i = 1; i <= steps; ++i) {
       const float a = a0 + static_cast<float>(i) * (a1 - a0) / static_cast<float>(steps);
@@ -203,18 +205,10 @@ class GraWriter {
   }
 
   void Ellipse(int o) {
-    const float R = s_.NodeX(o, 2);
-    const float q = s_.NodeY(o, 2);
-    float rx, ry;
-    if (q > 1) {
-      rx = R / q;
-      ry = R;
-    } else {
-      rx = R;
-      ry = R * q;
-    }
-    const float x0 = s_.NodeX(o, 0);
-    const float y0 = s_.NodeY(o, 0);
+    const EllipseView e = EllipseOf(s_, o);
+    const auto [rx, ry] = e.Axes();
+    const float x0 = e.cx;
+    const float y0 = e.cy;
     const int ang = ctx_.settings.InterpolAng;
     Line("M,2," + Pt(x0 + rx, y0));
     for (int i = 1; i <= 2 * ang; ++i) {

@@ -8,6 +8,7 @@
 #include "export/tex_common.h"
 #include "export/tex_markup.h"
 #include "model/geometry.h"
+#include "model/kinds.h"
 #include "numbers/number_format.h"
 
 namespace vexo {
@@ -83,7 +84,8 @@ class PictexWriter {
         Line("\\circulararc 360 degrees from " + Node(o, 1) + " center at " + Node(o, 0));
         break;
       case kArc: {
-        float angle = (s_.NodeY(o, 4) - s_.NodeY(o, 3)) * 180 / pi;
+        const ArcView a = ArcOf(s_, o);
+        float angle = (a.a1 - a.a0) * 180 / pi;
         if (angle < 0) angle = angle + 360;
         Line("\\circulararc " + Round3Text(angle, 1) + " degrees from " + Node(o, 0) +
              " center at " + Node(o, 1));

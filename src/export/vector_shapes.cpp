@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "model/geometry.h"
+#include "model/kinds.h"
 #include "render/render.h"
 
 namespace vexo {
@@ -77,10 +78,11 @@ bool EndsOnItsStart(const Store& store, int o) {
 
 ArcShape ArcShapeOf(const Store& store, int o) {
   ArcShape a;
-  a.cx = store.NodeX(o, 1);
-  a.cy = store.NodeY(o, 1);
-  a.r = std::fabs(store.NodeX(o, 3));
-  const double a0 = store.NodeY(o, 3), a1 = store.NodeY(o, 4);
+  const ArcView v = ArcOf(store, o);
+  a.cx = v.cx;
+  a.cy = v.cy;
+  a.r = std::fabs(v.r);
+  const double a0 = v.a0, a1 = v.a1;
   // The screen turns the stored angles into degrees with the program's pi,
   // so that its full turn is a full turn.
   a.startDeg = a0 * 180 / pi;
@@ -125,8 +127,9 @@ bool ShapeIsWritable(const Store& store, int o, const VectorFrame& f) {
     case kCircle:
       return node(0) && length(store.NodeX(o, 2));
     case kArc: {
-      const float a0 = store.NodeY(o, 3), a1 = store.NodeY(o, 4);
-      return node(1) && length(store.NodeX(o, 3)) && std::isfinite(a0) && std::isfinite(a1) &&
+      const ArcView a = ArcOf(store, o);
+      const float a0 = a.a0, a1 = a.a1;
+      return node(1) && length(a.r) && std::isfinite(a0) && std::isfinite(a1) &&
              std::fabs(a0) < 1e6f && std::fabs(a1) < 1e6f;
     }
     case kEllipse: {

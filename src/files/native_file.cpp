@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/kinds.h"
 #include "numbers/number_format.h"
 #include "settings/atomic_write.h"
 
@@ -249,48 +250,9 @@ std::string CheckHeader(const std::array<int16_t, 7>& h, const Store& store, int
   if (!InRange(n, 0, store.MaxNode)) {
     return "LastNode " + std::to_string(n) + " is outside 0.." + std::to_string(store.MaxNode);
   }
-  bool countOk = false;
-  switch (kind) {
-    case kZigzag: countOk = n >= 1; break;
-    case kPolygon: countOk = n >= 3; break;
-    case kCurve: countOk = n >= 2 && n % 2 == 0; break;
-    case kClosedCurve: countOk = n >= 4 && n % 2 == 0; break;
-    case kCircle: countOk = n == 2; break;
-    case kArc: countOk = n == 4; break;
-    case kEllipse: countOk = n == 2; break;
-    case kBox:
-    case kFilledBox: countOk = n == 1; break;
-    case kString: countOk = n >= 1; break;
-    case kArrowHead: countOk = n == 2; break;
-  }
-  if (!countOk) return "LastNode " + std::to_string(n) + " does not suit " + name;
+  if (!LastNodeSuits(kind, n)) return "LastNode " + std::to_string(n) + " does not suit " + name;
 
-  int pick = 0, edit = 0;
-  switch (kind) {
-    case kZigzag:
-    case kCurve: pick = edit = n; break;
-    case kPolygon:
-    case kClosedCurve: pick = edit = n - 1; break;
-    case kCircle:
-    case kEllipse:
-    case kBox:
-    case kFilledBox:
-      pick = 1;
-      edit = -1;
-      break;
-    case kArc:
-      pick = 2;
-      edit = -1;
-      break;
-    case kString:
-      pick = 0;
-      edit = -1;
-      break;
-    case kArrowHead:
-      pick = -1;
-      edit = -2;
-      break;
-  }
+  const int pick = PickNodeFor(kind, n), edit = EditNodeFor(kind, n);
   if (h[LastPickNode] != pick) {
     return "LastPickNode " + std::to_string(h[LastPickNode]) + " of " + name + " should be " +
            std::to_string(pick);
@@ -308,35 +270,21 @@ std::string CheckHeader(const std::array<int16_t, 7>& h, const Store& store, int
     return std::string(slot) + " " + std::to_string(v) + " of " + name + " is not " + allowed;
   };
   std::string bad;
-  // Width class 0..2, then the style and fill ranges of the kind.
-  auto stroke = [&](int styleHi, int fillLo, int fillHi) -> std::string {
-    if (!(bad = range("Width", width, 0, 2)).empty()) return bad;
-    if (!(bad = range("Style", style, 0, styleHi)).empty()) return bad;
-    return range("Fill", fill, fillLo, fillHi);
-  };
+  const KindRules& rules = RulesOf(kind);
   switch (kind) {
-    case kZigzag:
-    case kPolygon:
-    case kCurve:
-    case kClosedCurve:
-    case kBox: return stroke(3, 0, 0);
-    case kCircle:
-    case kArc:
-    case kEllipse: return stroke(0, 0, 0);
-    case kFilledBox: return stroke(0, 1, 3);
     case kString:
-      if (width != 10 && width != 12)
+      if (width != rules.widthLo && width != rules.widthHi)
         return "size " + std::to_string(width) + " of a string is not 10 or 12";
-      if (!(bad = range("Style", style, 0, 3)).empty()) return bad;
-      return range("Fill", fill, 0, 0);
+      if (!(bad = range("Style", style, 0, rules.styleHi)).empty()) return bad;
+      return range("Fill", fill, rules.fillLo, rules.fillHi);
     case kArrowHead: {
-      if (!(bad = range("Width", width, 0, 2)).empty()) return bad;
+      if (!(bad = range("Width", width, rules.widthLo, rules.widthHi)).empty()) return bad;
       if (!InRange(style, 0, fileIndex - 1)) {
         return "arrow head owner " + std::to_string(style) + " is not an earlier object";
       }
       const int owner = base + style;
       const int ownerKind = store.KindOf(owner);
-      if (ownerKind != kZigzag && ownerKind != kCurve && ownerKind != kArc) {
+      if (!CarriesArrowHeads(ownerKind)) {
         return "arrow head owner " + std::to_string(style) + " is " +
                WithArticle(KindName(ownerKind)) + ", not a zigzag, curve or arc";
       }
@@ -347,8 +295,12 @@ std::string CheckHeader(const std::array<int16_t, 7>& h, const Store& store, int
       }
       return {};
     }
+    default:
+      // Width class, then the style and fill ranges of the kind.
+      if (!(bad = range("Width", width, rules.widthLo, rules.widthHi)).empty()) return bad;
+      if (!(bad = range("Style", style, 0, rules.styleHi)).empty()) return bad;
+      return range("Fill", fill, rules.fillLo, rules.fillHi);
   }
-  return {};
 }
 
 // Reads the first line and tells whether it is the header (one trailing CR allowed).

@@ -12,6 +12,7 @@
 #include "export/write_export.h"
 #include "files/native_file.h"
 #include "model/store.h"
+#include "numbers/leading_number.h"
 #include "settings/file_presence.h"
 #include "settings/settings.h"
 
@@ -104,30 +105,10 @@ std::string JoinPath(const std::string& dir, const std::string& name) {
 }
 
 int ScaleBoxValue(const std::string& text) {
-  std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  const std::size_t start = i;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  const std::size_t digitsFrom = i;
-  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
-  bool any = i > digitsFrom;
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    const std::size_t frac = i;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
-    any = any || i > frac;
-  }
-  if (!any) return 0;
-  std::size_t end = i;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    std::size_t j = i + 1;
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-    const std::size_t expFrom = j;
-    while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) ++j;
-    if (j > expFrom) end = j;
-  }
-  // Only the characters checked above reach strtod, so no hex, inf or nan.
-  const std::string number = text.substr(start, end - start);
+  const std::string_view span = LeadingNumberText(text);
+  if (span.empty()) return 0;
+  // Only a scanned number reaches strtod, so no hex, inf or nan.
+  const std::string number(span);
   const double value = std::floor(std::strtod(number.c_str(), nullptr));
   if (!(value > static_cast<double>(INT_MIN))) return INT_MIN;
   if (!(value < static_cast<double>(INT_MAX))) return INT_MAX;

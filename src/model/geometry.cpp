@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "model/kinds.h"
 
 namespace vexo {
 
@@ -136,7 +137,7 @@ NodePick PickArrowEnd(const Store& store, float x, float y) {
   const float qy = y + store.ScrollY;
   for (int o = 0; o < store.ObjCount; ++o) {
     const int kind = store.KindOf(o);
-    if (kind != kZigzag && kind != kCurve && kind != kArc) continue;
+    if (!CarriesArrowHeads(kind)) continue;
     for (int i : {0, static_cast<int>(store.Head(o, LastPickNode))}) {
       if (i < 0) continue;
       if (Distance(qx, qy, store.NodeX(o, i), store.NodeY(o, i)) < kPickRadius) {
@@ -253,9 +254,9 @@ void PlaceArrowHead(Store& store, const ArrowShape& s, int o, int k, int h) {
     }
     case kArc:
       if (k == 0) {
-        a = store.NodeY(o, 3) + 3 * pi / 2 + s.ArcArrowCorrection;
+        a = ArcOf(store, o).a0 + 3 * pi / 2 + s.ArcArrowCorrection;
       } else {
-        a = store.NodeY(o, 4) + pi / 2 - s.ArcArrowCorrection;
+        a = ArcOf(store, o).a1 + pi / 2 - s.ArcArrowCorrection;
       }
       break;
     default: {

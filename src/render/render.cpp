@@ -191,30 +191,27 @@ void DrawObject(Store& store, const Settings& s, Surface& surface, int o, DrawPa
     }
     case kArc: {
       surface.SetPenWidth(width + 1);
-      const float cx = store.NodeX(o, 1), cy = store.NodeY(o, 1), r = store.NodeX(o, 3);
-      const float a0 = store.NodeY(o, 3), a1 = store.NodeY(o, 4);
-      surface.Arc(sx(cx), sy(cy), r, a0, a1);
-      store.ExtendBounds(store.NodeX(o, 0), store.NodeY(o, 0));
-      store.ExtendBounds(store.NodeX(o, 2), store.NodeY(o, 2));
-      DrawArcExtents(store, cx, cy, r, a0, a1);
+      const ArcView a = ArcOf(store, o);
+      surface.Arc(sx(a.cx), sy(a.cy), a.r, a.a0, a.a1);
+      store.ExtendBounds(a.x0, a.y0);
+      store.ExtendBounds(a.x1, a.y1);
+      DrawArcExtents(store, a.cx, a.cy, a.r, a.a0, a.a1);
       surface.SetPenWidth(1);
       break;
     }
     case kEllipse: {
       surface.SetPenWidth(width + 1);
-      const float cx = store.NodeX(o, 0), cy = store.NodeY(o, 0);
-      const float r = store.NodeX(o, 2), a = store.NodeY(o, 2);
-      surface.Ellipse(sx(cx), sy(cy), r, a);
-      const HalfAxes h = EllipseAxes(r, a);
-      store.ExtendBounds(cx + h.x, cy + h.y);
-      store.ExtendBounds(cx - h.x, cy - h.y);
+      const EllipseView e = EllipseOf(store, o);
+      surface.Ellipse(sx(e.cx), sy(e.cy), e.r, e.aspect);
+      const HalfAxes h = e.Axes();
+      store.ExtendBounds(e.cx + h.x, e.cy + h.y);
+      store.ExtendBounds(e.cx - h.x, e.cy - h.y);
       surface.SetPenWidth(1);
       break;
     }
     case kBox:
     case kFilledBox: {
-      const float x0 = store.NodeX(o, 0), y0 = store.NodeY(o, 0);
-      const float x1 = store.NodeX(o, 1), y1 = store.NodeY(o, 1);
+      const auto [x0, y0, x1, y1] = BoxOf(store, o);
       store.ExtendBounds(x0, y0);
       store.ExtendBounds(x1, y1);
       if (!patternedThick) {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/kinds.h"
+
 namespace vexo {
 
 // Colours as red + 256 * green + 65536 * blue.
@@ -14,17 +16,6 @@ inline constexpr Rgb RgbOf(int r, int g, int b) { return r + 256 * g + 65536 * b
 
 enum class DrawMode { Copy, Invert };
 enum class PenStyle { Solid = 0, Dotted = 1, Dashed = 2, DashDot = 3 };
-
-// The half-axes of an ellipse given by radius and aspect, as every surface
-// and export draws it: aspect < 1 keeps r across and r * aspect down;
-// otherwise r down and r / aspect across.
-struct HalfAxes {
-  float x, y;
-};
-inline HalfAxes EllipseAxes(float r, float aspect) {
-  if (aspect < 1) return {r, r * aspect};
-  return {r / aspect, r};
-}
 
 class Surface {
  public:

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/kinds.h"
 #include "model/store.h"
 
 namespace vexo::testing {
@@ -92,13 +93,14 @@ inline int AddClosed(Store& store, int kindCode, std::initializer_list<Point> ve
 
 // An arrow head object owned by node k of o; its nodes are left for PlaceArrowHead.
 inline int AddArrowHead(Store& store, int owner, int k) {
-  return AddObject(store, kArrowHead, {{0, 0}, {0, 0}, {0, 0}}, -1, -2, store.Head(owner, Width),
-                   owner, k);
+  return AddObject(store, kArrowHead, {{0, 0}, {0, 0}, {0, 0}}, PickNodeFor(kArrowHead, 2),
+                   EditNodeFor(kArrowHead, 2), store.Head(owner, Width), owner, k);
 }
 
 // A circle around c: centre, a point on it, then (radius, 0).
 inline int AddCircle(Store& store, Pt c, float r, int width = 0) {
-  return AddObject(store, kCircle, {{c.x, c.y}, {c.x + r, c.y}, {r, 0}}, 1, -1, width);
+  return AddObject(store, kCircle, {{c.x, c.y}, {c.x + r, c.y}, {r, 0}}, PickNodeFor(kCircle, 2),
+                   EditNodeFor(kCircle, 2), width);
 }
 
 // An arc around c from angle a0 to a1, counter-clockwise on screen.
@@ -109,13 +111,15 @@ inline int AddArc(Store& store, Pt c, float r, float a0, float a1, int width = 0
                     {c.x + r * std::cos(a1), c.y - r * std::sin(a1)},
                     {r, a0},
                     {0, a1}},
-                   2, -1, width);
+                   PickNodeFor(kArc, 4), EditNodeFor(kArc, 4), width);
 }
 
 // A string at anchor: each character's low byte in NodeX, high byte in NodeY.
 inline int AddString(Store& store, Pt anchor, const std::u16string& text, int size = 10,
                      int style = 0) {
-  const int o = BeginObject(store, kString, static_cast<int>(text.size()), 0, -1, size, style, 0);
+  const int last = static_cast<int>(text.size());
+  const int o = BeginObject(store, kString, last, PickNodeFor(kString, last),
+                            EditNodeFor(kString, last), size, style, 0);
   store.NodeX(o, 0) = anchor.x;
   store.NodeY(o, 0) = anchor.y;
   int i = 1;

@@ -10,6 +10,7 @@
 
 #include "files/native_file.h"
 #include "interaction/store_snapshot.h"
+#include "model/kinds.h"
 #include "model/store.h"
 
 namespace vexo {
@@ -17,26 +18,13 @@ namespace {
 
 using test::Snapshot;
 
-// The pick and edit limits each kind has, so the objects are ones a file can hold.
-std::pair<int, int> PickAndEdit(int kind, int n) {
-  switch (kind) {
-    case kZigzag:
-    case kCurve: return {n, n};
-    case kPolygon:
-    case kClosedCurve: return {n - 1, n - 1};
-    case kArc: return {2, -1};
-    case kString: return {0, -1};
-    case kArrowHead: return {-1, -2};
-    default: return {1, -1};
-  }
-}
-
 void Put(Store& s, int o, int kind, std::vector<std::pair<float, float>> nodes, int group = 0) {
   const int n = static_cast<int>(nodes.size()) - 1;
   s.Head(o, KindCode) = static_cast<int16_t>(kind + 100 * group);
   s.Head(o, LastNode) = static_cast<int16_t>(n);
-  s.Head(o, LastPickNode) = static_cast<int16_t>(PickAndEdit(kind, n).first);
-  s.Head(o, LastEditNode) = static_cast<int16_t>(PickAndEdit(kind, n).second);
+  // The pick and edit limits of the kind, so the objects are ones a file can hold.
+  s.Head(o, LastPickNode) = static_cast<int16_t>(PickNodeFor(kind, n));
+  s.Head(o, LastEditNode) = static_cast<int16_t>(EditNodeFor(kind, n));
   s.Head(o, Width) = 1;
   s.Head(o, Style) = 0;
   s.Head(o, Fill) = 0;
