@@ -10,6 +10,7 @@
 
 #include "interaction/selection.h"
 #include "interaction/main_state.h"
+#include "model/geometry.h"
 #include "model/store.h"
 
 namespace vexo {
@@ -47,6 +48,14 @@ class EditGestures {
   void PickForCopy(float x, float y);
   void FloatSelection();
   void MoveCopies(float dx, float dy);
+  // Moves the floating copies so that their reference point goes exactly to
+  // (x, y): the picked node, or for a rectangle's choice the pointer.
+  void MoveCopiesTo(float x, float y);
+  // Where the reference point lies from the pointer while copies float.
+  void GrabOffset(float& dx, float& dy) const;
+  // The node the next Rotate or Symmetric click picks, instead of the first
+  // one near the click (object -1: the first one near).
+  void PreferPick(NodePick pick) { preferred_ = pick; }
   void PlaceCopies();
   // The objects whose copies float (SelList), for the clipboard.
   std::vector<int> FloatingSelection() const;
@@ -106,6 +115,8 @@ class EditGestures {
   void Redraw();
   void DrawCopies();
   void NodeRubber(float x, float y);
+  // The preferred pick when it is a node of the level, else the first near (x, y).
+  NodePick PickAt(float x, float y, int level) const;
   // No slot left for a working copy: warning and "Memory Full!".
   bool RefuseWhenFull();
   void AfterKill();
@@ -127,6 +138,13 @@ class EditGestures {
   // The drawing pasted last; pasteIndex_[k] is the object of working copy k.
   Store pasteSource_;
   std::vector<int> pasteIndex_;
+  // The reference point of floating copies: the picked node of the working
+  // copy in slot ObjCount (-1 for a rectangle's choice, whose reference is
+  // the pointer at (refX_, refY_)), and its offset from the pointer.
+  int refNode_ = -1;
+  float refX_ = 0, refY_ = 0;
+  float grabX_ = 0, grabY_ = 0;
+  NodePick preferred_;
 };
 
 }  // namespace vexo
