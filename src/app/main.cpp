@@ -15,11 +15,11 @@ int ConvertWithQt(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (vexo::IsCliInvocation(argc, argv)) return vexo::RunCli(argc, argv, ConvertWithQt);
   // Before the window program is loaded, which would need a display.
-  if (vexo::ParseWindowArgs(argc, argv).version) {
+  if (vexo::VersionAskedFirst(argc, argv)) {
     std::printf("Vexo %s\n", vexo::kVersionText);
     return 0;
   }
+  if (vexo::IsCliInvocation(argc, argv)) return vexo::RunCli(argc, argv, ConvertWithQt);
   return vexo::RunModule(vexo::kWindowModule, vexo::kWindowEntry, argc, argv);
 }
