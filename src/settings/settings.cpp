@@ -170,6 +170,13 @@ void ApplyLine(Settings& s, const std::string& key, std::string_view value, Scre
     setColor(s.MainBackColor);
   } else if (key == "MAINFORECOLOR") {
     setColor(s.MainForeColor);
+  } else if (key == "ZOOM") {
+    // Only a step the view offers; anything else leaves the plain view.
+    if (auto v = ReadLong(value)) {
+      for (int step : kZoomSteps) {
+        if (*v == step) s.Zoom = static_cast<int16_t>(step);
+      }
+    }
   }
 }
 
@@ -346,6 +353,10 @@ bool WriteSettings(const Settings& s, const std::string& path) {
       line("[MainForeColor]");
       item("MainForeColor", num(s.MainForeColor));
     }
+  }
+  if (s.Zoom != 100) {
+    line("[Zoom = percent of the drawing area's view]");
+    item("Zoom", num(s.Zoom));
   }
   line("[End: Do NOT remove these two last lines.]");
   line("END");

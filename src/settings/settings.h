@@ -36,6 +36,9 @@ struct Tables {
   std::array<std::array<float, 3>, 2> ScriptShift{};  // [fam][script]
 };
 
+// The zoom steps of the drawing area's view, in percent.
+inline constexpr std::array<int, 7> kZoomSteps = {50, 100, 200, 300, 400, 600, 800};
+
 struct Settings {
   // Window geometry in twips.
   int32_t MainTop = 1000;
@@ -67,6 +70,8 @@ struct Settings {
   int16_t InterpolAng = 36;
   int32_t MainBackColor = -1;
   int32_t MainForeColor = -1;
+  // The drawing area's zoom in percent, one of kZoomSteps.
+  int16_t Zoom = 100;
 
   // Derived values, kept consistent with the flags above.
   int PitchFamily = 0;
