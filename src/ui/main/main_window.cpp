@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QThread>
+#include <QTimer>
 #include <QWindow>
 #include <chrono>
 #include <cmath>
@@ -767,6 +768,9 @@ void frmVexo::ApplyColours() {
 // ------------------------------------------------------------------ exit
 
 void frmVexo::Unload() {
+  // The closing lets events run: no autosave may bring the drawing back now.
+  if (recoveryTimer_ != nullptr) recoveryTimer_->stop();
+  commands_.Recovery().Stop();
   if (!keepRecovery_ && !Unloaded()) commands_.Recovery().Remove();
   startExit_.Unload();
 }
