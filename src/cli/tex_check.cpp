@@ -14,6 +14,7 @@
 #include <cctype>
 
 #include "export/export_context.h"
+#include "export/text_encoding.h"
 #include "export/write_export.h"
 #include "model/store.h"
 
@@ -158,7 +159,8 @@ TexCheck CheckTexExport(const std::string& out, int exportType, bool japanese,
   tex.setProcessEnvironment(env);
   QStringList args = {"-interaction=nonstopmode", "-halt-on-error", "-file-line-error",
                       "-no-shell-escape"};
-  if (japanese && !KanjiOption(codeset).isEmpty()) args << KanjiOption(codeset);
+  const QString kanji = KanjiOption(TexCodeset(codeset));
+  if (japanese && !kanji.isEmpty()) args << kanji;
   args << "check.tex";
   tex.start(program, args);
   if (!tex.waitForStarted(seconds * 1000)) {
