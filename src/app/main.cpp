@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
 #include <QCoreApplication>
+#include <QIcon>
 #include <QtGlobal>
 #include <clocale>
 #include <cstdio>
@@ -65,12 +66,12 @@ void StartMessages(QtMsgType type, const QMessageLogContext& context, const QStr
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (vexo::IsCliInvocation(argc, argv)) return vexo::RunCli(argc, argv);
   // Before Qt, which would need a display.
-  if (vexo::ParseWindowArgs(argc, argv).version) {
+  if (vexo::VersionAskedFirst(argc, argv)) {
     std::printf("Vexo %s\n", vexo::kVersionText);
     return 0;
   }
+  if (vexo::IsCliInvocation(argc, argv)) return vexo::RunCli(argc, argv);
   if (DisplayMissing(argc, argv)) {
     // Bad usage is told as such, display or not.
     const vexo::WindowArgs early = vexo::ParseWindowArgs(argc, argv);
@@ -81,6 +82,13 @@ int main(int argc, char** argv) {
   qtHandler = qInstallMessageHandler(StartMessages);
   QApplication app(argc, argv);
   qInstallMessageHandler(qtHandler);
+  // Every size of the icon, so the window manager need not scale one; the
+  // desktop file name lets Wayland desktops match windows to the menu entry.
+  QIcon icon;
+  for (int size : {16, 24, 32, 48, 64, 128, 256})
+    icon.addFile(QStringLiteral(":/icons/vexo-%1.png").arg(size), QSize(size, size));
+  QApplication::setWindowIcon(icon);
+  QGuiApplication::setDesktopFileName(QStringLiteral("vexo"));
   // What is left once Qt has taken its own options.
   const vexo::WindowArgs args = vexo::ParseWindowArgs(argc, argv);
   if (!args.wrong.empty()) return vexo::RefuseWindowArgs(args);

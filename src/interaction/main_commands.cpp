@@ -488,6 +488,13 @@ void MainCommands::UndoRedo(bool redo) {
 }
 
 void MainCommands::DrawingRead(bool replaced, bool whole) {
+  // With no slot left the figure being entered cannot go on; the command
+  // stays for the next one, which says "Memory Full!".
+  if (program_.store.IsFull() && (area_.Tracking || area_.StringReady)) {
+    const Command c = state_.CurCommand;
+    gestures_.CancelCommand();
+    state_.CurCommand = c == Command::String ? Command::None : c;
+  }
   if (replaced && whole) {
     history_.MarkClean();
   } else if (replaced) {

@@ -50,6 +50,9 @@ class RecoveryFile {
   void Remove();
   // Removes the file only when this run wrote it.
   void RemoveOwn();
+  // The exit is decided: no write happens any more, so a drawing the user
+  // discarded is never written again during the closing.
+  void Stop() { stopped_ = true; }
 
   // At start: a file left by a run that did not end normally. A file that
   // another running program keeps is not offered.
@@ -73,6 +76,7 @@ class RecoveryFile {
   bool written_ = false;  // this run's drawing is in the file
   uint64_t writtenRevision_ = 0;
   bool triedOnce_ = false;
+  bool stopped_ = false;
   Clock::time_point lastTry_{};
   int lockFd_ = -1;
 };
