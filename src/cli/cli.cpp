@@ -28,7 +28,7 @@ namespace vexo {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: vexo --export TYPE IN.vxg OUT [--check] [--settings FILE]\n"
+    "Usage: vexo --export TYPE IN.vxg OUT [--check[=ENGINE]] [--settings FILE]\n"
     "       vexo --save IN.vxg OUT.vxg [--scale PERCENT] [--settings FILE]\n"
     "       vexo --help\n"
     "       vexo --version\n"
@@ -38,6 +38,8 @@ constexpr const char* kUsage =
     "  --export TYPE    write OUT as TYPE: gra, pictex, eepic, eepicemu, curves,\n"
     "                   xbm, tikz, svg or pdf\n"
     "  --check          then compile OUT with latex (uplatex for Japanese text)\n"
+    "  --check=ENGINE   ... with pdflatex, lualatex, xelatex, uplatex or platex\n"
+    "                   (the last two followed by dvipdfmx)\n"
     "  --save           write OUT as a Vexo drawing again\n"
     "  --scale PERCENT  scale of the saved drawing, 50 to 200 (default 100)\n"
     "  --settings FILE  read the settings from FILE instead of the program's\n"
@@ -56,6 +58,7 @@ struct Request {
   bool help = false;
   bool save = false;
   bool check = false;
+  std::string checkEngine;  // empty: latex, or uplatex for Japanese text
   int exportType = -1;
   int scale = 100;
   std::string settingsPath;
@@ -120,9 +123,15 @@ std::string Parse(int argc, char** argv, Request& r) {
       if (!value(type)) return "--export needs a TYPE";
       r.exportType = ExportTypeOf(type);
       if (r.exportType < 0) return "unknown export type \"" + type + "\"";
-    } else if (a == "--check") {
+    } else if (a == "--check" || a.rfind("--check=", 0) == 0) {
       if (r.check) return "give --check once";
       r.check = true;
+      if (a != "--check") {
+        r.checkEngine = a.substr(8);
+        if (!IsCheckEngine(r.checkEngine))
+          return "unknown engine \"" + r.checkEngine +
+                 "\" for --check: give latex, pdflatex, lualatex, xelatex, uplatex or platex";
+      }
     } else if (a == "--save") {
       if (r.save || r.exportType >= 0) return "give either --export or --save, once";
       r.save = true;
@@ -242,8 +251,8 @@ int Convert(const Request& r) {
   }
   if (!written) return Fail(r.out, error.empty() ? "cannot write" : error);
   if (r.check) {
-    const TexCheck check =
-        CheckTexExport(r.out, r.exportType, HoldsWideText(store), LocaleCodeset(), appDir);
+    const TexCheck check = CheckTexExport(r.out, r.exportType, HoldsWideText(store),
+                                          LocaleCodeset(), appDir, 60, r.checkEngine);
     std::fprintf(check.isError ? stderr : stdout, "%s\n", check.message.c_str());
     return check.exitCode;
   }
@@ -264,6 +273,7 @@ bool IsCliInvocation(int argc, char** argv) {
     for (const char* option : options) {
       if (std::strcmp(argv[i], option) == 0) return true;
     }
+    if (std::strncmp(argv[i], "--check=", 8) == 0) return true;
   }
   return false;
 }
