@@ -93,12 +93,6 @@ bool HoldsWideText(const Store& store) {
   return false;
 }
 
-bool IsCheckEngine(const std::string& engine) {
-  for (const char* e : {"latex", "pdflatex", "lualatex", "xelatex", "uplatex", "platex"})
-    if (engine == e) return true;
-  return false;
-}
-
 TexCheck CheckTexExport(const std::string& out, int exportType, bool japanese,
                         const std::string& codeset, const std::string& appDir, int seconds,
                         const std::string& engineChosen) {

@@ -20,9 +20,6 @@ struct TexCheck {
 // True when a string of the drawing holds Japanese text.
 bool HoldsWideText(const Store& store);
 
-// The engines --check=ENGINE takes.
-bool IsCheckEngine(const std::string& engine);
-
 // Compiles out, the export of exportType, with engine (empty: latex, or
 // uplatex when japanese) from PATH in a temporary directory, with a time
 // limit. An engine that writes DVI named by the user is followed by dvipdfmx,

@@ -446,6 +446,8 @@ void IoLogic::Ok() {
   } else {
     ShowCancelOrDone();
   }
+  // The name box was locked during the question: typing goes on there.
+  env_.FocusNameBox(q != IoQuestion::Export);
 }
 
 void IoLogic::Cancel() {

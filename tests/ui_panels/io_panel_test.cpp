@@ -251,8 +251,9 @@ TEST_F(IoPanelTest, QuestionsAskLockAndFollowTheAnswer) {
     } else {
       EXPECT_TRUE(Cues().empty());
       EXPECT_EQ(Message(), "");
-      EXPECT_EQ(panel->focusWidget(), Box(c.q == IoQuestion::Export ? "txtVioload" : "txtViosave"));
     }
+    // OK or Cancel: typing goes on in the name box that was locked.
+    EXPECT_EQ(panel->focusWidget(), Box(c.q == IoQuestion::Export ? "txtVioload" : "txtViosave"));
     switch (c.q) {
       case IoQuestion::Load:
         EXPECT_EQ(store.ObjCount, c.ok ? 1 : 11);
