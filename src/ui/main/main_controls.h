@@ -101,6 +101,8 @@ class SurfaceView : public QWidget {
   void mouseUp(int button, int shift, float x, float y);
   void doubleClicked();
   void keyDown(int keyCode, int shift);
+  // The text of a key typed without Ctrl or Alt, after its keyDown.
+  void textTyped(const QString& text);
 
  protected:
   void paintEvent(QPaintEvent*) override;
