@@ -27,6 +27,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollBar;
 class QTimer;
 
 namespace vexo {
@@ -37,6 +38,7 @@ class ShapeControl;
 class LineControl;
 class ClickLabel;
 class CloseButtonPicture;
+class CoordEntry;
 class MovePanel;
 class frmVopen;
 class frmVstring;
@@ -115,6 +117,7 @@ class frmVexo : public QWidget, public MainHost, public StartExitHost, public St
   void FocusArea() override;
   void ShowReadout(const std::string& x, const std::string& y) override;
   void MoveStripMarkers(float x, float y) override;
+  void ShowSnapModes() override;
   void SamplesChanged() override;
   void ShowAngleBox(bool shown) override;
   std::string AngleText() const override;
@@ -193,6 +196,11 @@ class frmVexo : public QWidget, public MainHost, public StartExitHost, public St
   // Where the view starts on the page at most, for the area's size now.
   float MaxScrollX() const;
   float MaxScrollY() const;
+  // The scroll bars beside and below the area: placed with it, and showing
+  // the view's place on the page.
+  void PlaceScrollBars();
+  void SyncScrollBars();
+  void ScrollBarMoved();
   // The recovery file: the question at start, then the autosave timer.
   void StartRecovery();
   void PlaceWindow();
@@ -250,6 +258,11 @@ class frmVexo : public QWidget, public MainHost, public StartExitHost, public St
   std::array<QWidget*, 4> picVlstyle_{};
   std::array<LineControl*, 4> linVlstyle_{};
   std::array<QLabel*, 5> lblVexoloc_{};
+  std::array<QLabel*, 5> lblVsnap_{};  // the snap modes that are on
+  CoordEntry* coordEntry_ = nullptr;
+  // A typed character in the drawing area: the entry opens for a point.
+  void OpenCoordEntry(const QString& first);
+  void CoordEntered(const QString& text, bool last);
   QPlainTextEdit* txtVexo_ = nullptr;
   CloseButtonPicture* picVhlpquit_ = nullptr;
   QWidget* picVangle_ = nullptr;
@@ -261,6 +274,8 @@ class frmVexo : public QWidget, public MainHost, public StartExitHost, public St
   SurfaceView* picVexo_ = nullptr;
   QLabel* lblVexo_ = nullptr;
   QLabel* lblVzoom_ = nullptr;
+  QScrollBar* scrVexo_[2] = {nullptr, nullptr};  // across, down
+  bool syncingBars_ = false;
   std::array<QLabel*, 2> lblVobj_{};
   std::array<ClickLabel*, 2> lblVside_{};
   std::array<ClickLabel*, 4> lblVdeck_{};
