@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "model/arrow_shape.h"
 #include "model/pi.h"
@@ -36,6 +37,9 @@ struct Tables {
   std::array<float, 2> WideHeight{};
   std::array<std::array<float, 3>, 2> ScriptShift{};  // [fam][script]
 };
+
+// The zoom steps of the drawing area's view, in percent.
+inline constexpr std::array<int, 7> kZoomSteps = {50, 100, 200, 300, 400, 600, 800};
 
 // The snap modes, each toggled by its key and kept in the file only while on.
 struct SnapModes {
@@ -79,6 +83,10 @@ struct Settings {
   int16_t InterpolAng = 36;
   int32_t MainBackColor = -1;
   int32_t MainForeColor = -1;
+  // The files last loaded or saved, the latest first; full paths.
+  std::vector<std::string> RecentFiles;
+  // The drawing area's zoom in percent, one of kZoomSteps.
+  int16_t Zoom = 100;
   SnapModes Snap;
 
   // Derived values, kept consistent with the flags above.
@@ -112,6 +120,12 @@ struct Settings {
   // The arrow values the geometry reads.
   ArrowShape Arrows() const { return {arrowhead, darrowhead, ArrowAngle, ArcArrowCorrection}; }
 };
+
+inline constexpr std::size_t kMaxRecentFiles = 8;
+
+// Puts path first among the recent files, once, keeping at most
+// kMaxRecentFiles.
+void RememberRecentFile(Settings& s, const std::string& path);
 
 struct ScreenTwips {
   long width = 0;

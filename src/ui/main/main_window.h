@@ -27,6 +27,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollBar;
 class QTimer;
 
 namespace vexo {
@@ -37,6 +38,7 @@ class ShapeControl;
 class LineControl;
 class ClickLabel;
 class CloseButtonPicture;
+class CoordEntry;
 class MovePanel;
 class frmVopen;
 class frmVstring;
@@ -65,6 +67,8 @@ class frmVexo : public QWidget, public MainHost, public StartExitHost, public St
     std::function<void()> optionPanel;
     std::function<void(bool save)> ioPanel;
     std::function<void()> demo;
+    // The panel opened for Load on a file with its Load pressed.
+    std::function<void(const std::string& path)> ioPanelToLoad;
   };
   Openers& openers() { return openers_; }
 
@@ -86,6 +90,17 @@ class frmVexo : public QWidget, public MainHost, public StartExitHost, public St
   // Applies the layout for the current outer size.
   void LayoutWindow();
 
+  // The drawing area's zoom in percent (one of kZoomSteps), about a point of
+  // the area in screen units that keeps its page point; the next step in or
+  // out (dir +1 or -1) about the same kind of point.
+  void ZoomTo(int percent, float anchorX, float anchorY);
+  void ZoomStep(int dir, float anchorX, float anchorY);
+  // The keys' zoom: about the point cursor when it is in view, else the centre.
+  void ZoomStepByKey(int dir);
+  int ZoomPercent() const { return zoomPercent_; }
+  // Moves the view by whole page units, kept within the page.
+  void ScrollBy(float dx, float dy);
+
   bool Unloaded() const { return startExit_.Unloaded(); }
 
   // MainHost
@@ -102,6 +117,7 @@ class frmVexo : public QWidget, public MainHost, public StartExitHost, public St
   void FocusArea() override;
   void ShowReadout(const std::string& x, const std::string& y) override;
   void MoveStripMarkers(float x, float y) override;
+  void ShowSnapModes() override;
   void SamplesChanged() override;
   void ShowAngleBox(bool shown) override;
   std::string AngleText() const override;
@@ -123,6 +139,16 @@ class frmVexo : public QWidget, public MainHost, public StartExitHost, public St
   void SetWindowEnabled(bool enabled) override;
   bool PanelHoldsDrawing() const override;
   bool CommandColumnEnabled() const override;
+  void DesktopCommand(DesktopKey key) override;
+  void OpenIoPanelToLoad(const std::string& path) override;
+  void MeasureForSave() override;
+
+  // "Vexo: Main Viewer", followed by the current file's name with the
+  // unsaved mark once there is one.
+  void ShowTitle();
+  // The open dialog of Ctrl+O and the list of Ctrl+R while they are shown.
+  QWidget* OpenDialog() const;
+  QWidget* RecentList() const;
 
   // StartExitHost
   void ShowOpeningPanel() override;
@@ -152,6 +178,8 @@ class frmVexo : public QWidget, public MainHost, public StartExitHost, public St
   void closeEvent(QCloseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
+  void dragEnterEvent(QDragEnterEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -162,9 +190,26 @@ class frmVexo : public QWidget, public MainHost, public StartExitHost, public St
   void SlideUsageArea(SlideFrame (*frame)(int H, int k), int H);
   void SetUsageFont(std::u16string_view logicalName);
   void FrameOff();
+  void WheelTurned(int across, int down, int shift, float x, float y);
+  void ShowZoom();
+  void BuildZoomKeys();
+  // Where the view starts on the page at most, for the area's size now.
+  float MaxScrollX() const;
+  float MaxScrollY() const;
+  // The scroll bars beside and below the area: placed with it, and showing
+  // the view's place on the page.
+  void PlaceScrollBars();
+  void SyncScrollBars();
+  void ScrollBarMoved();
   // The recovery file: the question at start, then the autosave timer.
   void StartRecovery();
   void PlaceWindow();
+  void ShowOpenDialog();
+  void ShowRecentList();
+  void ExportAgain();
+  // The floating selection on the system clipboard; false when it is empty.
+  bool SelectionToClipboard();
+  void PasteFromClipboard();
   int OuterWidthTwips() const;
   int OuterHeightTwips() const;
   float Random();
@@ -179,6 +224,8 @@ class frmVexo : public QWidget, public MainHost, public StartExitHost, public St
   QPointer<frmVopen> opening_;
   Openers openers_;
   QPointer<frmVstring> stringPanel_;
+  QPointer<QWidget> openDialog_;
+  QPointer<QWidget> recentList_;
   std::function<void(bool)> stringEditEnded_;
   frmVstring* MakeStringPanel();
   std::mt19937 random_;
@@ -187,6 +234,8 @@ class frmVexo : public QWidget, public MainHost, public StartExitHost, public St
   bool sliding_ = false;
   QTimer* recoveryTimer_ = nullptr;
   bool keepRecovery_ = false;  // ended by the close box with unsaved changes
+  int zoomPercent_ = 100;
+  int wheelZoom_ = 0;  // a turn towards the next zoom step, in 1/120 notch
 
   // Where the window was put at start-up: the twips asked for and the frame
   // that resulted, so an untouched window writes back the same twips.
@@ -209,6 +258,11 @@ class frmVexo : public QWidget, public MainHost, public StartExitHost, public St
   std::array<QWidget*, 4> picVlstyle_{};
   std::array<LineControl*, 4> linVlstyle_{};
   std::array<QLabel*, 5> lblVexoloc_{};
+  std::array<QLabel*, 5> lblVsnap_{};  // the snap modes that are on
+  CoordEntry* coordEntry_ = nullptr;
+  // A typed character in the drawing area: the entry opens for a point.
+  void OpenCoordEntry(const QString& first);
+  void CoordEntered(const QString& text, bool last);
   QPlainTextEdit* txtVexo_ = nullptr;
   CloseButtonPicture* picVhlpquit_ = nullptr;
   QWidget* picVangle_ = nullptr;
@@ -219,6 +273,9 @@ class frmVexo : public QWidget, public MainHost, public StartExitHost, public St
   std::array<ShapeControl*, 2> shpVscale_{};
   SurfaceView* picVexo_ = nullptr;
   QLabel* lblVexo_ = nullptr;
+  QLabel* lblVzoom_ = nullptr;
+  QScrollBar* scrVexo_[2] = {nullptr, nullptr};  // across, down
+  bool syncingBars_ = false;
   std::array<QLabel*, 2> lblVobj_{};
   std::array<ClickLabel*, 2> lblVside_{};
   std::array<ClickLabel*, 4> lblVdeck_{};

@@ -118,6 +118,7 @@ const Table& English() {
         u"     Place its Copy = [Right]",
         u"     Stop Copying = [Left Double Click] where no node",
         u"Objects in one group will be copied together into another grouped objects. When a region is copied, groupings are ignored.",
+        u"     Floating Copy to the Clipboard = [Ctrl+C], Cut = [Ctrl+X]; Paste = [Ctrl+V]",
     }},
     {Command::Move, {
         u"Move:",
@@ -245,6 +246,7 @@ const Table& English() {
         u"2/5/10mm pitch grid can be on/off to assist cursor location.",
         u"   With the mouse cursor outside of the drawing screen, [Up], [Down], [Right] and [Left] keys can be used to move a small red-point-cursor leaving dirt which can be removed by redrawing. When these keys are used with [CTRL], the motion is in 1mm pitch similarly to that of the mouse control. In this case, [SPACE BAR], [ENTER] and [DELETE] keys are assigned to [Left Click], [Right Click] and [Double Click] respectively.",
         u"   Screen can be scrolled by 5cm pitch. It is moved in one step horizontally and in four steps vertically, so that an A4 paper can be covered on 800x600 screen.",
+        u"   Exact points: [F4] snaps to nodes, [F5] to centres and midpoints, [F6] onto objects, [F7] to intersections, and [F8] keeps directions from the last node in steps of 15 degrees; each key turns its mode on or off, shown by the position. The nearest candidate within 1mm is taken (nodes first, then centres, intersections, objects) and marked before the click; [SHIFT] wins over them. While a figure is entered, typing a digit, @ or < opens an entry: x, y in mm from the top left of the page, @dx, dy from the last node, or @r<a (length in mm, angle in degrees counter-clockwise); [ENTER] places it as a left click, [SHIFT]+[ENTER] as a right click, [ESC] drops it.",
         u"   [CTRL]+[Z] takes the last change to the drawing back, and [CTRL]+[SHIFT]+[Z] or [CTRL]+[Y] puts it back again; many steps can be taken back in turn. An unsaved drawing is kept aside every half minute and offered again when Vexo is started after a crash.",
         u"",
         u" <* ACKNOWLEDGEMENTS:> Thanks to everyone who drew with early versions and reported what went wrong, and to the authors of Ngraph, PiCTeX, eepic and curves.sty, whose formats this program writes.",
@@ -254,6 +256,7 @@ const Table& English() {
         u"File Loading:",
         u"     Append or Load Data from Files",
         u"No input is possible while editing. Only the Vexo-original type of file can be input into memory.",
+        u"     Open a File = [Ctrl+O], a File Dropped on the Viewer, or a Recent File = [Ctrl+R]",
     }},
     {Command::Save, {
         u"File Saving/Exporting:",
@@ -272,6 +275,7 @@ const Table& English() {
         u"     SVG file",
         u"     PDF file",
         u"TeX file with eepic.sty is dviware-dependent, while other types of TeX files are all dviware-independent. No output is possible while editing.",
+        u"     Save into its File = [Ctrl+S], this Panel = [Ctrl+Shift+S], Export Again = [Ctrl+E]",
     }},
   });
   return table;
@@ -362,6 +366,7 @@ const Table& Japanese() {
         u"     そのコピー設置 = [Right]",
         u"     コピー中止 = 節点以外での [Left Double Click]",
         u"グループ化された図はすべて同時にコピーされ，もうひとつのグループを構成します．領域をコピーする場合にはグループ情報は無視します．",
+        u"     浮いているコピーをクリップボードへ = [Ctrl+C]，切り取り = [Ctrl+X]；貼り付け = [Ctrl+V]",
     }},
     {Command::Move, {
         u"移動:",
@@ -489,6 +494,7 @@ const Table& Japanese() {
         u"2/5/10mm 間隔のグリッドを表示／消去して，カーソルの位置決めの助けにできます．",
         u"   マウスカーソルが描画画面の外にあるときは，[Up]，[Down]，[Right]，[Left] キーで小さな赤い点のカーソルを動かせます．跡が残りますが，再描画すれば消えます．[CTRL] と一緒に押すと，マウスの場合と同じように 1mm 単位で動きます．このとき [SPACE BAR]，[ENTER]，[DELETE] キーはそれぞれ [Left Click]，[Right Click]，[Double Click] に当たります．",
         u"   画面は 5cm 単位でスクロールできます．水平方向には一段，垂直方向には四段動くので，800x600 の画面で A4 の紙全体を見ることができます．",
+        u"   正確な点: [F4] で節点に，[F5] で中心と中点に，[F6] で図形の上に，[F7] で交点に吸着し，[F8] で最後の節点からの方向を 15 度刻みにします．キーを押すたびにその働きが入／切し，位置表示の横に示されます．1mm 以内のいちばん近い候補（節点，中心，交点，図形の順）がクリックの前に印で示され，[SHIFT] はこれらに優先します．図形の入力中に数字，@，< を打つと入力欄が開きます: x, y は紙の左上からの mm，@dx, dy は最後の節点から，@r<a は長さ (mm) と反時計回りの角度 (度) です．[ENTER] で左クリック，[SHIFT]+[ENTER] で右クリックとして置き，[ESC] で取り消します．",
         u"   [CTRL]+[Z] で図への最後の変更を取り消し，[CTRL]+[SHIFT]+[Z] または [CTRL]+[Y] でやり直せます．何段階でも順に取り消せます．保存していない図は 30 秒ごとに控えが取られ，異常終了の後に Vexo を起動すると復元を尋ねます．",
         u"",
         u" <* 謝辞:> 初期の版で絵を描いて不具合を知らせてくださった皆さんと，このプログラムが書き出す形式を作った Ngraph，PiCTeX，eepic，curves.sty の作者の皆さんに感謝します．",
@@ -498,6 +504,7 @@ const Table& Japanese() {
         u"ファイルからの読み込み:",
         u"     追加あるいは読み込み",
         u"編集中の入力はできません．Vexo オリジナル形式のファイルのみしか読み込みできません．",
+        u"     ファイルを開く = [Ctrl+O]，ビューアへのドロップ，最近のファイル = [Ctrl+R]",
     }},
     {Command::Save, {
         u"ファイルへの書き込み:",
@@ -516,6 +523,7 @@ const Table& Japanese() {
         u"     SVG 形式ファイル",
         u"     PDF 形式ファイル",
         u"eepic.sty 用 TeX ファイルは dviware 依存ですが，その他の TeX ファイルは dviware 非依存です．編集中の出力はできません．",
+        u"     そのファイルへ保存 = [Ctrl+S]，このパネル = [Ctrl+Shift+S]，再エクスポート = [Ctrl+E]",
     }},
   });
   return table;
