@@ -28,21 +28,23 @@ struct KindRules {
 };
 
 namespace kinds_detail {
+inline constexpr int16_t kOpen = KindRules::kOpenEnded;
 // clang-format off
 inline constexpr std::array<KindRules, 12> kRules = {{
-    //  last min/max  even  follow off  pick edit  width  style fill   arrows
-    {0, -1,           false, false, 0,  0,  0,     0, 0,  0,    0, 0,  false},  // no kind 0
-    {1, KindRules::kOpenEnded, false, true, 0, 0, 0, 0, 2, 3,   0, 0,  true},   // zigzag
-    {3, KindRules::kOpenEnded, false, true, -1, 0, 0, 0, 2, 3,  0, 0,  false},  // polygon
-    {2, KindRules::kOpenEnded, true, true, 0, 0, 0,  0, 2,  3,    0, 0,  true},   // curve
-    {4, KindRules::kOpenEnded, true, true, -1, 0, 0, 0, 2,  3,    0, 0,  false},  // closed curve
-    {2, 2,            false, false, 0,  1, -1,     0, 2,  0,    0, 0,  false},  // circle
-    {4, 4,            false, false, 0,  2, -1,     0, 2,  0,    0, 0,  true},   // arc
-    {2, 2,            false, false, 0,  1, -1,     0, 2,  0,    0, 0,  false},  // ellipse
-    {1, 1,            false, false, 0,  1, -1,     0, 2,  3,    0, 0,  false},  // box
-    {1, 1,            false, false, 0,  1, -1,     0, 2,  0,    1, 3,  false},  // filled box
-    {1, KindRules::kOpenEnded, false, false, 0, 0, -1, 10, 12, 3, 0, 0, false},  // string
-    {2, 2,            false, false, 0, -1, -2,     0, 2,  0,    0, 0,  false},  // arrow head
+    // LastNode min, max; even; pick/edit follow LastNode, offset; pick; edit;
+    // width lo, hi; style hi; fill lo, hi; carries arrow heads
+    {0,  0,     false, false, 0,  0,  0,  0,  0,  0, 0, 0, false}, // no kind 0
+    {1,  kOpen, false, true,  0,  0,  0,  0,  2,  3, 0, 0, true},  // zigzag
+    {3,  kOpen, false, true,  -1, 0,  0,  0,  2,  3, 0, 0, false}, // polygon
+    {2,  kOpen, true,  true,  0,  0,  0,  0,  2,  3, 0, 0, true},  // curve
+    {4,  kOpen, true,  true,  -1, 0,  0,  0,  2,  3, 0, 0, false}, // closed curve
+    {2,  2,     false, false, 0,  1,  -1, 0,  2,  0, 0, 0, false}, // circle
+    {4,  4,     false, false, 0,  2,  -1, 0,  2,  0, 0, 0, true},  // arc
+    {2,  2,     false, false, 0,  1,  -1, 0,  2,  0, 0, 0, false}, // ellipse
+    {1,  1,     false, false, 0,  1,  -1, 0,  2,  3, 0, 0, false}, // box
+    {1,  1,     false, false, 0,  1,  -1, 0,  2,  0, 1, 3, false}, // filled box
+    {1,  kOpen, false, false, 0,  0,  -1, 10, 12, 3, 0, 0, false}, // string
+    {2,  2,     false, false, 0,  -1, -2, 0,  2,  0, 0, 0, false}, // arrow head
 }};
 // clang-format on
 }  // namespace kinds_detail

@@ -36,6 +36,33 @@ std::string Header100x40(bool emulated) {
 }
 const std::string kTrailer = Lines({"%", "\\end{picture}"});
 
+// The \ellipse macro takes the two diameters across and down; a tall ellipse
+// (aspect above 1) keeps its radius down. The emulated picture writes them
+// floored to whole units.
+TEST(ExportEepic, EllipseDiametersWideAndTall) {
+  struct Case {
+    float aspect;
+    const char* axes;
+    const char* emulatedAxes;
+  };
+  for (const Case c : {Case{0.5f, "{40}{20}", "{40}{20}"}, Case{2, "{20}{40}", "{20}{40}"},
+                       Case{3, "{13.333}{40}", "{13}{40}"}}) {
+    Drawing d;
+    d.Extents(0, 100, 0, 40);
+    d.Ellipse(50, 20, 20, c.aspect);
+    const std::string plain = Eepic(d, false);
+    EXPECT_NE(plain.find(std::string("\\put(50,20){\\ellipse") + c.axes + "}\r\n"),
+              std::string::npos)
+        << "aspect " << c.aspect << "\n"
+        << plain;
+    const std::string emulated = Eepic(d, true);
+    EXPECT_NE(emulated.find(std::string("%\\put(50,20){\\ellipse") + c.emulatedAxes + "}\r\n"),
+              std::string::npos)
+        << "aspect " << c.aspect << "\n"
+        << emulated;
+  }
+}
+
 TEST(ExportEepic, EmptyDrawingBothModes) {
   Drawing d;
   d.Extents(0, 100, 0, 40);

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "export_fixture.h"
@@ -44,6 +47,39 @@ TEST(ExportGra, TallDrawingTakesTheHeightForS) {
   EXPECT_NE(gra.find("\r\nI,3,0,4000,5275,\r\n"), std::string::npos) << gra;
   EXPECT_NE(gra.find("\r\n%,-1,width(1/10mm) 68,\r\n"), std::string::npos) << gra;
   EXPECT_NE(gra.find("\r\nV,5,0,4000,687,9275,1,\r\n"), std::string::npos) << gra;
+}
+
+// The interpolated outline of an ellipse lies on it, wide or tall: each
+// M and T record turned back into millimetres (25 units a millimetre, 3 mm
+// margin, floored) sits on the ellipse with half-axes from radius and aspect.
+TEST(ExportGra, EllipseOutlineLiesOnTheEllipseWideAndTall) {
+  struct Case {
+    float aspect, hx, hy;
+  };
+  for (const Case c : {Case{0.5f, 20, 10}, Case{1, 20, 20}, Case{2, 10, 20}, Case{4, 5, 20}}) {
+    Drawing d;
+    d.settings.InterpolAng = 8;
+    d.Extents(0, 100, 0, 40);
+    d.Ellipse(50, 20, 20, c.aspect);
+    const std::string body = Body(Gra(d));
+    int points = 0;
+    float topmost = 0, rightmost = 0;
+    for (std::size_t at = 0; (at = body.find(",2,", at)) != std::string::npos; at += 3) {
+      if (at == 0 || (body[at - 1] != 'M' && body[at - 1] != 'T')) continue;
+      int gx = 0, gy = 0;
+      ASSERT_EQ(std::sscanf(body.c_str() + at + 3, "%d,%d,", &gx, &gy), 2) << body;
+      const float dx = (static_cast<float>(gx) - 75) / 25 - 50;
+      const float dy = (static_cast<float>(gy) - 75) / 25 - 20;
+      const float on = dx * dx / (c.hx * c.hx) + dy * dy / (c.hy * c.hy);
+      EXPECT_NEAR(on, 1, 0.02) << "aspect " << c.aspect << ": (" << dx << ", " << dy << ")";
+      topmost = std::max(topmost, std::fabs(dy));
+      rightmost = std::max(rightmost, std::fabs(dx));
+      ++points;
+    }
+    EXPECT_EQ(points, 17) << body;
+    EXPECT_NEAR(rightmost, c.hx, 0.05) << "aspect " << c.aspect;
+    EXPECT_NEAR(topmost, c.hy, 0.05) << "aspect " << c.aspect;
+  }
 }
 
 TEST(ExportGra, FixtureDrawing) {

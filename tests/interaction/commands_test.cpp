@@ -66,6 +66,23 @@ TEST_F(CommandsTest, ShiftCtrlAltLettersDispatchLikeTheirButtons) {
   EXPECT_EQ(host.calls, std::vector<std::string>{"unload"});
 }
 
+// The grid button steps the pitch 2, 5, 10 mm and then turns the grid off;
+// the next press starts again at 2.
+TEST_F(CommandsTest, GridButtonCyclesThePitchesAndOff) {
+  const struct {
+    bool on;
+    int pitch;
+  } steps[] = {{true, 2}, {true, 5}, {true, 10}, {false, 2}, {true, 2}};
+  ASSERT_FALSE(state.grid.GridOn);
+  int press = 0;
+  for (const auto& step : steps) {
+    commands.GridButton();
+    ++press;
+    EXPECT_EQ(state.grid.GridOn, step.on) << "press " << press;
+    EXPECT_EQ(state.grid.GridPitch, step.pitch) << "press " << press;
+  }
+}
+
 TEST_F(CommandsTest, UsageTextComesFirstButNotForRefusals) {
   state.UsageMode = true;
   commands.ViewButton();  // empty store: text, then the refusal

@@ -391,6 +391,22 @@ TEST_F(DrawTest, DoubleClickDropsTheFigureAndEndsTheCommand) {
   ExpectCleanPicture();
 }
 
+// The box command draws its band with a pen as wide as the fill to come; a
+// double click that drops the half-drawn box gives back the pen it started with.
+TEST_F(DrawTest, BoxDroppedByADoubleClickGivesBackThePen) {
+  commands.DrawButton(CodeOf(Command::Box) - 1);
+  const int saved = area.SavedDrawWidth;
+  Click(L, 20, 20);
+  Move(60, 50);
+  for (int i = 0; i < 2; ++i) Click(L, 60, 50);
+  ASSERT_NE(host.surface.PenWidth(), saved);
+  G().AreaDoubleClick();
+  EXPECT_EQ(S().ObjCount, 0);
+  EXPECT_EQ(state.CurCommand, Command::None);
+  EXPECT_EQ(host.surface.PenWidth(), saved);
+  ExpectCleanPicture();
+}
+
 TEST_F(DrawTest, EveryKindLeavesNoRubberBandBehind) {
   // Moves with changing keys between the clicks, then each figure finished.
   const auto wander = [&](float x, float y) {

@@ -346,6 +346,34 @@ TEST(History, DirtyFollowsTheHistory) {
   EXPECT_TRUE(s.Dirty);
 }
 
+// A step that changes a group number and something the file holds besides
+// is no grouping step: undoing it from the saved state leaves the file behind.
+// Each header slot and a node are tried beside the group, one at a time.
+TEST(History, AGroupChangeWithAnotherChangeMakesTheDrawingUnsaved) {
+  const std::vector<std::pair<const char*, std::function<void(Store&)>>> others = {
+      {"LastNode", [](Store& s) { s.Head(6, LastNode) = 1; }},  // the last character cut
+      {"Style", [](Store& s) { s.Head(6, Style) = 2; }},
+      {"Width", [](Store& s) { s.Head(6, Width) = 12; }},
+      {"node", [](Store& s) { s.NodeX(6, 0) = 51; }},
+  };
+  for (const auto& [name, other] : others) {
+    Store s(40, 31);
+    Fixture(s);
+    History h(s);
+    h.MarkClean();
+    s.Head(6, KindCode) = static_cast<int16_t>(kString + 200);
+    other(s);
+    s.Dirty = true;
+    ASSERT_TRUE(h.Record()) << name;
+    h.MarkClean();
+    s.Dirty = false;
+    ASSERT_TRUE(h.Undo()) << name;
+    EXPECT_TRUE(s.Dirty) << name << " changed with the group";
+    ASSERT_TRUE(h.Redo()) << name;
+    EXPECT_FALSE(s.Dirty) << name;
+  }
+}
+
 TEST(History, ADifferentlySizedStoreStartsAFreshHistory) {
   Store s(40, 31);
   History h(s);

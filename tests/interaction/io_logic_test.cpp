@@ -11,11 +11,13 @@
 #include <chrono>
 #include <climits>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 #include <string>
 #include <vector>
 
 #include "files/drawing_fixture.h"
+#include "files/native_file.h"
 #include "model/store.h"
 #include "settings/settings.h"
 #include "common/temp_dir.h"
@@ -148,6 +150,29 @@ TEST(IoLogicNames, WhatANameStandsFor) {
 
 // An empty file is said to be empty and left alone; a pipe, a device or a
 // directory is refused at once instead of holding the program.
+// A drawing loaded whole is its file; one appended to the figure is not in
+// any file yet, so the figure is unsaved and the current file stays.
+TEST(IoLogicRead, LoadLeavesTheDrawingSavedAndAppendMarksItUnsaved) {
+  IoLogicDir d;
+  {
+    Store file(40, 31);
+    testing::AddObject(file, {1, 1, 1, 1, 0, 0, 0}, {{1, 2}, {3, 4}});
+    std::ofstream out(d.tmp.File("fig.vxg"), std::ios::binary);
+    WriteNativeFile(file, out, 100);
+  }
+  IoLogic logic(d.store, d.settings, d.memory, d.env, false);
+  logic.SetNativeText("fig");
+  logic.Press(IoButton::Load);
+  ASSERT_EQ(d.store.ObjCount, 1) << logic.Message();
+  EXPECT_FALSE(d.store.Dirty);
+  const std::string loaded = d.memory.CurrentFile;
+  EXPECT_FALSE(loaded.empty());
+  logic.Press(IoButton::Append);
+  ASSERT_EQ(d.store.ObjCount, 2) << logic.Message();
+  EXPECT_TRUE(d.store.Dirty);
+  EXPECT_EQ(d.memory.CurrentFile, loaded);
+}
+
 TEST(IoLogicRead, FilesThatHoldNoDrawingAreToldAtOnce) {
   IoLogicDir d;
   testing::TempDir::Write(d.tmp.File("empty.vxg"), "");
