@@ -38,6 +38,7 @@ class ShapeControl;
 class LineControl;
 class ClickLabel;
 class CloseButtonPicture;
+class CoordEntry;
 class MovePanel;
 class frmVopen;
 class frmVstring;
@@ -114,6 +115,7 @@ class frmVexo : public QWidget, public MainHost, public StartExitHost, public St
   void FocusArea() override;
   void ShowReadout(const std::string& x, const std::string& y) override;
   void MoveStripMarkers(float x, float y) override;
+  void ShowSnapModes() override;
   void SamplesChanged() override;
   void ShowAngleBox(bool shown) override;
   std::string AngleText() const override;
@@ -234,6 +236,11 @@ class frmVexo : public QWidget, public MainHost, public StartExitHost, public St
   std::array<QWidget*, 4> picVlstyle_{};
   std::array<LineControl*, 4> linVlstyle_{};
   std::array<QLabel*, 5> lblVexoloc_{};
+  std::array<QLabel*, 5> lblVsnap_{};  // the snap modes that are on
+  CoordEntry* coordEntry_ = nullptr;
+  // A typed character in the drawing area: the entry opens for a point.
+  void OpenCoordEntry(const QString& first);
+  void CoordEntered(const QString& text, bool last);
   QPlainTextEdit* txtVexo_ = nullptr;
   CloseButtonPicture* picVhlpquit_ = nullptr;
   QWidget* picVangle_ = nullptr;

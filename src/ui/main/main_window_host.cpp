@@ -17,6 +17,8 @@
 #include "render/measure.h"
 #include "render/render.h"
 #include "settings/object_count_labels.h"
+#include "interaction/typed_point.h"
+#include "ui/main/coord_entry.h"
 #include "ui/main/main_controls.h"
 #include "ui/panels/alert_panel.h"
 #include "ui/panels/panel_support.h"
@@ -101,6 +103,38 @@ void frmVexo::ShowReadout(const std::string& x, const std::string& y) {
   lblVexoloc_[4]->setText(QString::fromStdString(y));
 }
 
+void frmVexo::ShowSnapModes() {
+  const SnapModes& m = program_.settings.Snap;
+  const bool on[5] = {m.nodes, m.centres, m.onObjects, m.intersections, m.angles};
+  for (int i = 0; i < 5; ++i) lblVsnap_[static_cast<size_t>(i)]->setVisible(on[i]);
+}
+
+void frmVexo::OpenCoordEntry(const QString& first) {
+  if (first.size() != 1 || !OpensTypedEntry(first[0].toLatin1())) return;
+  if (!commands_.Gestures().TakesTypedPoint() || coordEntry_->isVisible()) return;
+  const QPoint at = picVexo_->mapFromGlobal(QCursor::pos());
+  const bool inside = picVexo_->rect().contains(at);
+  const AreaState& a = area_;
+  coordEntry_->Open(inside ? at.x() : static_cast<int>(a.CursorX),
+                    inside ? at.y() : static_cast<int>(a.CursorY), first);
+}
+
+void frmVexo::CoordEntered(const QString& text, bool last) {
+  AreaGestures& g = commands_.Gestures();
+  if (!g.TakesTypedPoint()) {
+    coordEntry_->Close();
+    return;
+  }
+  const TypedPoint t = ParseTypedPoint(text.toStdString(), g.TypedLastNode());
+  if (!t.ok) {
+    cues_.WarningCue();
+    coordEntry_->ShowError(QString::fromStdString(t.error));
+    return;
+  }
+  coordEntry_->Close();
+  g.TypedClick(last ? kRightButton : kLeftButton, t.point);
+}
+
 void frmVexo::MoveStripMarkers(float x, float y) {
   ShapeControl* m0 = shpVscale_[0];
   ShapeControl* m1 = shpVscale_[1];
@@ -147,6 +181,7 @@ frmVstring* frmVexo::MakeStringPanel() {
   hooks.editEnded = [this](bool accepted) {
     stringPanel_ = nullptr;
     if (accepted) {
+      commands_.Gestures().HideSnapMark();
       RedrawAll(program_.store, program_.settings, picVexo_->Surface(), state_.grid);
       AreaChanged();
     }
@@ -233,6 +268,7 @@ void frmVexo::NearlyFull() {
 void frmVexo::CountChanged() { ShowObjectCount(); }
 
 void frmVexo::RedrawNeeded() {
+  commands_.Gestures().HideSnapMark();
   RedrawAll(program_.store, program_.settings, picVexo_->Surface(), state_.grid);
   AreaChanged();
 }
