@@ -146,6 +146,22 @@ TEST_F(Hostile, ReaderEndlessSettingsAreReadOnlyInPart) {
   EXPECT_EQ(TempDir::Read(gra), Expected({"--export", "gra"}));
 }
 
+TEST_F(Hostile, ReaderTinyDrawingOfHugeFilledBoxesGivesASmallPdfInLittleMemory) {
+  // Three boxes of the finest fill as large as the frame allows: 162 bytes of
+  // drawing, once enough to exhaust the memory of the machine.
+  std::string text = "% Output of vexo\r\n 0  0  0  0 \r\n";
+  for (int i = 0; i < 3; ++i) text += " 9  1  1 -1  0  0  3 \r\n 5  5 \r\n 19995  19995 \r\n";
+  const std::string boxes = dir_.File("boxes.vxg");
+  TempDir::Write(boxes, text);
+  const std::string pdf = dir_.File("boxes.pdf");
+  const Outcome r = RunCommand(
+      dir_, "ulimit -v 1000000 && timeout 60 " +
+                VexoCommand("QT_QPA_PLATFORM=offscreen", {"--export", "pdf", boxes, pdf}));
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(TempDir::Read(pdf).rfind("%PDF-", 0), 0u);
+  EXPECT_LT(fs::file_size(pdf), 1u << 20);
+}
+
 // ---- where the converter writes -------------------------------------------
 
 TEST_F(Hostile, WriterDashIsStandardOutput) {
