@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The benchmarks' one application object, owned by main: the images, fonts and
 // painters the benchmarks make need it, it must exist only once, and it must
 // outlive every benchmark's objects (a second one, or one left to the static

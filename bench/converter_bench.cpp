@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The converter's stages on a large mixed drawing (20 000 objects): the
 // extents gathered by a full redraw on an image (the former way) against the
 // measuring surface, the number texts against the printf forms they replaced,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The undo history on a large drawing, and the writes that run from the
 // window's timer (the recovery file, the settings file) on a full default store.
 #include <benchmark/benchmark.h>

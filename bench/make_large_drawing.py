@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes a large mixed drawing for timing the converter.
 
 Every kind in turn (lines, polygons, curves and closed curves of up to 31

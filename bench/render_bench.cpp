@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Full redraws of a full default store (256 objects) on the A4 drawing area,
 // against the cost of clearing the same image.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One mouse move while a figure is entered: the rubber band removed and drawn
 // again in invert mode over a nearly full store, to set against the full
 // redraw (BM_RedrawAllCurves) that a move never does.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Whole-process timings of the converter on a large generated drawing, per
 # export type and for --save, for one or more builds side by side:
 #   bench/time_converter.sh [VEXO ...]      (default: build/vexo)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes pictures of the alert, version, opening and closing panels into a
 // directory, for a person to look at (under a real X server for real fonts):
 //

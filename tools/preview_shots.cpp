@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pictures of the preview over a started main window, for looking at; not
 // part of the test suite. Run under a real X server (xvfb-run -a) to see
 // real fonts and window placement:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the gallery page (every kind, width class, line attribute and fill,
 // and strings) into a directory for a person to look at: the page, the page
 // under a grid, and the page as an X bitmap.

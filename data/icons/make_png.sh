@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Makes the 48-pixel PNG icon from vexo.svg. Needs rsvg-convert (librsvg2-bin);
 # the build only installs the result.
 set -eu

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Makes the nine wave files of the sound cues: synthesized tones for the plain
 # variants (-s) and the window cues, a calm console voice for the -v ones.
 # Needs sox and espeak-ng; the build only copies the results.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command-line converter: export or re-save a drawing without a window.
 #pragma once
 

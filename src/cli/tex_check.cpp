@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/tex_check.h"
 
 #include <QByteArray>

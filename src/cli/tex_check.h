@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The converter's --check: compiles a written TeX export in a scratch
 // document, so that a user learns at once whether it goes into LaTeX.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window program's command line: at most one drawing to open, and
 // --version. The converter's options are cli.h's.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The curves.sty export.
 #pragma once
 

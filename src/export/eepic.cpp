@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "export/eepic.h"
 
 #include <cmath>

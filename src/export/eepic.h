@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The eepic export, and with emulated its variant for eepicemu.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What every exporter works from, and the character access of string objects.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Ngraph GRA export.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The number texts and step counts shared by every exporter.
 #pragma once
 

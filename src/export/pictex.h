@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The PiCTeX export.
 #pragma once
 

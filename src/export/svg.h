@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The SVG 1.1 export: one user unit per page unit (0.25 mm), the frame as the
 // viewBox, the size in millimetres; always UTF-8.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "export/tex_common.h"
 
 #include <cmath>

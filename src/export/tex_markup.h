@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The in-string markup ("^" superscript, "_" subscript, "@" back, "\" escape)
 // turned into TeX.
 #pragma once

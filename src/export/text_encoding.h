@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writing wide characters of strings in a character set, through iconv.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "export/tikz.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The TikZ export: one tikzpicture in millimetres, Y upwards, for pdfLaTeX
 // (or any LaTeX) with \usepackage{tikz} alone.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "export/vector_shapes.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the vector exports (TikZ, SVG, PDF) share: the picture frame, and each
 // kind's shape as the screen draws it, in page units (Y downward), ready to
 // be written as paths, arcs and text.

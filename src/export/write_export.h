@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The export driver: runs the exporter of the chosen type over the drawing.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The X bitmap export: the drawing's frame read back pixel by pixel from a
 // raster and written as XBM C source text. Plain C++: the raster comes in as a
 // pixel source, so any surface (or a test table) can feed it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's own drawing file (.vxg): a header line, the extents line, and
 // per object a seven-number header record followed by its node pairs.
 #pragma once

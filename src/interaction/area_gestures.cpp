@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "interaction/area_gestures.h"
 
 #include "interaction/cues.h"

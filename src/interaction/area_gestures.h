@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The handlers of the drawing area picVexo: mouse down, move, up and double
 // click, the ending of a command, and the arrow-end marks.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's commands: the code of each (CurCommand and the index of
 // its usage text) and the button that starts it, declared once in one table.
 #pragma once

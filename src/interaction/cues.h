@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sound cues as the interaction code asks for them. The platform plays
 // them; tests record them.
 #pragma once

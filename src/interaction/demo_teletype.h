@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The typing of the text demonstration, apart from the widgets: every usage
 // text typed on the drawing area while the command column types the general
 // text, with the wrapping and page-full rules of both screens.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "interaction/draw_gestures.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ten draw commands on the drawing area: figures entered click by click
 // with their rubber bands, string placement and the arrow heads. The area's
 // handlers route the mouse here while CurCommand is 1..10.

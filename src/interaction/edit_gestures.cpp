@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "interaction/edit_gestures.h"
 
 #include <algorithm>

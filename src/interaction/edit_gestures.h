@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The editing commands on the drawing area: copy, move, rotate, symmetric
 // copy, edit, node handling, number inquiry, grouping and kill. The area's
 // handlers route the mouse here while CurCommand is one of them.

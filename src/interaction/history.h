@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The undo history of the figure. A step keeps only the objects it touched,
 // before and after, with the shared store state around it, so that undo puts
 // the store back exactly and redo replays it.

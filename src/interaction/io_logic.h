@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The behaviour of the input and output panel frmVio without any window: the
 // names and their extensions, the scale box, the question / OK / Cancel /
 // Done states with the lock, the message line, and load, append, save and

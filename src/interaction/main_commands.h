@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The top-level dispatch of the main window's command buttons, its shared
 // key handler and the scroll selectors. Refusing a command means WarningCue
 // and nothing else.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the command dispatch and the drawing-area gestures need from the main
 // window. The window implements it; tests may fake it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "interaction/main_state.h"
 
 #include <cmath>

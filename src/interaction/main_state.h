@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // State of the main window and of its drawing area, kept in plain structs so
 // the dispatch and the gestures can be driven without widgets.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "interaction/open_at_start.h"
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A drawing named on the command line: read as the Load command reads it,
 // with the same messages and cues, and the input and output panel readied
 // for it (its directory and native name), so that Save writes back to it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The recovery file: the unsaved drawing, written now and then while the
 // program runs, so that a crash loses little. The next start offers it back.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "interaction/selection.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The selection rectangle of Copy, Move and Kill: pressed, dragged as an
 // inverted outline, released; and the choice of the objects it holds.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "interaction/start_exit.h"
 
 #include <ctime>

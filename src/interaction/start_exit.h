@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's start-up and exit as plain steps; the window supplies the
 // parts that need the window system through StartExitHost.
 #pragma once

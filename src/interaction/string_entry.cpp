@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "interaction/string_entry.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rules of the string input panel that need no window: font and size
 // choices with their hit areas, the character counter, and the string object
 // built from the typed text (UTF-16 code units, one per node).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the arrow-head geometry needs to know of the settings; the callers fill
 // it from them, so the model does not depend on the settings.
 #pragma once

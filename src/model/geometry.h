@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Computations on nodes shared by the drawing commands, renderers and exporters.
 // Single precision throughout, in the order the formulas are written: exported
 // numbers are compared byte for byte.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's pi, shared by every layer from the model up.
 #pragma once
 

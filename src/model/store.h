@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drawing store: one fixed table of objects, each a seven-slot header and
 // a row of nodes. Capacities are set once from the settings and never change.
 #pragma once

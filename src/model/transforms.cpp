@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/transforms.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Node transformations used by the editing commands.
 #pragma once
 

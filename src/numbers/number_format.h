@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rounding and the plain decimal forms of numbers, for everything the program
 // writes: the settings file, the drawing file and the exports. Plain C++, no
 // printf, and independent of the process locale.

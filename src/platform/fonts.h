@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Windows font names the program asks for, mapped to fonts installed here.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drawing surface on a QImage, painted without antialiasing so that every
 // pixel is either under the pen or not. Invert mode inverts each pixel under
 // the pen whatever the colour, so a shape drawn twice leaves the image as it was.

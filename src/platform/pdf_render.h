@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The PDF export: the figure drawn by the screen renderer onto a PDF page of
 // the frame's size (the extents with a millimetre all round), as vectors
 // with real text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/pdf_surface.h"
 
 #include <QFontMetricsF>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drawing surface on a PDF page: the screen renderer's calls as vectors,
 // one surface unit = one page unit (0.25 mm), pen widths in units, strings
 // as real text in the screen's fonts. There are no pixels to read back and

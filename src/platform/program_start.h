@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The start-up the window program and the converter share: the settings, the
 // store and tables from them, and what Qt knows of the screen and the fonts.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Twips, the unit of every window and panel placement, and the screen in it.
 #pragma once
 

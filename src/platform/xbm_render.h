@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The X bitmap export as the program runs it: the figure is painted into an
 // off-screen image of the frame (page coordinates, final mode, black on white),
 // whatever part of the page the window shows, and that image is written out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the input and output panel remembers from one opening to the next.
 #pragma once
 

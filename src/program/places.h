@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the program keeps its settings and finds its data. Run from a build
 // or a portable folder, everything sits beside the executable; an installed
 // program (bin/ with share/vexo/ beside it) keeps the settings in the user's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "program/program.h"
 
 #include "settings/busy_delay.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Program-wide state: one object made by main and handed to the windows.
 // Tests build their own.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The arithmetic of the colour panel: scroll bar positions and colour values,
 // the grid pen that shows on both colours, and what ENERGIZE does to the
 // settings and the main drawing area.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "render/measure.h"
 
 #include "render/render.h"

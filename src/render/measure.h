@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The extents of a drawing as a full redraw gathers them, without painting:
 // what Save and the converter write as the drawing's working box.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing the figure on a surface: objects, the whole figure, grid, node
 // markers and the scale strips.
 #pragma once

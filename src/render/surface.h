@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The raster drawing surface every renderer draws through. The Qt image
 // surface implements it; tests may record calls instead.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one way every file of the program is written: drawings, exports,
 // bitmaps and the settings file.
 #pragma once

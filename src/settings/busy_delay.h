@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pause that paces the panel animations.
 #pragma once
 

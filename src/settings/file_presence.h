@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whether a file is there to be read or would be overwritten.
 #pragma once
 

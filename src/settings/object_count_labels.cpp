@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/object_count_labels.h"
 
 #include <algorithm>

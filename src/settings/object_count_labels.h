@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two object-count labels of the main window.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The boxes of the option panel as plain values, and the rules that tie them
 // to the settings: how they are filled from the settings when the panel
 // opens, how the dependent boxes follow their master, and what an apply sets.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The user settings kept in Vexo.ini, their derived values and the constant
 // tables.
 #pragma once

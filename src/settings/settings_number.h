@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The forgiving reader of hand-edited numbers in the settings file. The writer's
 // forms are in numbers/number_format.h.
 #pragma once

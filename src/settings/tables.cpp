@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The constant tables of the exporters and of the string renderer.
 #include <cstddef>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sound cues: a wave file from the program's directory (or the installed
 // data directory), the system beep or nothing, chosen by the Sound and Voice
 // settings at the moment of the cue.

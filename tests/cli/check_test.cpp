@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The converter's --check as a user runs it: the real executable compiling
 // its export with the TeX on PATH.
 #include <gtest/gtest.h>

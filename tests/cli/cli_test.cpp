@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The converter as a user runs it: the real executable, its exit status, what
 // it prints and the files it leaves.
 #include <gtest/gtest.h>

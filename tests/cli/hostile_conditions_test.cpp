@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The converter and the window program under conditions a script or a
 // careless user creates: unreadable and cut input, special output paths,
 // many writers at once, endless settings, no display.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Running the built executable from a shell, as a user or a script would, and
 // collecting what it leaves: its exit status and what it printed.
 #pragma once

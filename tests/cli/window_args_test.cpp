@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window program's own command line, as a user types it: the version,
 // and the arguments it refuses before any window opens.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One page with every kind, width class, line attribute and fill, and strings
 // with markup and Japanese text: the gallery test checks it, the gallery tool
 // writes it out for a person to look at.

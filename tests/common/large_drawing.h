@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A large mixed drawing built straight into a store, for the tests and the
 // benchmarks that need many objects: every kind in turn, every width class and
 // line attribute, curves of up to 31 nodes, strings with markup and Japanese

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads a named pipe in a thread of its own, so that a writer can be tested
 // on it. The pipe is opened at once (without waiting for a writer); a reader
 // whose writer never comes gives up after ten quiet seconds instead of

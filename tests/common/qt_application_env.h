@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One QApplication for a whole test program; including this header registers it.
 #pragma once
 

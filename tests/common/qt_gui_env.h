@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One QGuiApplication for a whole test program that paints and measures fonts
 // without widgets; including this header registers it. Without a platform
 // named, it runs offscreen.

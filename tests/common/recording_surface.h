@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A surface that draws nothing and remembers every call with the pen state in
 // force, for tests of the renderers and of anything that draws through them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one builder of stores for the tests: objects written straight into the
 // table, the way the drawing commands leave them.
 #pragma once

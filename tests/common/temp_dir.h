@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A scratch directory that is removed again when the test ends.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "consumer_fixture.h"
 
 #include <sys/wait.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawings, tool runs and a coarse picture comparison for the tests that hand
 // our exports to the programs that read them (TeX, Ngraph).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The GRA export read by Ngraph itself: ngp2 renders a merge object of the
 // file headlessly. The PNG files stay in the build tree (consumers/ngraph).
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every TeX export compiled in LaTeX with data/tex/vexo.sty, and each
 // compiled picture compared with the screen. One document per export type
 // and engine holds all the pictures, one per page, so the suite stays fast.

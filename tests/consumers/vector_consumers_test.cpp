@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The TikZ, SVG and PDF exports of a drawing of every kind handed to the
 // programs that read them (pdfLaTeX, xmllint, rsvg-convert, pdftoppm), each
 // rendering laid over the screen's picture of the same drawing at the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A run of the window program that ends by being killed. It starts in the
 // program directory given as its argument, draws three boxes with mouse
 // events on the drawing area, waits until the recovery file is on disk,

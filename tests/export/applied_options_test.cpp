@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Options applied by the option panel reach the next export at once.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A small drawing store and settings for the exporter tests, built with the
 // common store builder.
 #pragma once

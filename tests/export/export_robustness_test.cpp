@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Exporters over stores no editor would make: odd headers, huge and
 // non-finite node values, odd settings. They must finish and close the file.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Exports far larger than the block the exporters hand on at a time: nothing
 // may be lost, doubled or reordered at the block edges.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "export/gra.h"
 
 #include <gtest/gtest.h>

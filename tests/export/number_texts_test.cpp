@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "export/number_texts.h"
 
 #include <gtest/gtest.h>

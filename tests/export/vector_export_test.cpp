@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The TikZ and SVG exports: golden files of a small drawing of every kind,
 // the geometry they share with the screen, string markup, and the refusal
 // of frames no picture can hold.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "export/write_export.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drawing file when the disk or the copy lets it down: a read that fails,
 // a file cut short, and saves that must not drift.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Small drawings for the file tests, and the invariants a read figure keeps.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Broken records: the reader keeps the objects before the first bad record and
 // says what was wrong.
 #include <gtest/gtest.h>

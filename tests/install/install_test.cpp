@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program installed into a scratch prefix from this build tree: the
 // layout, the desktop entry and MIME type as the desktop reads them, and the
 // installed program keeping its settings in the user's home and finding its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dispatch without a window: a fake host records what the commands ask for.
 #include <gtest/gtest.h>
 

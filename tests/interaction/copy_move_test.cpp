@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Copy and Move: picks that float whole groups, the selection rectangle, the
 // floating copies and their placement.
 #include "edit_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "interaction/demo_teletype.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The draw commands driven with synthetic mouse and key calls, without a
 // window: the store is checked, and that every trace drawn was removed.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The editing commands driven headless: the real dispatch and area handlers
 // over a recording surface, with a host that keeps what the window would show.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rotate, symmetric copy, edit, node handling, number, group and kill, and
 // the angle box's reading.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A main window stand-in that records what the interaction code asks of it,
 // and a cue log instead of sound.
 #pragma once

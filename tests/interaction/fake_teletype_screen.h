@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A teletype screen that keeps a transcript instead of drawing.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "interaction/io_logic.h"
 
 #include <gtest/gtest.h>

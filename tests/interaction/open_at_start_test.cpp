@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A drawing named on the command line: what the store holds, what the
 // program says, and that the panel opened afterwards saves back to the file.
 #include "interaction/open_at_start.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A careless user: seeded random buttons, mouse events (often on nodes, so
 // picks happen), keys and answers, driven through the whole dispatch. After
 // every event the store must stay sound; at the end of a run the picture must

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The recovery file: when it is written, what it holds, when it goes, and
 // the question at start with its two answers.
 #include "interaction/recovery.h"

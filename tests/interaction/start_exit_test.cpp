@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up and exit without a window: the order of the steps, what they leave
 // in the program's state, and the settings file written at the end.
 #include "interaction/start_exit.h"

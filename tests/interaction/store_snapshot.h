@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Everything of the store that belongs to the figure, bit for bit, so that an
 // undo can be checked to give back exactly what was there.
 #pragma once

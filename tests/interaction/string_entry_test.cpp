@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The string panel's rules without the panel: hit areas, counter and the
 // string object written from UTF-16 text.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Undo and redo through the keys, over changes made by the real draw and
 // edit gestures: each change undone gives back the store as it was, redone
 // the store as it became; while something is half done the keys are refused.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/store.h"
 
 #include <gtest/gtest.h>

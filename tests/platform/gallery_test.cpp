@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The gallery page (every kind, width class, line attribute and fill, and
 // strings) painted on a real raster surface: each cell shows ink and nothing
 // is drawn outside the cells. tools/render_gallery writes the page out as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The font stand-ins under any locale. The suite runs a second time under
 // LC_ALL=ja_JP.UTF-8 (see CMakeLists.txt), where fontconfig names the IPA fonts
 // in Japanese and falls back to a Japanese gothic for families it does not know.

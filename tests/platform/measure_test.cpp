@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The extents gathered without painting must be, bit for bit, those of a
 // full redraw on the screen's image: Save and the converter write them.
 #include "render/measure.h"

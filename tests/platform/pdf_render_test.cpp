@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The PDF export's own ways out: frames no page can hold, damaged values,
 // and the view and extents left as they were.
 #include "platform/pdf_render.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one-pixel line drawer against the floating-point drawer it replaced,
 // kept here as the reference: the same pixels, to the last one, for segments
 // of every direction, length and sub-pixel position, with every pen pattern,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The wide-line drawer against the row-by-row drawer it replaced, kept here
 // as the reference: the same pixels, to the last one, for segments of every
 // direction, length, pen width and sub-pixel position, in both modes, on and

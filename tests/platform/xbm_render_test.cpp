@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/xbm_render.h"
 
 #include <gtest/gtest.h>

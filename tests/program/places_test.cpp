@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the settings and the data are for the ways the program is laid out:
 // a build tree, a portable folder, an installed tree (also run by root), an
 // unwritable folder.

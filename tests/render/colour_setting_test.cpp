@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "render/colour_setting.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing a store filled with nonsense, as a damaged or hostile drawing file
 // could leave it, must neither crash nor read outside the table.
 #include <gtest/gtest.h>

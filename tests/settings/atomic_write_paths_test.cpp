@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shared file writer on the paths a careless user or a script gives it:
 // links, pipes, protected files, leftovers of its own naming, failures.
 #include "settings/atomic_write.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/busy_delay.h"
 
 #include <gtest/gtest.h>

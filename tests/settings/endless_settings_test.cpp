@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Settings "files" that never end: a device, a pipe that keeps talking, or a
 // file of many megabytes. Only the first MiB counts.
 #include <gtest/gtest.h>

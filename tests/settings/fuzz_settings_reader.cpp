@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings reader under arbitrary input. Built alone with
 // VEXO_FUZZ_STANDALONE it is a libFuzzer target; in the test program a quick
 // loop feeds it truncations and mutations of a full settings file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/option_choices.h"
 
 #include <gtest/gtest.h>

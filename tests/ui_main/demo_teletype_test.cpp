@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The demonstration types every usage text of both languages.
 #include "interaction/demo_teletype.h"
 

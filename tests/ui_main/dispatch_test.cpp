@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command buttons: status texts, refusals, and the command state they leave.
 #include <QLineEdit>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drawing area of the real window, driven with Qt mouse and key events:
 // every kind of object, and the string input panel.
 #include <QInputMethodEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The editing commands through real mouse and key events on the drawing area.
 // After every operation the picture must be exactly a fresh redraw with the
 // command's marks: no trace of a working copy, rubber line or rectangle left.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Clearing the drawing, leaving the program, and the settings file it writes.
 #include <QDir>
 #include <QFileInfo>

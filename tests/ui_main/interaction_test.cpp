@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Grid, width and style, scrolling, keys, the read-out, the usage area and
 // the version panel.
 #include <QPlainTextEdit>

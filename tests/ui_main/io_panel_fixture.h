@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A started main window whose Load and Save open the input and output panel.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The input and output panel opened from the main window's Load and Save.
 #include <QLineEdit>
 #include <QTest>

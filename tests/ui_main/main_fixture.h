@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A started main window in a scratch program directory, with its cues
 // recorded instead of played and every pause set to zero.
 #pragma once

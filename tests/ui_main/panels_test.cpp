@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The preview, the option and colour panels and the demonstration, opened
 // from a started main window.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up with and without a settings file, the controls and their layout.
 #include <QGuiApplication>
 #include <QPlainTextEdit>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Undo in the real window, and the drawing of a killed run offered back at
 // the next start.
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/main/usage_text.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/panels/preview_panel.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/panels/version_panel.h"
 
 #include <gtest/gtest.h>

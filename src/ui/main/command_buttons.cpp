@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/main/command_buttons.h"
 
 #include <QPushButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The buttons of the command column: name, caption, place in twips and what a
 // click does, in one table.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/main/demo_run.h"
 
 #include <QPlainTextEdit>

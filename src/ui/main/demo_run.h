@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // RunDemo, the text demonstration behind the decorative pictures: the drawing
 // area and the command column become teletype screens for a while.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/main/main_colour_target.h"
 
 #include "ui/main/main_controls.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window as the colour panel sees it: the drawing area's colours,
 // the width and style samples, the grid pen and the redraw.
 #pragma once

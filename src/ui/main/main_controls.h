@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The small controls of the main window: shapes and lines of the themed
 // frame, clickable labels, the pictures, and the widget that shows a drawing
 // surface one unit to one pixel.

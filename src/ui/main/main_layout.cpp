@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/main/main_layout.h"
 
 #include "platform/twips.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sizes LayoutWindow gives the stretched controls, in twips.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // frmVexo, "Vexo: Main Viewer": the drawing area, the command column, the
 // status label, the read-out, the scroll selectors and the usage area. The
 // window lays the controls out and forwards events; MainCommands and

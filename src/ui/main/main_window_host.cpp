@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window as the interaction code's host: small adapters from the
 // calls of MainHost and StoreObserver to the controls.
 #include "ui/main/main_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's part in keeping unsaved work: the recovery question at
 // start, the autosave timer, and what counts as a panel holding the drawing.
 #include <QPushButton>

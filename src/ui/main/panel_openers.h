@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's ways into the preview, the option panel (with the colour
 // panel behind it) and the text demonstration.
 #pragma once

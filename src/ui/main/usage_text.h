@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The usage texts of the commands, English and Japanese, one per command of the
 // command table; Query's is the general text. Lines are separated by CR LF;
 // key lines start with five blanks.

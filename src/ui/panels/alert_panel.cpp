@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/panels/alert_panel.h"
 
 #include <QApplication>

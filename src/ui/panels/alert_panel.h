@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The confirmation panel "[RED  ALERT]": clear the drawing, memory full, or
 // leave with unsaved changes. It only asks; the main window acts on the
 // answer it sends.

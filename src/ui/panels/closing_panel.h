@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // frmVclosing, shown while the program ends.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/panels/color_panel.h"
 
 #include <QApplication>

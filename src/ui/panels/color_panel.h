@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // frmVcolor, the colour panel: six bars for the drawing area's background and
 // drawing colour, a live sample, ENERGIZE to apply, and a decorative ship.
 #pragma once

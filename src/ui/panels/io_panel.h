@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // frmVio, "Vexo: Input & Output Panel": the window of IoLogic. It lays out
 // the lists, boxes, type buttons and picture buttons, forwards clicks and
 // keys, and shows the logic's state after each of them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/panels/opening_panel.h"
 
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // frmVopen, shown while the program starts.
 #pragma once
 

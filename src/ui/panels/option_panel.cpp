@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/panels/option_panel.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // frmVoption, the option panel: the usage and output options, applied with
 // "&Make it so!", and the way to the colour panel.
 #pragma once

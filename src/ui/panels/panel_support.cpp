@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/panels/panel_support.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Small pieces shared by the auxiliary panels: the pause callback, the random
 // source, twips conversion and the version texts.
 #pragma once

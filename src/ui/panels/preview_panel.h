@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // frmVpreview, the page preview: the whole page from its top-left corner at a
 // fixed reduced scale, a snapshot drawn on opening and on BEAM-UP only.
 #pragma once

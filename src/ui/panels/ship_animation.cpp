@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/panels/ship_animation.h"
 
 #include <algorithm>

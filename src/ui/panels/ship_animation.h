@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The decoration of the colour panel: a marker crossing the sample area on
 // straight random paths, a ship's name for every new path. Plain values, so
 // the stepping can be driven without a window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/panels/start_file.h"
 
 #include "interaction/io_logic.h"

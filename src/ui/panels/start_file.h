@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drawing named on the command line, opened in a started main window.
 #pragma once
 

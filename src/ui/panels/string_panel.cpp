@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/panels/string_panel.h"
 
 #include <QButtonGroup>

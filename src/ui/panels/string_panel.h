@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // frmVstring, "Vexo: String Input Panel": the text of a string object with its
 // font and size. For a new string it stays open while one string after
 // another is placed; for an edit one accepted text replaces the object.

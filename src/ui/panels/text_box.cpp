@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/panels/text_box.h"
 
 #include <QKeyEvent>

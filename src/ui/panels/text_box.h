@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The panels' one-line text box. Alt with a letter is a command key in every
 // panel, never typing: one that no button takes is dropped, not put into the text.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // frmVver, the version display: a picture slides in from the right; a click
 // on the close area closes it.
 #pragma once
