@@ -11,6 +11,7 @@
 #include "cli/cli.h"
 #include "cli/window_args.h"
 #include "platform/program_start.h"
+#include "settings/atomic_write.h"
 #include "program/program.h"
 #include "ui/main/main_window.h"
 #include "ui/main/panel_openers.h"
@@ -65,6 +66,7 @@ void StartMessages(QtMsgType type, const QMessageLogContext& context, const QStr
 }  // namespace
 
 int main(int argc, char** argv) {
+  vexo::GuardStandardDescriptors();
   if (vexo::IsCliInvocation(argc, argv)) return vexo::RunCli(argc, argv);
   // Before Qt, which would need a display.
   if (vexo::ParseWindowArgs(argc, argv).version) {

@@ -21,6 +21,7 @@
 #include "platform/program_start.h"
 #include "platform/xbm_render.h"
 #include "render/measure.h"
+#include "settings/atomic_write.h"
 #include "program/program.h"
 
 namespace vexo {
@@ -28,8 +29,8 @@ namespace vexo {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: vexo --export TYPE IN.vxg OUT [--check] [--settings FILE]\n"
-    "       vexo --save IN.vxg OUT.vxg [--scale PERCENT] [--settings FILE]\n"
+    "Usage: vexo --export TYPE IN.vxg OUT [--check] [--settings FILE] [--force]\n"
+    "       vexo --save IN.vxg OUT.vxg [--scale PERCENT] [--settings FILE] [--force]\n"
     "       vexo --help\n"
     "       vexo --version\n"
     "       vexo [FILE.vxg]\n"
@@ -42,6 +43,7 @@ constexpr const char* kUsage =
     "  --scale PERCENT  scale of the saved drawing, 50 to 200 (default 100)\n"
     "  --settings FILE  read the settings from FILE instead of the program's\n"
     "                   Vexo.ini (the settings are never written)\n"
+    "  --force          replace OUT even when it is read-only\n"
     "  --help           print this text\n"
     "  --version        print the program's version\n"
     "OUT may be - for standard output.\n"
@@ -56,6 +58,7 @@ struct Request {
   bool help = false;
   bool save = false;
   bool check = false;
+  bool force = false;
   int exportType = -1;
   int scale = 100;
   std::string settingsPath;
@@ -121,6 +124,9 @@ std::string Parse(int argc, char** argv, Request& r) {
     } else if (a == "--check") {
       if (r.check) return "give --check once";
       r.check = true;
+    } else if (a == "--force") {
+      if (r.force) return "give --force once";
+      r.force = true;
     } else if (a == "--save") {
       if (r.save || r.exportType >= 0) return "give either --export or --save, once";
       r.save = true;
@@ -168,6 +174,7 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 }
 
 int Convert(const Request& r) {
+  ReplaceReadOnlyFiles(r.force);
   // The Japanese font probe and the bitmap export need Qt, but never a display.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(QuietQtMessages);
@@ -182,11 +189,13 @@ int Convert(const Request& r) {
   std::string settingsPath =
       r.settingsGiven ? r.settingsPath : RunningProgramPlaces().SettingsPath;
   std::error_code ec;
+  // A settings file given by name is opened once and read from that open:
+  // a pipe's writer meets only the first open.
+  std::ifstream settingsIn;
   if (r.settingsGiven) {
-    std::ifstream probe(settingsPath, std::ios::binary);
-    if (!probe || std::filesystem::is_directory(settingsPath, ec)) {
-      return Fail(settingsPath, "cannot read the settings file");
-    }
+    if (!std::filesystem::is_directory(settingsPath, ec))
+      settingsIn.open(settingsPath, std::ios::binary);
+    if (!settingsIn.is_open()) return Fail(settingsPath, "cannot read the settings file");
   }
   // An empty settings file means the defaults; the reader would delete it, and
   // the converter leaves settings files alone.
@@ -197,7 +206,11 @@ int Convert(const Request& r) {
 
   const ScreenTwips screen = PrimaryScreenTwips();
   Program program;
-  StartProgram(program, settingsPath, appDir);
+  if (r.settingsGiven) {
+    StartProgram(program, &settingsIn, appDir);
+  } else {
+    StartProgram(program, settingsPath, appDir);
+  }
   Store& store = program.store;
 
   const ReadResult read = ReadNativeFile(store, r.in, false);
@@ -256,8 +269,8 @@ bool IsCliInvocation(int argc, char** argv) {
   // Any of the converter's own options, so that a forgotten --save gets the
   // usage text instead of the window program, which would ignore --settings
   // and rewrite the program directory's settings file at its end.
-  static const char* const options[] = {"--export", "--save",     "--help",
-                                        "--scale",  "--settings", "--check"};
+  static const char* const options[] = {"--export",   "--save",  "--help", "--scale",
+                                        "--settings", "--check", "--force"};
   for (int i = 1; i < argc; ++i) {
     for (const char* option : options) {
       if (std::strcmp(argv[i], option) == 0) return true;
