@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
 #include <QCoreApplication>
+#include <QIcon>
 #include <QtGlobal>
 #include <clocale>
 #include <cstdio>
@@ -83,6 +84,13 @@ int main(int argc, char** argv) {
   qtHandler = qInstallMessageHandler(StartMessages);
   QApplication app(argc, argv);
   qInstallMessageHandler(qtHandler);
+  // Every size of the icon, so the window manager need not scale one; the
+  // desktop file name lets Wayland desktops match windows to the menu entry.
+  QIcon icon;
+  for (int size : {16, 24, 32, 48, 64, 128, 256})
+    icon.addFile(QStringLiteral(":/icons/vexo-%1.png").arg(size), QSize(size, size));
+  QApplication::setWindowIcon(icon);
+  QGuiApplication::setDesktopFileName(QStringLiteral("vexo"));
   // What is left once Qt has taken its own options.
   const vexo::WindowArgs args = vexo::ParseWindowArgs(argc, argv);
   if (!args.wrong.empty()) return vexo::RefuseWindowArgs(args);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "export/eepic.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "export/number_texts.h"
@@ -63,7 +64,7 @@ class EepicWriter {
         LineOrCurve(o, kind);
         break;
       case kCircle:
-        Line("\\put" + Node(o, 0) + "{\\circle{" + Round3Text(s_.NodeX(o, 2), 2) + "}}");
+        Circle(o);
         break;
       case kArc:
         Arc(o);
@@ -185,6 +186,25 @@ class EepicWriter {
     const float cy = s_.NodeY(o, 1);
     for (int i = 0; i <= steps; ++i) {
       const float ang = a0 + static_cast<float>(i) * (a1 - a0) / static_cast<float>(steps);
+      out_ += Pt(cx + r * std::cos(ang), cy - r * std::sin(ang));
+      if (i != steps && (i + 1) % 4 == 0) End();
+    }
+    End();
+  }
+
+  // eepicemu turns a wide \circle into an \oval, a rounded square: the
+  // emulated picture draws the circle as a polyline, as it draws its arcs.
+  void Circle(int o) {
+    const float r = s_.NodeX(o, 2);
+    Line(std::string(emulated_ ? "%" : "") + "\\put" + Node(o, 0) + "{\\circle{" +
+         Round3Text(r, 2) + "}}");
+    if (!emulated_) return;
+    out_ += "\\path";
+    const float cx = s_.NodeX(o, 0);
+    const float cy = s_.NodeY(o, 0);
+    const int steps = std::min(2 * std::max<int>(ctx_.settings.InterpolAng, 1), kMaxPolylineSteps);
+    for (int i = 0; i <= steps; ++i) {
+      const float ang = static_cast<float>(i) * 2 * pi / static_cast<float>(steps);
       out_ += Pt(cx + r * std::cos(ang), cy - r * std::sin(ang));
       if (i != steps && (i + 1) % 4 == 0) End();
     }

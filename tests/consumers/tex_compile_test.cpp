@@ -8,6 +8,7 @@
 #include <QImage>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@ struct Engine {
   // DVI to PDF or PostScript, which ghostscript turns into one PNG per page.
   const char* toPrintable;
   const char* printable;
+  const char* classOptions = "";
 };
 const Engine kLatex{"latex", "article", "dvips -q -o doc.ps doc.dvi", "doc.ps"};
 const Engine kUplatex{"uplatex", "ujarticle", "dvipdfmx -q -o doc.pdf doc.dvi", "doc.pdf"};
@@ -73,7 +75,8 @@ void CompileAndCompare(const Engine& engine, const ExportUse& use, const Store& 
   const QImage screen = ctest::ScreenPicture(store, screenSettings);
   ASSERT_TRUE(screen.save(QString::fromStdString(dir + "/screen.png")));
 
-  std::string doc = std::string("\\documentclass{") + engine.documentClass + "}\n" + use.packages +
+  std::string doc = std::string("\\documentclass") + engine.classOptions + "{" +
+                    engine.documentClass + "}\n" + use.packages +
                     "\n\\pagestyle{empty}\n\\begin{document}\n";
   for (std::size_t i = 0; i < variants.size(); ++i) {
     Settings s = ctest::DefaultSettings();
@@ -193,6 +196,119 @@ TEST(TexCompile, PictureSizeIsTheOneItsFirstLinesGive) {
     EXPECT_GE(width, announcedW - 0.5);
     EXPECT_LE(width, announcedW + (leadingSpace ? 1.5 : 0.5));
     EXPECT_NEAR(std::stod(tex.out.substr(h + 7)) * 25.4 / 72.27, announcedH, 0.5);
+  }
+}
+
+// eepicemu draws a \\circle wider than about 14 mm as a rounded square.
+TEST(TexCompile, WideCircleInEepicemuPrintsRound) {
+  const std::string missing = Missing({"latex", "dvips", "gs", "timeout"});
+  if (!missing.empty()) GTEST_SKIP() << "not installed: " << missing;
+  Store store(16, 16);
+  testing::AddCircle(store, {80, 80}, 60, 1);
+  CompileAndCompare(kLatex, kExports[2], store, {{"default settings", [](Settings&) {}}},
+                    "tex/latex-eepicemu-circle", 0.95, 0.95);
+}
+
+// memoir defines the old face commands as errors and KOMA-Script as
+// warnings; pict2e has an \\arc of its own; the support package may come
+// before the picture packages. Each picture still shows as on the screen.
+TEST(TexCompile, SupportPackageUnderOtherClassesWithPict2eAndInEitherLoadOrder) {
+  const std::string missing = Missing({"latex", "dvips", "gs", "timeout"});
+  if (!missing.empty()) GTEST_SKIP() << "not installed: " << missing;
+  Store store(512, 64);
+  ctest::AddEveryKind(store, ctest::DefaultSettings());
+  const Engine memoir{"latex", "memoir", kLatex.toPrintable, kLatex.printable};
+  const Engine koma{"latex", "scrartcl", kLatex.toPrintable, kLatex.printable};
+  const struct {
+    const Engine* engine;
+    ExportUse use;
+  } cases[] = {
+      {&memoir, kExports[0]},
+      {&memoir, kExports[1]},
+      {&memoir, kExports[2]},
+      {&memoir, kExports[3]},
+      {&koma, kExports[0]},
+      {&kLatex, {kExportCurves, "pict2e-first-curves", "\\usepackage{pict2e,vexo,curves}"}},
+      {&kLatex, {kExportCurves, "curves-then-pict2e", "\\usepackage{curves,vexo,pict2e}"}},
+      {&kLatex, {kExportEepic, "pict2e-eepic", "\\usepackage{pict2e,epic,eepic,vexo}"}},
+      {&kLatex, {kExportEepic, "vexo-first-eepic", "\\usepackage{vexo,epic,eepic}"}},
+      {&kLatex, {kExportEepicemu, "vexo-first-eepicemu", "\\usepackage{vexo,epic,eepicemu}"}},
+      {&kLatex, {kExportPictex, "vexo-first-pictex", "\\usepackage{vexo,pictex}"}},
+      {&kLatex, {kExportCurves, "vexo-first-curves", "\\usepackage{vexo,curves}"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.engine->documentClass) + " " + c.use.packages);
+    CompileAndCompare(*c.engine, c.use, store, {{"default settings", [](Settings&) {}}},
+                      std::string("tex/support-") + c.engine->documentClass + "-" + c.use.name,
+                      0.88, 0.95);
+  }
+}
+
+// The bold italic of a string is a font chosen by \\font, unknown to
+// LaTeX's font selection: its scripts must not fall back to upright roman.
+TEST(TexCompile, ScriptsOfABoldItalicStringKeepItsFace) {
+  const std::string missing = Missing({"latex", "timeout"});
+  if (!missing.empty()) GTEST_SKIP() << "not installed: " << missing;
+  Store store(16, 64);
+  testing::AddString(store, {20, 20}, u"Bx^2@y_i@", 10, 3);
+  testing::AddString(store, {20, 60}, u"Bx^2@y_i@", 12, 3);
+  const struct {
+    const char* name;
+    bool xpt;
+  } sizes[] = {{"\\viipt and \\viiipt", true}, {"\\scriptsize", false}};
+  for (const auto& size : sizes) {
+    for (const ExportUse& use : kExports) {
+      SCOPED_TRACE(std::string(size.name) + " " + use.name);
+      Settings s = ctest::DefaultSettings();
+      s.Xpt = size.xpt;
+      s.SyncDerived();
+      ctest::ScreenPicture(store, s);
+      const std::string dir = ctest::KeptDir(std::string("tex/bold-italic-") + use.name);
+      std::filesystem::copy_file(std::string(VEXO_SOURCE_DIR) + "/data/tex/vexo.sty",
+                                 dir + "/vexo.sty");
+      ctest::WriteFile(dir + "/picture.tex", ctest::ExportText(store, s, use.type));
+      ctest::WriteFile(dir + "/doc.tex", std::string("\\documentclass{article}\n") +
+                                             use.packages +
+                                             "\n\\pagestyle{empty}\n\\begin{document}\n"
+                                             "\\input{picture}\n\\end{document}\n");
+      const ctest::Ran tex =
+          ctest::RunIn(dir, "latex -interaction=nonstopmode -halt-on-error doc.tex");
+      ASSERT_EQ(tex.status, 0) << FirstError(tex.out);
+      // The DVI file names each font it sets text in.
+      const ctest::Ran fonts = ctest::RunIn(dir, "strings -n 4 doc.dvi | grep -o 'cm[a-z]*[0-9]*'");
+      EXPECT_NE(fonts.out.find("cmbxti10"), std::string::npos) << fonts.out;
+      EXPECT_EQ(fonts.out.find("cmr"), std::string::npos) << fonts.out;
+    }
+  }
+}
+
+// eepic's lines are tpic specials, which PDF output drops: the document
+// stops with a message instead of a page without the figure.
+TEST(TexCompile, EepicInPdfOutputStopsWithThePackageError) {
+  for (const char* program : {"pdflatex", "lualatex"}) {
+    SCOPED_TRACE(program);
+    const std::string missing = Missing({program, "timeout"});
+    if (!missing.empty()) {
+      std::cout << "[  SKIPPED ] not installed: " << missing << "\n";
+      continue;
+    }
+    Store store(64, 64);
+    ctest::AddEveryKind(store, ctest::DefaultSettings());
+    const Settings s = ctest::DefaultSettings();
+    ctest::ScreenPicture(store, s);
+    const std::string dir = ctest::KeptDir(std::string("tex/pdf-eepic-") + program);
+    std::filesystem::copy_file(std::string(VEXO_SOURCE_DIR) + "/data/tex/vexo.sty",
+                               dir + "/vexo.sty");
+    ctest::WriteFile(dir + "/picture.tex", ctest::ExportText(store, s, kExportEepic));
+    ctest::WriteFile(dir + "/doc.tex",
+                     "\\documentclass{article}\n\\usepackage{epic,eepic,vexo}\n"
+                     "\\begin{document}\n\\input{picture}\n\\end{document}\n");
+    const ctest::Ran tex = ctest::RunIn(
+        dir, std::string(program) + " -interaction=nonstopmode -halt-on-error doc.tex");
+    EXPECT_NE(tex.status, 0);
+    EXPECT_NE(tex.out.find("Package vexo Error: The eepic export draws nothing in PDF output"),
+              std::string::npos)
+        << FirstError(tex.out);
   }
 }
 

@@ -196,6 +196,7 @@ TEST(ExportEepic, EmulatedMode) {
   d.Line(1, {{10, 10}, {20, 10}}, 0, 2);
   d.Arrow(3, 1, {{18, 8}, {20, 10}, {18, 12}});
   d.Box(60, 10, 70, 12, 0, 0, 1);
+  d.Circle(50, 20, 15);
   const std::string text = Eepic(d, true);
   EXPECT_EQ(Section(text, "% object # 0"),
             Lines({"% object # 0  (arc)", "%\\put(50,20){\\arc{20}{4.712}{6.283}}",
@@ -209,6 +210,11 @@ TEST(ExportEepic, EmulatedMode) {
   EXPECT_EQ(Section(two, "% object # 2"),
             Lines({"% object # 2  (ellipse)", "%\\put(50,20){\\ellipse{40}{20}}",
                    "\\path(70,20)(50,30)(30,20)(50,10)(70,20)"}));
+  // A wide \\circle would come out as eepicemu's rounded square: a polyline
+  // as the arcs', whole, closed, four points a line.
+  EXPECT_EQ(Section(two, "% object # 6"),
+            Lines({"% object # 6  (circle)", "%\\put(50,20){\\circle{30}}",
+                   "\\path(65,20)(50,35)(35,20)(50,5)", "(65,20)"}));
   // The dash commands of plain eepic, never eepicsup's; the arrow not
   // blackened.
   EXPECT_NE(text.find("\r\n\\dashline[0]{10}(10,30)(20,30)\r\n"), std::string::npos) << text;
