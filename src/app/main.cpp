@@ -68,12 +68,12 @@ void StartMessages(QtMsgType type, const QMessageLogContext& context, const QStr
 
 int main(int argc, char** argv) {
   vexo::GuardStandardDescriptors();
-  if (vexo::IsCliInvocation(argc, argv)) return vexo::RunCli(argc, argv);
   // Before Qt, which would need a display.
-  if (vexo::ParseWindowArgs(argc, argv).version) {
+  if (vexo::VersionAskedFirst(argc, argv)) {
     std::printf("Vexo %s\n", vexo::kVersionText);
     return 0;
   }
+  if (vexo::IsCliInvocation(argc, argv)) return vexo::RunCli(argc, argv);
   if (DisplayMissing(argc, argv)) {
     // Bad usage is told as such, display or not.
     const vexo::WindowArgs early = vexo::ParseWindowArgs(argc, argv);

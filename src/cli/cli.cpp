@@ -115,6 +115,8 @@ std::string Parse(int argc, char** argv, Request& r) {
     };
     if (a == "--help") {
       r.help = true;
+    } else if (a == "--version" && r.help) {
+      // Asked for after --help: help is given.
     } else if (a == "--export") {
       std::string type;
       if (r.save || r.exportType >= 0) return "give either --export or --save, once";

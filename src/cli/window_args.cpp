@@ -29,6 +29,15 @@ WindowArgs ParseWindowArgs(int argc, char** argv) {
   return r;
 }
 
+bool VersionAskedFirst(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view a = argv[i];
+    if (a == "--" || a == "--help") return false;
+    if (a == "--version") return true;
+  }
+  return false;
+}
+
 int RefuseWindowArgs(const WindowArgs& args) {
   std::fprintf(stderr, "vexo: %s\n%s", args.wrong.c_str(), UsageText());
   return kUsageExitStatus;

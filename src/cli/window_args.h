@@ -16,6 +16,10 @@ struct WindowArgs {
 // argv after Qt has taken its own options out.
 WindowArgs ParseWindowArgs(int argc, char** argv);
 
+// Whether --version comes before any --help (and before "--"): the first
+// of the two asked for is the one given.
+bool VersionAskedFirst(int argc, char** argv);
+
 // Prints what is wrong and the usage text to standard error; returns the
 // exit status for bad usage.
 int RefuseWindowArgs(const WindowArgs& args);

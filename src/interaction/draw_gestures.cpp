@@ -35,6 +35,18 @@ int NodeLimit(Command command, int maxNode) {
   }
 }
 
+// The third point of an arc (almost) on the chord's line beyond an edge, by
+// the measure that finds it between the edges: the circle through the three
+// would be metres wide, which no one means on a page.
+bool InLineBeyondAnEdge(const Store& store, int o, float px, float py) {
+  const float e0x = store.NodeX(o, 0) - store.ScrollX, e0y = store.NodeY(o, 0) - store.ScrollY;
+  const float e2x = store.NodeX(o, 2) - store.ScrollX, e2y = store.NodeY(o, 2) - store.ScrollY;
+  const float c = Distance(e0x, e0y, e2x, e2y);
+  const float d0 = Distance(px, py, e0x, e0y);
+  const float d2 = Distance(px, py, e2x, e2y);
+  return c > 0 && (c - std::fabs(d0 - d2)) / c < 0.001f;
+}
+
 }  // namespace
 
 DrawGestures::DrawGestures(Program& program, MainState& state, AreaState& area, Cues& cues,
@@ -108,7 +120,10 @@ Trace DrawGestures::RubberTo(float x, float y) {
       t.shape = Trace::Shape::Line;
       if (store.CurNode == 0) break;
       const int o = store.ObjCount;
-      const ArcFit fit = ArcThroughPoints(store, o, x, y, host_.ScreenWidthTwips());
+      ArcFit fit;
+      fit.straight = true;  // in line beyond an edge: the chord, as between them
+      if (!InLineBeyondAnEdge(store, o, x, y))
+        fit = ArcThroughPoints(store, o, x, y, host_.ScreenWidthTwips());
       if (fit.straight) {
         // The chord between the two edges.
         t.x0 = store.NodeX(o, 0) - store.ScrollX;
@@ -389,8 +404,9 @@ void DrawGestures::FinishCircle(float x, float y) {
 void DrawGestures::FinishArc(float x, float y) {
   Store& store = program_.store;
   const int o = store.ObjCount;
-  const ArcFit fit = ArcThroughPoints(store, o, x, y, host_.ScreenWidthTwips());
   // Three points in a row give no circle: the click does nothing, the arc goes on.
+  if (InLineBeyondAnEdge(store, o, x, y)) return;
+  const ArcFit fit = ArcThroughPoints(store, o, x, y, host_.ScreenWidthTwips());
   if (fit.straight) return;
   area_.Tracking = false;
   Remove();

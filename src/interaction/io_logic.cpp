@@ -277,7 +277,15 @@ bool IoLogic::AltKey(char letter, bool alt, bool shift, bool ctrl) {
 
 // ------------------------------------------------------------------ states
 
-bool IoLogic::NameUsable(const std::string& name) const { return !name.empty() && name[0] != '.'; }
+bool IoLogic::NameUsable(const std::string& name) const {
+  // The file-name part decides: "./fig" and "../fig" are names in the
+  // directory shown, while "dir/" or blanks forced to ".vxg" name no file a
+  // user meant.
+  const std::size_t slash = name.rfind('/');
+  const std::string file = slash == std::string::npos ? name : name.substr(slash + 1);
+  const std::string base = file.substr(0, file.find('.'));
+  return base.find_first_not_of(" \t") != std::string::npos;
+}
 
 void IoLogic::Say(const std::string& text, Tone tone) {
   message_ = text;
@@ -336,6 +344,34 @@ void IoLogic::NotFound() {
   env_.FocusNameBox(true);
 }
 
+bool IoLogic::ReadableNow() {
+  const std::string path = NativePath();
+  std::error_code ec;
+  const fs::file_status st = fs::status(path, ec);
+  if (st.type() == fs::file_type::not_found) {
+    NotFound();
+    return false;
+  }
+  const std::string name = Quoted(memory_.NativeName);
+  if (FileIsEmpty(path)) {
+    // Left as it is: the program deletes no file it did not create.
+    env_.PlayCue(Cue::Unable);
+    Say(" " + name + " is empty: no object was input.", Tone::Normal);
+    ShowCancelOrDone();
+    env_.FocusNameBox(true);
+    return false;
+  }
+  if (st.type() != fs::file_type::regular) {
+    // A pipe or a device would hold the whole program until someone writes
+    // to it; a directory is no drawing either.
+    env_.PlayCue(Cue::Unable);
+    Say(" Cannot read " + name + "!", Tone::Red);
+    ShowCancelOrDone();
+    return false;
+  }
+  return true;
+}
+
 // ------------------------------------------------------------------ the operations
 
 void IoLogic::Save() {
@@ -360,25 +396,25 @@ void IoLogic::Save() {
 }
 
 void IoLogic::Load() {
-  if (!NameUsable(memory_.NativeName)) return;
-  if (FileIsAbsent(NativePath())) {
-    NotFound();
-    return;
-  }
+  if (!NameUsable(memory_.NativeName) || !ReadableNow()) return;
   if (store_.ObjCount == 0) {
-    if (ReadNative(false)) Completion();
+    if (ReadNative(false)) {
+      Completion();
+    } else {
+      ShowCancelOrDone();
+    }
     return;
   }
   Ask(IoQuestion::Load, " May I discard objects in memory?");
 }
 
 void IoLogic::Append() {
-  if (!NameUsable(memory_.NativeName)) return;
-  if (FileIsAbsent(NativePath())) {
-    NotFound();
-    return;
+  if (!NameUsable(memory_.NativeName) || !ReadableNow()) return;
+  if (ReadNative(true)) {
+    Completion();
+  } else {
+    ShowCancelOrDone();
   }
-  if (ReadNative(true)) Completion();
 }
 
 void IoLogic::Export() {
@@ -400,7 +436,7 @@ void IoLogic::Ok() {
   Answered();
   bool done = false;
   switch (q) {
-    case IoQuestion::Load: done = ReadNative(false); break;
+    case IoQuestion::Load: done = ReadableNow() && ReadNative(false); break;
     case IoQuestion::Save: done = WriteNative(); break;
     case IoQuestion::Export: done = WriteExportNow(); break;
     case IoQuestion::None: return;
@@ -410,6 +446,8 @@ void IoLogic::Ok() {
   } else {
     ShowCancelOrDone();
   }
+  // The name box was locked during the question: typing goes on there.
+  env_.FocusNameBox(q != IoQuestion::Export);
 }
 
 void IoLogic::Cancel() {
@@ -461,9 +499,30 @@ bool IoLogic::WriteExportNow() {
 
 bool IoLogic::ReadNative(bool append) {
   const std::string name = Quoted(memory_.NativeName);
+  // The slot at ObjCount may hold a figure being entered (or a string being
+  // placed); it moves with ObjCount instead of being overwritten by the file.
+  std::array<int16_t, 7> head{};
+  const int width = store_.MaxNode + 1;
+  std::vector<float> xs(static_cast<std::size_t>(width)), ys(xs.size());
+  const int from = store_.ObjCount;
+  const bool kept = store_.InRange(from);
+  if (kept) {
+    for (int k = 0; k < 7; ++k) head[static_cast<std::size_t>(k)] = store_.Head(from, k);
+    for (int i = 0; i < width; ++i) {
+      xs[static_cast<std::size_t>(i)] = store_.NodeX(from, i);
+      ys[static_cast<std::size_t>(i)] = store_.NodeY(from, i);
+    }
+  }
   env_.BusyPointer(true);
   const ReadResult r = ReadNativeFile(store_, NativePath(), append);
   env_.BusyPointer(false);
+  if (const int to = store_.ObjCount; kept && store_.InRange(to)) {
+    for (int k = 0; k < 7; ++k) store_.Head(to, k) = head[static_cast<std::size_t>(k)];
+    for (int i = 0; i < width; ++i) {
+      store_.NodeX(to, i) = xs[static_cast<std::size_t>(i)];
+      store_.NodeY(to, i) = ys[static_cast<std::size_t>(i)];
+    }
+  }
   switch (r.status) {
     case ReadResult::NotVexo:
       env_.PlayCue(Cue::Unable);
@@ -472,6 +531,7 @@ bool IoLogic::ReadNative(bool append) {
     case ReadResult::CannotRead:
       if (r.objectsRead > 0) {
         // As from a damaged file: what came in before the failure stays.
+        doneFlag_ = true;
         store_.Dirty = true;
         env_.DrawingRead(!append, false);
         env_.RedrawFigure();
@@ -485,7 +545,9 @@ bool IoLogic::ReadNative(bool append) {
       Say(" Cannot read " + name + "!", Tone::Red);
       return false;
     case ReadResult::Damaged:
-      // What came in stays; the drawing in memory is no longer the file.
+      // What came in stays; the drawing in memory is no longer the file,
+      // and the panel shows Done since the drawing has changed.
+      doneFlag_ = true;
       store_.Dirty = true;
       env_.DrawingRead(!append, false);
       env_.RedrawFigure();
@@ -496,6 +558,7 @@ bool IoLogic::ReadNative(bool append) {
   }
   env_.RedrawFigure();
   if (r.stoppedFull) {
+    doneFlag_ = true;
     store_.Dirty = true;
     env_.DrawingRead(!append, false);
     env_.PlayCue(Cue::Unable);

@@ -169,6 +169,9 @@ class IoLogic {
   void Completion();
   void ShowCancelOrDone();
   void NotFound();
+  // Whether the native file is a regular file with something in it; says
+  // why not otherwise.
+  bool ReadableNow();
 
   bool WriteNative();
   bool WriteExportNow();

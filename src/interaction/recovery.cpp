@@ -59,7 +59,7 @@ std::string RecoveryFile::AsidePath() const {
 bool RecoveryFile::Write(Clock::time_point now) {
   triedOnce_ = true;
   lastTry_ = now;
-  if (path_.empty()) return false;
+  if (path_.empty() || stopped_) return false;
   std::error_code ec;
   const fs::path dir = fs::path(path_).parent_path();
   if (!dir.empty()) fs::create_directories(dir, ec);

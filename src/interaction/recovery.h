@@ -53,6 +53,9 @@ class RecoveryFile {
   void Remove();
   // Removes the file only when this run wrote it.
   void RemoveOwn();
+  // The exit is decided: no write happens any more, so a drawing the user
+  // discarded is never written again during the closing.
+  void Stop() { stopped_ = true; }
 
   // At start: a file left by a run that did not end normally. A file that
   // another running program keeps is not offered.
@@ -78,6 +81,7 @@ class RecoveryFile {
   bool triedOnce_ = false;
   bool failing_ = false;
   std::string failure_;
+  bool stopped_ = false;
   Clock::time_point lastTry_{};
   int lockFd_ = -1;
 };

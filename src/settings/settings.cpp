@@ -171,6 +171,16 @@ void ApplyLine(Settings& s, const std::string& key, std::string_view value, Scre
     setColor(s.MainBackColor);
   } else if (key == "MAINFORECOLOR") {
     setColor(s.MainForeColor);
+  } else if (key == "SNAPNODES") {
+    setFlag(s.Snap.nodes);
+  } else if (key == "SNAPCENTRES") {
+    setFlag(s.Snap.centres);
+  } else if (key == "SNAPONOBJECTS") {
+    setFlag(s.Snap.onObjects);
+  } else if (key == "SNAPINTERSECTIONS") {
+    setFlag(s.Snap.intersections);
+  } else if (key == "SNAPANGLES") {
+    setFlag(s.Snap.angles);
   }
 }
 
@@ -352,6 +362,13 @@ bool WriteSettings(const Settings& s, const std::string& path, std::string* reas
       item("MainForeColor", num(s.MainForeColor));
     }
   }
+  // Only the modes that are on, so a default file keeps its lines.
+  if (s.Snap.Any()) line("[Snap: F4 nodes, F5 centres, F6 on objects, F7 intersections, F8 angles]");
+  if (s.Snap.nodes) item("SnapNodes", FlagText(true));
+  if (s.Snap.centres) item("SnapCentres", FlagText(true));
+  if (s.Snap.onObjects) item("SnapOnObjects", FlagText(true));
+  if (s.Snap.intersections) item("SnapIntersections", FlagText(true));
+  if (s.Snap.angles) item("SnapAngles", FlagText(true));
   line("[End: Do NOT remove these two last lines.]");
   line("END");
 

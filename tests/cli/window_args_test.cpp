@@ -29,6 +29,25 @@ TEST(WindowCommandLine, VersionNeedsNoDisplay) {
   EXPECT_EQ(r.out.find('\n'), r.out.size() - 1) << r.out;
 }
 
+// Of --version and --help the first asked for is given, whatever follows.
+TEST(WindowCommandLine, FirstOfVersionAndHelpIsGiven) {
+  struct Row {
+    const char* args;
+    const char* outStart;
+  };
+  for (const Row& row : {Row{"--version --help", "Vexo Version "},
+                         Row{"--help --version", "Usage: vexo"},
+                         Row{"--version --save a.vxg", "Vexo Version "},
+                         Row{"--help --version --export gra", "Usage: vexo"}}) {
+    SCOPED_TRACE(row.args);
+    TempDir dir;
+    const Outcome r = RunVexo(dir, "QT_QPA_PLATFORM=xcb", row.args);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out.rfind(row.outStart, 0), 0u) << r.out;
+  }
+}
+
 TEST(WindowCommandLine, RefusedWithTheUsageText) {
   struct Row {
     const char* args;

@@ -296,9 +296,14 @@ TEST_F(DrawTest, ArcEndEdgeNeedsOneMillimetreAndAStraightPointIsRefused) {
   EXPECT_EQ(S().CurNode, 1);
   Click(L, 150, 100);  // later left clicks do nothing
   EXPECT_FLOAT_EQ(S().NodeX(0, 2), 105);
-  Click(R, 102.5f, 100);  // on the chord: straight, refused, the arc goes on
-  EXPECT_EQ(S().ObjCount, 0);
-  EXPECT_TRUE(area.Tracking);
+  // On the chord, or on its line beyond either edge (a circle metres wide):
+  // refused, the arc goes on.
+  for (const auto& [px, py] : {std::pair{102.5f, 100.0f}, {120.0f, 100.0f}, {90.0f, 100.0f},
+                               {400.0f, 100.02f}, {-200.0f, 100.0f}}) {
+    Click(R, px, py);
+    EXPECT_EQ(S().ObjCount, 0) << px;
+    EXPECT_TRUE(area.Tracking) << px;
+  }
   Click(R, 102.5f, 97.5f);
   ASSERT_EQ(S().ObjCount, 1);
   EXPECT_EQ(S().KindOf(0), kArc);

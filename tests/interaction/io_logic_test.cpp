@@ -3,8 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
 #include <climits>
 #include <filesystem>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -76,6 +83,122 @@ TEST(IoLogicRead, ADirectoryNamedLikeADrawingCannotBeRead) {
     EXPECT_FALSE(logic.DoneFlag());
     EXPECT_TRUE(logic.Button(IoButton::Cancel).visible);
   }
+}
+
+struct QuietEnv : IoEnv {
+  std::vector<Cue> cues;
+  void PlayCue(Cue c) override { cues.push_back(c); }
+};
+
+struct IoLogicDir {
+  testing::TempDir tmp;
+  Settings settings;
+  Store store;
+  IoMemory memory;
+  QuietEnv env;
+  IoLogicDir() {
+    settings.AppDir = tmp.Dir();
+    settings.LoadingPath = tmp.Dir();
+    store.Allocate(255, 31);
+  }
+};
+
+// Names whose file part is empty or blank once forced name no file a user
+// meant; names that start with ./ or ../ are names in the directory shown.
+TEST(IoLogicNames, WhatANameStandsFor) {
+  struct Row {
+    const char* typed;
+    const char* written;  // relative to the directory shown; nullptr: nothing happens
+  };
+  for (const Row& row : {Row{"fig", "fig.vxg"}, Row{"./fig", "fig.vxg"},
+                         Row{"../fig", "../fig.vxg"}, Row{"sub/./fig", "sub/fig.vxg"},
+                         Row{"sub/", nullptr}, Row{"   ", nullptr}, Row{"sub/  ", nullptr},
+                         Row{".", nullptr}, Row{"./", nullptr}, Row{".hidden", nullptr},
+                         Row{" fig", " fig.vxg"}}) {
+    SCOPED_TRACE(row.typed);
+    IoLogicDir d;
+    fs::create_directory(d.tmp.File("in"));
+    fs::create_directory(d.tmp.File("in/sub"));
+    d.settings.LoadingPath = d.tmp.File("in");
+    testing::AddObject(d.store, {1, 1, 1, 1, 0, 0, 0}, {{1, 2}, {3, 4}});
+    IoLogic save(d.store, d.settings, d.memory, d.env, true);
+    save.SetNativeText(row.typed);
+    save.Press(IoButton::Save);
+    std::vector<std::string> written;
+    for (const auto& e : fs::recursive_directory_iterator(d.tmp.Dir())) {
+      if (e.is_regular_file()) written.push_back(fs::relative(e.path(), d.tmp.File("in")).string());
+    }
+    if (row.written == nullptr) {
+      EXPECT_EQ(written, std::vector<std::string>{});
+      EXPECT_EQ(save.Message(), d.tmp.File("in"));
+      EXPECT_EQ(save.Question(), IoQuestion::None);
+      EXPECT_EQ(d.env.cues, std::vector<Cue>{});
+      continue;
+    }
+    EXPECT_EQ(written, std::vector<std::string>{row.written});
+    EXPECT_TRUE(save.DoneFlag());
+    // The same name loads the file back.
+    d.store.Clear();
+    IoLogic load(d.store, d.settings, d.memory, d.env, false);
+    load.SetNativeText(row.typed);
+    load.Press(IoButton::Load);
+    EXPECT_EQ(d.store.ObjCount, 1);
+  }
+}
+
+// An empty file is said to be empty and left alone; a pipe, a device or a
+// directory is refused at once instead of holding the program.
+TEST(IoLogicRead, FilesThatHoldNoDrawingAreToldAtOnce) {
+  IoLogicDir d;
+  testing::TempDir::Write(d.tmp.File("empty.vxg"), "");
+  ASSERT_EQ(mkfifo(d.tmp.File("pipe.vxg").c_str(), 0600), 0);
+  fs::create_directory(d.tmp.File("dir.vxg"));
+  fs::create_symlink("/dev/null", d.tmp.File("null.vxg"));
+  struct Row {
+    const char* name;
+    const char* message;
+    IoLogic::Tone tone;
+  };
+  for (const Row& row :
+       {Row{"empty", " `empty.vxg' is empty: no object was input.", IoLogic::Tone::Normal},
+        Row{"pipe", " Cannot read `pipe.vxg'!", IoLogic::Tone::Red},
+        Row{"dir", " Cannot read `dir.vxg'!", IoLogic::Tone::Red},
+        Row{"null", " Cannot read `null.vxg'!", IoLogic::Tone::Red}}) {
+    for (IoButton b : {IoButton::Load, IoButton::Append}) {
+      SCOPED_TRACE(std::string(row.name) + (b == IoButton::Load ? " load" : " append"));
+      d.store.Clear();
+      testing::AddObject(d.store, {1, 1, 1, 1, 0, 0, 0}, {{1, 2}, {3, 4}});
+      d.store.Dirty = false;
+      d.env.cues.clear();
+      IoLogic logic(d.store, d.settings, d.memory, d.env, false);
+      logic.SetNativeText(row.name);
+      // Should the reader wait on the pipe after all, a writer lets it go on
+      // and the test fails instead of hanging.
+      std::atomic<bool> returned{false}, rescued{false};
+      std::thread guard([&] {
+        for (int i = 0; i < 200 && !returned; ++i)
+          std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        if (returned) return;
+        const int fd = open(d.tmp.File("pipe.vxg").c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) {
+          rescued = true;
+          close(fd);
+        }
+      });
+      logic.Press(b);
+      returned = true;
+      guard.join();
+      EXPECT_FALSE(rescued);
+      EXPECT_EQ(logic.Message(), row.message);
+      EXPECT_EQ(logic.MessageTone(), row.tone);
+      EXPECT_EQ(logic.Question(), IoQuestion::None);
+      EXPECT_EQ(d.env.cues, std::vector<Cue>{Cue::Unable});
+      EXPECT_EQ(d.store.ObjCount, 1);
+      EXPECT_FALSE(d.store.Dirty);
+      EXPECT_FALSE(logic.DoneFlag());
+    }
+  }
+  EXPECT_TRUE(fs::exists(d.tmp.File("empty.vxg")));
 }
 
 }  // namespace

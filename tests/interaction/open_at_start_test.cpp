@@ -56,7 +56,7 @@ TEST(LoadAtStart, SaysWhatTheReaderFoundAndReadiesThePanelForTheFile) {
        Cue::Unable, 1, true},
       {"a foreign file", "P1\n2 2\n0 1 1 0\n", " `fig.vxg' is not a Vexo drawing.", Cue::Unable, 0,
        false},
-      {"an empty file", "", " `fig.vxg' is not found.", Cue::Unable, 0, false},
+      {"an empty file", "", " `fig.vxg' is empty: no object was input.", Cue::Unable, 0, false},
       {"no file", nullptr, " `fig.vxg' is not found.", Cue::Unable, 0, false},
       {"more than the store holds", kTwoObjects,
        " `fig.vxg' is too big: only the first 1 objects were input.", Cue::Unable, 1, true, 1},

@@ -18,6 +18,10 @@
 #include <vector>
 
 #include "common/recording_surface.h"
+#include "common/store_builder.h"
+#include "common/temp_dir.h"
+#include "files/native_file.h"
+#include "interaction/io_logic.h"
 #include "interaction/cues.h"
 #include "interaction/fake_host.h"
 #include "interaction/main_commands.h"
@@ -37,6 +41,20 @@ class CarelessHost : public FakeHost {
   // The confirmation panel is modal: while it asks, only its answer comes.
   int asked = -1;
   void AskAlert(int code) override { asked = code; }
+  // The input and output panel opened by Load: the next event is its answer.
+  bool loadPanel = false;
+  void OpenIoPanel(bool save) override { loadPanel = loadPanel || !save; }
+};
+
+// The input and output panel's view of the main window, as the window links it.
+class PanelLinks : public IoEnv {
+ public:
+  explicit PanelLinks(MainCommands& commands) : commands_(commands) {}
+  void RedrawFigure() override { commands_.RedrawWithMarks(); }
+  void DrawingRead(bool replaced, bool whole) override { commands_.DrawingRead(replaced, whole); }
+
+ private:
+  MainCommands& commands_;
 };
 
 // What is left on a picture after its calls, since the last Clear: a call in
@@ -120,6 +138,13 @@ class Careless {
     }
     program.store.Allocate(program.settings.MaxObject, program.settings.MaxNode);
     commands.UndoHistory().Restart();
+    // A small drawing for Load and Append: a zigzag with an arrow head and a circle.
+    Store small(8, 9);
+    const int z = vexo::testing::AddLine(small, kZigzag, {{40, 40}, {120, 60}, {160, 200}});
+    vexo::testing::AddArrowHead(small, z, 1);
+    vexo::testing::AddCircle(small, {200, 300}, 30);
+    vexo::testing::TempDir::Write(files.File("small.vxg"), NativeFileText(small, 100));
+    program.settings.LoadingPath = files.Dir();
   }
 
   int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
@@ -154,7 +179,40 @@ class Careless {
       commands.AlertAnswered(code, yes);
       return what.str();
     }
+    if (host.loadPanel) {
+      // Load or Append, often in the middle of a figure; OK when asked.
+      host.loadPanel = false;
+      IoLogic panel(program.store, program.settings, memory, links, false);
+      panel.SetNativeText("small");
+      const bool append = Below(2) == 0;
+      what << (append ? "Append" : "Load");
+      // The figure being entered, which must come through whole.
+      const Store& s = program.store;
+      std::vector<std::pair<float, float>> entered;
+      if (area.Tracking && s.InRange(s.ObjCount)) {
+        for (int i = 0; i <= s.CurNode && i <= s.MaxNode; ++i)
+          entered.emplace_back(s.NodeX(s.ObjCount, i), s.NodeY(s.ObjCount, i));
+      }
+      panel.Press(append ? IoButton::Append : IoButton::Load);
+      if (panel.Question() == IoQuestion::Load && Below(2) == 0) {
+        what << "+OK";
+        panel.Press(IoButton::Ok);
+      }
+      if (area.Tracking && !entered.empty()) {
+        for (int i = 0; i < static_cast<int>(entered.size()); ++i) {
+          if (entered[static_cast<std::size_t>(i)] !=
+              std::make_pair(s.NodeX(s.ObjCount, i), s.NodeY(s.ObjCount, i)))
+            fault = "node " + std::to_string(i) + " of the figure being entered changed; ";
+        }
+      }
+      return what.str();
+    }
     const int pick = Below(100);
+    if (pick == 99) {
+      what << "LoadButton()";
+      commands.LoadButton();
+      return what.str();
+    }
     if (pick < 8) {
       const int i = Below(10);
       what << "DrawButton(" << i << ")";
@@ -256,6 +314,10 @@ class Careless {
   CueLog cues;
   CarelessHost host;
   MainCommands commands{program, state, area, cues, host};
+  vexo::testing::TempDir files;
+  IoMemory memory;
+  PanelLinks links{commands};
+  std::string fault;  // what an event broke that the store alone does not show
 
  private:
   std::mt19937 rng_;
@@ -288,7 +350,7 @@ void Drive(const CarelessRun& run, int events) {
                       std::to_string(u.commands.UndoHistory().StepCount()) + " cmd " +
                       std::to_string(CodeOf(u.state.CurCommand));
     }
-    const std::string why = Unsound(u.program.store);
+    const std::string why = Unsound(u.program.store) + u.fault;
     if (!why.empty()) {
       FAIL() << "after event " << n << ": " << why << "\nlast events:\n" << Tail(trail);
     }

@@ -24,11 +24,15 @@ TEST(FileIsAbsent, MissingEmptyAndNonEmptyFiles) {
   TempDir::Write(empty, "");
   ASSERT_TRUE(fs::exists(empty));
   EXPECT_TRUE(FileIsAbsent(empty));
-  EXPECT_FALSE(fs::exists(empty));  // and removes an empty file
+  EXPECT_TRUE(FileIsEmpty(empty));
+  EXPECT_TRUE(fs::exists(empty));  // a file the program did not create stays
 
   const std::string full = dir.File("full.vxg");
   TempDir::Write(full, "% Output of vexo\r\n");
   EXPECT_FALSE(FileIsAbsent(full));
+  EXPECT_FALSE(FileIsEmpty(full));
+  EXPECT_FALSE(FileIsEmpty(missing));
+  EXPECT_FALSE(FileIsEmpty(dir.Dir()));
   EXPECT_EQ(TempDir::Read(full), "% Output of vexo\r\n");
 }
 
@@ -41,7 +45,7 @@ TEST(FileIsAbsent, PathsThatCannotBeOpenedDoNotFail) {
   TempDir::Write(file, "x");
   EXPECT_TRUE(FileIsAbsent(file + "/below-a-file"));
 
-  // An empty file in a directory that forbids deleting it: still absent, no throw.
+  // An empty file in a directory that forbids deleting it: absent, no throw.
   const std::string locked = dir.File("locked");
   fs::create_directory(locked);
   TempDir::Write(locked + "/empty", "");

@@ -162,6 +162,35 @@ TEST_F(DrawingWindowTest, StringTypedPlacedTwiceThenEmptyAcceptEnds) {
   ExpectNoTrace();
 }
 
+// After Enter the keyboard goes to the drawing area, so the point cursor's
+// keys place the string; the greyed panel takes no keys meanwhile.
+TEST_F(DrawingWindowTest, AfterEnterTheKeysReachTheDrawingArea) {
+  Start();
+  W().activateWindow();
+  Click("cmdVdraw_8");
+  ASSERT_NE(Panel(), nullptr);
+  QTest::keyClicks(PanelText(), "ab");
+  PanelKey(Qt::Key_Return);
+  EXPECT_FALSE(Panel()->isEnabled());
+  EXPECT_EQ(QApplication::focusWidget(), Area());
+  EXPECT_EQ(QApplication::activeWindow(), &W());
+  // Escape to the greyed panel: nothing, the string is still being placed.
+  QTest::keyClick(Panel(), Qt::Key_Escape);
+  QTest::keyClick(PanelText(), Qt::Key_Escape);
+  QCoreApplication::processEvents();
+  ASSERT_NE(Panel(), nullptr);
+  EXPECT_TRUE(W().Gesture().StringReady);
+  // The point cursor's keys, typed where the keyboard now is.
+  QWidget* keys = QApplication::focusWidget();
+  ASSERT_NE(keys, nullptr);
+  QTest::keyClick(keys, Qt::Key_Right);
+  QTest::keyClick(keys, Qt::Key_Down);
+  QTest::keyClick(keys, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(S().ObjCount, 1);
+  EXPECT_EQ(S().KindOf(0), kString);
+}
+
 TEST_F(DrawingWindowTest, JapaneseTextIsCountedInCodeUnitsAndCutToMaxNode) {
   Start();
   if (!program_.settings.JapaneseFontsOK) GTEST_SKIP() << "no Japanese font installed";

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "files/native_file.h"
+#include "render/render.h"
 #include "ui/panels/io_panel.h"
 #include "ui_main/io_panel_fixture.h"
 
@@ -18,6 +19,22 @@ class IoPanelWindowTest : public IoPanelFixture {
     auto* box = Panel()->findChild<QLineEdit*>("txtViosave");
     box->clear();
     QTest::keyClicks(box, name);
+  }
+  QWidget* Area() { return Find<QWidget>("picVexo"); }
+  void Press(Qt::MouseButton b, int x, int y) {
+    MoveOnArea(x, y);
+    QTest::mousePress(Area(), b, Qt::NoModifier, QPoint(x, y));
+    QTest::mouseRelease(Area(), b, Qt::NoModifier, QPoint(x, y));
+    QCoreApplication::processEvents();
+  }
+  // The area as a fresh redraw of the store paints it.
+  bool Clean() {
+    ImageSurface& shown = W().AreaView()->Surface();
+    ImageSurface clean(shown.Width(), shown.Height());
+    clean.SetBackColor(shown.BackColor());
+    clean.SetForeColor(shown.ForeColor());
+    RedrawAll(S(), program_.settings, clean, W().State().grid);
+    return clean.Image() == AreaImage();
   }
   std::string Read(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -87,6 +104,86 @@ TEST_F(IoPanelWindowTest, ColumnKeysStayOutWhileThePanelIsOpen) {
   ASSERT_EQ(Panel(), nullptr);
   Key(Qt::Key_L, all);
   EXPECT_NE(Panel(), nullptr);
+}
+
+// A figure half entered when a drawing comes in stays whole: it moves with
+// its slot and the user finishes it as drawn.
+TEST_F(IoPanelWindowTest, AFigureBeingEnteredSurvivesLoadAndAppend) {
+  {
+    Store one(255, 31);
+    vexo::testing::AddObject(one, {kCircle, 2, 1, -1, 0, 0, 0}, {{300, 300}, {320, 300}, {20, 0}});
+    std::ofstream(AppDir() + "one.vxg", std::ios::binary) << NativeFileText(one, 100);
+  }
+  struct Row {
+    const char* what;
+    const char* command;
+    int before;  // objects in memory before the Load
+    Qt::Key button;
+    int objects;  // after the figure is finished
+  };
+  for (const Row& row : {Row{"zigzag, load", "cmdVdraw_0", 0, Qt::Key_L, 2},
+                         Row{"zigzag, load over", "cmdVdraw_0", 2, Qt::Key_L, 2},
+                         Row{"polygon, append", "cmdVdraw_1", 2, Qt::Key_A, 4},
+                         Row{"curve, append", "cmdVdraw_2", 0, Qt::Key_A, 2}}) {
+    SCOPED_TRACE(row.what);
+    S().Clear();
+    AddZigzags(row.before);
+    Click(row.command);
+    Press(Qt::LeftButton, 100, 100);
+    Press(Qt::LeftButton, 150, 100);
+    MoveOnArea(170, 120);
+    Click("cmdVfileload");
+    ASSERT_NE(Panel(), nullptr);
+    TypeName("one");
+    AltKey(row.button);
+    if (Panel()->Logic().Question() == IoQuestion::Load) AltKey(Qt::Key_O);
+    AltKey(Qt::Key_D);
+    ASSERT_EQ(Panel(), nullptr);
+    Press(Qt::RightButton, 200, 150);
+    ASSERT_EQ(S().ObjCount, row.objects);
+    const int f = row.objects - 1;
+    const bool closed = std::string(row.command) == "cmdVdraw_1";
+    ASSERT_EQ(S().Head(f, LastNode), closed ? 3 : 2);
+    const float want[][2] = {{100, 100}, {150, 100}, {200, 150}, {100, 100}};
+    for (int i = 0; i <= S().Head(f, LastNode); ++i) {
+      EXPECT_FLOAT_EQ(S().NodeX(f, i), want[i][0]) << i;
+      EXPECT_FLOAT_EQ(S().NodeY(f, i), want[i][1]) << i;
+    }
+    EXPECT_EQ(S().KindOf(f - 1), kCircle);  // the file's object, whole before it
+    EXPECT_FLOAT_EQ(S().NodeX(f - 1, 0), 300);
+    EXPECT_TRUE(Clean()) << "a trace was left on the area";
+  }
+}
+
+// A figure being entered that finds no slot left after the file came in is
+// dropped with its trace; the command stays for the next one.
+TEST_F(IoPanelWindowTest, AFigureWithNoSlotLeftEndsCleanly) {
+  {
+    Store one(255, 31);
+    vexo::testing::AddObject(one, {kZigzag, 1, 1, 1, 0, 0, 0}, {{300, 300}, {320, 340}});
+    std::ofstream(AppDir() + "one.vxg", std::ios::binary) << NativeFileText(one, 100);
+  }
+  {
+    // Filled quietly: the nearly-full alert is not what is tested here.
+    StoreObserver* observer = S().observer;
+    S().observer = nullptr;
+    AddZigzags(S().MaxObject);
+    S().observer = observer;
+    S().MemoryFull = false;
+  }
+  Click("cmdVdraw_0");
+  Press(Qt::LeftButton, 100, 100);
+  Press(Qt::LeftButton, 150, 100);
+  MoveOnArea(170, 120);
+  Click("cmdVfileload");
+  ASSERT_NE(Panel(), nullptr);
+  TypeName("one");
+  AltKey(Qt::Key_A);
+  AltKey(Qt::Key_D);
+  EXPECT_EQ(S().ObjCount, S().MaxObject + 1);
+  EXPECT_FALSE(W().Gesture().Tracking);
+  EXPECT_EQ(W().State().CurCommand, Command::Zigzag);
+  EXPECT_TRUE(Clean());
 }
 
 }  // namespace

@@ -70,5 +70,30 @@ TEST_F(StartFileTest, AnAbsentDrawingIsToldAndTheProgramGoesOn) {
   EXPECT_EQ(Find<QLabel>("lblVexo")->toolTip(), "");
 }
 
+// A drawing named without the native extension is still the file Save
+// writes back to, through the panel's Save and its overwrite question.
+TEST_F(StartFileTest, ANameWithoutTheExtensionIsSavedBackToItself) {
+  QTemporaryDir elsewhere;
+  const std::string file = elsewhere.path().toStdString() + "/figure";
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << "% Output of vexo\r\n 0  0  0  0 \r\n 1  1  1  1  0  0  0 \r\n 10  20 \r\n 50  60 \r\n";
+  }
+  OpenDrawingAtStart(W(), file);
+  EXPECT_EQ(W().Status(), " `figure' is successfully input into memory.");
+  AddZigzags(1);
+  Click("cmdVfilesave");
+  ASSERT_NE(Panel(), nullptr);
+  EXPECT_EQ(Panel()->findChild<QLineEdit*>("txtViosave")->text(), "figure");
+  AltKey(Qt::Key_S);
+  EXPECT_EQ(Panel()->Logic().Message(), " May I overwrite onto `figure'?");
+  AltKey(Qt::Key_O);
+  EXPECT_EQ(Panel()->Logic().Message(), " Data saved onto `figure' successfully.");
+  EXPECT_FALSE(std::filesystem::exists(file + ".vxg"));
+  Store back(255, 31);
+  EXPECT_EQ(ReadNativeFile(back, file, false).status, ReadResult::Whole);
+  EXPECT_EQ(back.ObjCount, 2);
+}
+
 }  // namespace
 }  // namespace vexo::test

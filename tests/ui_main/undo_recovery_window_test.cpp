@@ -10,6 +10,8 @@
 
 #include <QCloseEvent>
 #include <QLineEdit>
+#include <QTimer>
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -160,6 +162,32 @@ TEST_F(UndoWindowTest, TheCloseBoxKeepsAnUnsavedDrawingForTheNextStart) {
   Answer(true);
   ASSERT_TRUE(ended_);
   EXPECT_FALSE(fs::exists(RecoveryFile()));
+}
+
+// Once Exit is engaged the drawing is discarded: neither the timer nor a
+// tick during the closing writes it again for the next start to offer.
+TEST_F(UndoWindowTest, ADiscardedDrawingIsNotWrittenAgainWhileClosing) {
+  Start();
+  AddZigzags(2);
+  S().Dirty = true;
+  const auto now = std::chrono::steady_clock::now();
+  ASSERT_TRUE(W().Commands().Recovery().Tick(now));
+  ASSERT_TRUE(fs::exists(RecoveryFile()));
+  auto* timer = W().findChild<QTimer*>("tmrVrecovery");
+  ASSERT_NE(timer, nullptr);
+  Click("cmdVexoend");
+  EXPECT_EQ(Question(), "Self-Destruction?");
+  Answer(true);
+  ASSERT_TRUE(ended_);
+  EXPECT_FALSE(fs::exists(RecoveryFile()));
+  EXPECT_FALSE(timer->isActive());
+  // What the timer would do half a second later, and much later.
+  W().Commands().Recovery().Tick(now + std::chrono::seconds(31));
+  W().Commands().Recovery().Tick(now + std::chrono::hours(1));
+  EXPECT_FALSE(fs::exists(RecoveryFile()));
+  Restart();
+  EXPECT_EQ(Question(), "");
+  EXPECT_EQ(S().ObjCount, 0);
 }
 
 TEST_F(UndoWindowTest, AStartWithoutARecoveryFileAsksNothing) {

@@ -251,8 +251,9 @@ TEST_F(IoPanelTest, QuestionsAskLockAndFollowTheAnswer) {
     } else {
       EXPECT_TRUE(Cues().empty());
       EXPECT_EQ(Message(), "");
-      EXPECT_EQ(panel->focusWidget(), Box(c.q == IoQuestion::Export ? "txtVioload" : "txtViosave"));
     }
+    // OK or Cancel: typing goes on in the name box that was locked.
+    EXPECT_EQ(panel->focusWidget(), Box(c.q == IoQuestion::Export ? "txtVioload" : "txtViosave"));
     switch (c.q) {
       case IoQuestion::Load:
         EXPECT_EQ(store.ObjCount, c.ok ? 1 : 11);
@@ -447,7 +448,7 @@ TEST_F(IoPanelTest, LoadReportsWhatTheFileTurnedOutToBe) {
     bool dirty;
   };
   for (const Case& c : {
-           Case{"empty", "", " `empty.vxg' is not found.", -1, false},
+           Case{"empty", "", " `empty.vxg' is empty: no object was input.", -1, false},
            Case{"foreign", "\\documentclass{article}\r\n", " `foreign.vxg' is not a Vexo drawing.",
                 -1, false},
            Case{"damaged", cut + " 3  2  x", " `damaged.vxg' is damaged: only the first 2 objects "
@@ -473,11 +474,12 @@ TEST_F(IoPanelTest, LoadReportsWhatTheFileTurnedOutToBe) {
     EXPECT_EQ(Cues().back(), Cue::Unable);
     EXPECT_EQ(store.ObjCount, c.objects < 0 ? 1 : c.objects);
     EXPECT_EQ(store.Dirty, c.dirty);
-    EXPECT_TRUE(Shown(IoButton::Cancel));
-    EXPECT_FALSE(Shown(IoButton::Done));
+    // A drawing replaced, even in part, is a completion: Done, not Cancel.
+    EXPECT_EQ(Shown(IoButton::Cancel), c.objects < 0);
+    EXPECT_EQ(Shown(IoButton::Done), c.objects >= 0);
     EXPECT_TRUE(Usable(IoButton::Load));
   }
-  EXPECT_FALSE(fs::exists(tmp.File("empty.vxg")));  // the empty file counts as absent
+  EXPECT_EQ(TempDir::Read(tmp.File("empty.vxg")), "");  // left where it was
 }
 
 TEST_F(IoPanelTest, AFileBeyondTheStoreIsReportedTooBig) {
@@ -494,6 +496,8 @@ TEST_F(IoPanelTest, AFileBeyondTheStoreIsReportedTooBig) {
   EXPECT_EQ(store.ObjCount, 5);
   EXPECT_TRUE(store.Dirty);
   EXPECT_EQ(redraws, 1);
+  EXPECT_TRUE(Shown(IoButton::Done));
+  EXPECT_FALSE(Shown(IoButton::Cancel));
 }
 
 TEST_F(IoPanelTest, AWriteThatFailsSaysSoAndKeepsThePanelOpen) {

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QThread>
+#include <QTimer>
 #include <QWindow>
 #include <chrono>
 #include <type_traits>
@@ -618,6 +619,9 @@ void frmVexo::ApplyColours() {
 // ------------------------------------------------------------------ exit
 
 void frmVexo::Unload() {
+  // The closing lets events run: no autosave may bring the drawing back now.
+  if (recoveryTimer_ != nullptr) recoveryTimer_->stop();
+  commands_.Recovery().Stop();
   if (!keepRecovery_ && !Unloaded()) commands_.Recovery().Remove();
   startExit_.Unload();
 }

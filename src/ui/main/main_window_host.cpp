@@ -123,7 +123,13 @@ frmVstring* frmVexo::StringPanel() const { return stringPanel_.data(); }
 frmVstring* frmVexo::MakeStringPanel() {
   if (stringPanel_) return stringPanel_;
   frmVstring::Hooks hooks;
-  hooks.placing = [this] { commands_.Gestures().Draw().StringBuilt(); };
+  hooks.placing = [this] {
+    commands_.Gestures().Draw().StringBuilt();
+    // The greyed panel keeps nothing: the point cursor's keys place the string.
+    activateWindow();
+    raise();
+    FocusArea();
+  };
   // A closed panel deletes itself; a new opening makes a new one.
   hooks.closedNew = [this] {
     stringPanel_ = nullptr;

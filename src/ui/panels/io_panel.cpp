@@ -734,7 +734,8 @@ void ConnectIoPanel(frmVexo& window) {
     QPointer<frmVexo> main(w);
     frmVio::Open(program.store, program.settings, program.ioMemory, w->Cues(), save, w,
                  {[main] {
-                    if (main) main->RedrawNeeded();
+                    // With the figure being entered and the marks drawn again.
+                    if (main) main->Commands().RedrawWithMarks();
                   },
                   [main] {
                     if (main) main->ShowObjectCount();

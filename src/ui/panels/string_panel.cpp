@@ -428,6 +428,7 @@ void frmVstring::closeEvent(QCloseEvent* e) {
 }
 
 bool frmVstring::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && !isEnabled()) return true;  // greyed while placing
   if (event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
