@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "cli/cli.h"
 
-#include <QByteArray>
-#include <QCoreApplication>
-#include <QGuiApplication>
-#include <QtGlobal>
+#include <unistd.h>
+
 #include <clocale>
 #include <cstdio>
 #include <cstring>
@@ -13,14 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "cli/tex_check.h"
-#include "export/text_encoding.h"
+#include "cli/convert.h"
 #include "export/write_export.h"
 #include "files/native_file.h"
-#include "platform/pdf_render.h"
-#include "platform/program_start.h"
-#include "platform/xbm_render.h"
 #include "render/measure.h"
+#include "program/places.h"
 #include "settings/atomic_write.h"
 #include "program/program.h"
 
@@ -53,19 +48,6 @@ constexpr const char* kUsage =
 constexpr int kExitOk = 0;
 constexpr int kExitBadInput = 1;
 constexpr int kExitUsage = kUsageExitStatus;
-
-struct Request {
-  bool help = false;
-  bool save = false;
-  bool check = false;
-  bool force = false;
-  int exportType = -1;
-  int scale = 100;
-  std::string settingsPath;
-  bool settingsGiven = false;
-  std::string in;
-  std::string out;
-};
 
 int ExportTypeOf(const std::string& name) {
   static const char* const names[] = {"gra",    "pictex", "eepic", "eepicemu", "curves",
@@ -102,8 +84,45 @@ bool ReadableBack(const std::string& out) {
   return !std::filesystem::exists(st) || std::filesystem::is_regular_file(st);
 }
 
-// Returns an empty text when the arguments make a request, else what is wrong.
-std::string Parse(int argc, char** argv, Request& r) {
+int Fail(const std::string& file, const std::string& what) {
+  std::fprintf(stderr, "vexo: %s: %s\n", file.c_str(), what.c_str());
+  return kExitBadInput;
+}
+
+// The directory of the running executable with its links resolved, as Qt
+// gives it; "." when the system cannot tell.
+std::string ExecutableDirPath() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", ec);
+  if (ec || !exe.has_parent_path()) return ".";
+  return exe.parent_path().string();
+}
+
+// HOME cleaned as Qt cleans it (no doubled or trailing slash, no . or ..);
+// the root directory when it is unset.
+std::string HomePath() {
+  const char* home = std::getenv("HOME");
+  if (home == nullptr || *home == '\0') return "/";
+  std::string clean = std::filesystem::path(home).lexically_normal().string();
+  while (clean.size() > 1 && clean.back() == '/') clean.pop_back();
+  return clean;
+}
+
+// The running program's places found as the window program finds them,
+// without starting Qt.
+ProgramPlaces ProcessPlaces() {
+  PlaceFacts facts;
+  facts.exeDir = ExecutableDirPath();
+  facts.exeDirWritable = ::access(facts.exeDir.c_str(), W_OK) == 0;
+  facts.home = HomePath();
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  facts.xdgConfigHome = xdg ? xdg : "";
+  return LocatePlaces(facts);
+}
+
+}  // namespace
+
+std::string ParseRequest(int argc, char** argv, Request& r) {
   std::vector<std::string> files;
   bool scaleGiven = false;
   for (int i = 1; i < argc; ++i) {
@@ -157,39 +176,19 @@ std::string Parse(int argc, char** argv, Request& r) {
   return {};
 }
 
-int Fail(const std::string& file, const std::string& what) {
-  std::fprintf(stderr, "vexo: %s: %s\n", file.c_str(), what.c_str());
-  return kExitBadInput;
+bool NeedsQt(const Request& r) {
+  return r.check || r.exportType == kExportXbm || r.exportType == kExportPdf;
 }
 
-std::string ExecutableDir() {
-  std::string dir = QCoreApplication::applicationDirPath().toStdString();
-  if (dir.empty()) dir = ".";
-  if (dir.back() != '/') dir += '/';
-  return dir;
+int RefuseUsage(const std::string& wrong) {
+  std::fprintf(stderr, "vexo: %s\n%s", wrong.c_str(), kUsage);
+  return kExitUsage;
 }
 
-// Qt's own notices (missing runtime directories and the like) would break the
-// one-line report on standard error; only fatal ones get through.
-void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtFatalMsg) std::fprintf(stderr, "vexo: %s\n", message.toLocal8Bit().constData());
-}
-
-int Convert(const Request& r) {
+int Convert(const Request& r, const ConvertHost& host) {
+  const std::string& appDir = host.appDir;
+  std::string settingsPath = r.settingsGiven ? r.settingsPath : host.settingsPath;
   ReplaceReadOnlyFiles(r.force);
-  // The Japanese font probe and the bitmap export need Qt, but never a display.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qInstallMessageHandler(QuietQtMessages);
-  static int qtArgc = 1;
-  static char qtName[] = "vexo";
-  static char* qtArgv[] = {qtName, nullptr};
-  QGuiApplication app(qtArgc, qtArgv);
-  // Qt takes the user's locale for everything; numbers in files stay in the C form.
-  std::setlocale(LC_NUMERIC, "C");
-
-  const std::string appDir = ExecutableDir();
-  std::string settingsPath =
-      r.settingsGiven ? r.settingsPath : RunningProgramPlaces().SettingsPath;
   std::error_code ec;
   // A settings file given by name is opened once and read from that open:
   // a pipe's writer meets only the first open.
@@ -206,12 +205,11 @@ int Convert(const Request& r) {
     settingsPath.clear();
   }
 
-  const ScreenTwips screen = PrimaryScreenTwips();
   Program program;
   if (r.settingsGiven) {
-    StartProgram(program, &settingsIn, appDir);
+    program.Start(&settingsIn, appDir, host.screen, host.japaneseFont);
   } else {
-    StartProgram(program, settingsPath, appDir);
+    program.Start(settingsPath, appDir, host.screen, host.japaneseFont);
   }
   Store& store = program.store;
 
@@ -235,7 +233,7 @@ int Convert(const Request& r) {
     return Fail(r.in, r.save ? "no objects to save" : "no objects to export");
 
   // As Save does: the extents are gathered anew over every object.
-  MeasureExtents(store, program.settings, screen.width, screen.height);
+  MeasureExtents(store, program.settings, host.screen.width, host.screen.height);
 
   std::string error;
   bool written = false;
@@ -246,24 +244,19 @@ int Convert(const Request& r) {
                             "%; nothing written");
     }
     written = WriteNativeFile(store, r.out, r.scale, error);
-  } else if (r.exportType == kExportXbm) {
-    written = RenderAndExportXbm(store, program.settings, r.out, error);
-  } else if (r.exportType == kExportPdf) {
-    written = RenderAndExportPdf(store, program.settings, r.out, error);
+  } else if (r.exportType == kExportXbm || r.exportType == kExportPdf) {
+    if (!host.writePicture) return Fail(r.out, "this export needs the picture support");
+    written = host.writePicture(store, program.settings, r.exportType, r.out, error);
   } else {
     written = WriteExport(r.out, store, program.settings, r.exportType, error);
   }
   if (!written) return Fail(r.out, error.empty() ? "cannot write" : error);
   if (r.check) {
-    const TexCheck check =
-        CheckTexExport(r.out, r.exportType, HoldsWideText(store), LocaleCodeset(), appDir);
-    std::fprintf(check.isError ? stderr : stdout, "%s\n", check.message.c_str());
-    return check.exitCode;
+    if (!host.check) return Fail(r.out, "the check needs the picture support");
+    return host.check(store, r.out, r.exportType, appDir);
   }
   return kExitOk;
 }
-
-}  // namespace
 
 const char* UsageText() { return kUsage; }
 
@@ -281,18 +274,30 @@ bool IsCliInvocation(int argc, char** argv) {
   return false;
 }
 
-int RunCli(int argc, char** argv) {
+int RunCli(int argc, char** argv, QtConverter withQt) {
   Request request;
-  const std::string wrong = Parse(argc, argv, request);
-  if (!wrong.empty()) {
-    std::fprintf(stderr, "vexo: %s\n%s", wrong.c_str(), kUsage);
-    return kExitUsage;
-  }
+  const std::string wrong = ParseRequest(argc, argv, request);
+  if (!wrong.empty()) return RefuseUsage(wrong);
   if (request.help) {
     std::fputs(kUsage, stdout);
     return kExitOk;
   }
-  return Convert(request);
+  if (NeedsQt(request)) {
+    if (withQt == nullptr) return Fail(request.out, "this export needs the picture support");
+    return withQt(argc, argv);
+  }
+  // The user's locale for the messages of the system, as a Qt start takes
+  // it; numbers in files stay in the C form.
+  std::setlocale(LC_ALL, "");
+  std::setlocale(LC_NUMERIC, "C");
+  const ProgramPlaces places = ProcessPlaces();
+  ConvertHost host;
+  host.appDir = places.AppDir;
+  host.settingsPath = places.SettingsPath;
+  // The screen of Qt's offscreen platform, which the converter with Qt runs
+  // on: 800 x 600 pixels at 15 twips each. The extents start from it.
+  host.screen = {12000, 9000};
+  return Convert(request, host);
 }
 
 }  // namespace vexo

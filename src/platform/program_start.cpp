@@ -16,10 +16,6 @@ void StartProgram(Program& program, const std::string& settingsPath, const std::
   program.Start(settingsPath, appDir, PrimaryScreenTwips(), ProbeJapaneseFont());
 }
 
-void StartProgram(Program& program, std::istream* settingsIn, const std::string& appDir) {
-  program.Start(settingsIn, appDir, PrimaryScreenTwips(), ProbeJapaneseFont());
-}
-
 void StartProgram(Program& program, const ProgramPlaces& places) {
   program.Start(places, PrimaryScreenTwips(), ProbeJapaneseFont());
 }

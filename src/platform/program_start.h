@@ -16,7 +16,6 @@ ScreenTwips PrimaryScreenTwips();
 // QGuiApplication.
 void StartProgram(Program& program, const std::string& settingsPath, const std::string& appDir);
 void StartProgram(Program& program, const ProgramPlaces& places);
-void StartProgram(Program& program, std::istream* settingsIn, const std::string& appDir);
 
 // Where the running program keeps its settings and finds its data. Needs a
 // QCoreApplication.
