@@ -17,7 +17,8 @@ struct Request {
   bool help = false;
   bool save = false;
   bool check = false;
-  bool force = false;  // replace a read-only OUT
+  std::string checkEngine;  // --check=ENGINE; empty: latex, or uplatex for Japanese text
+  bool force = false;       // replace a read-only OUT
   int exportType = -1;
   int scale = 100;
   std::string settingsPath;
@@ -43,7 +44,8 @@ struct ConvertHost {
   std::function<bool(Store&, const Settings&, int type, const std::string& out,
                      std::string& error)>
       writePicture;
-  std::function<int(const Store&, const std::string& out, int type, const std::string& appDir)>
+  std::function<int(const Store&, const std::string& out, int type, const std::string& appDir,
+                    const std::string& engine)>
       check;
 };
 
