@@ -28,6 +28,7 @@
 #include "render/render.h"
 #include "settings/settings.h"
 #include "ui/main/command_buttons.h"
+#include "ui/main/coord_entry.h"
 #include "ui/main/main_controls.h"
 #include "ui/main/usage_text.h"
 #include "ui/panels/alert_panel.h"
@@ -55,6 +56,12 @@ constexpr Rgb kAreaBack = RgbOf(0, 192, 192);
 constexpr Rgb kAreaFore = RgbOf(0, 0, 0);
 constexpr Rgb kRulerBack = RgbOf(200, 200, 208);
 
+// The A4 page in units.
+constexpr float kPageUnitsWide = 840;
+constexpr float kPageUnitsHigh = 1188;
+// One notch of the wheel moves the view by about this many widget pixels.
+constexpr double kWheelPixels = 48;
+
 // A text box that hands every key down to the window's key handler first and
 // keeps it from travelling on to the parents.
 template <typename Box>
@@ -65,9 +72,12 @@ class Forwarding : public Box {
 
  protected:
   void keyPressEvent(QKeyEvent* e) override {
-    // The angle box keeps Ctrl+Z and its kin for its own text.
+    // The angle box keeps Ctrl+Z and its kin, and the clipboard keys, for its
+    // own text.
     const bool ownUndo = std::is_same_v<Box, QLineEdit> &&
-                         (e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo));
+                         (e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo) ||
+                          e->matches(QKeySequence::Copy) || e->matches(QKeySequence::Paste) ||
+                          e->matches(QKeySequence::Cut));
     if (!ownUndo) forward_(e);
     Box::keyPressEvent(e);
     e->accept();
@@ -113,6 +123,7 @@ frmVexo::frmVexo(Program& program, ProgramPlaces places)
       startExit_(program, state_, area_, cues_, *this, *this, places_.SettingsPath) {
   setObjectName("frmVexo");
   setWindowTitle("Vexo: Main Viewer");
+  setAcceptDrops(true);
   setAutoFillBackground(true);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, kPanelBack);
@@ -395,6 +406,10 @@ void frmVexo::BuildScreen() {
           [this] { commands_.Gestures().AreaDoubleClick(); });
   connect(picVexo_, &SurfaceView::keyDown, this,
           [this](int key, int shift) { commands_.KeyCommand(key, shift); });
+  connect(picVexo_, &SurfaceView::textTyped, this, &frmVexo::OpenCoordEntry);
+  coordEntry_ = new CoordEntry(picVexo_, [this](const QString& text, bool last) {
+    CoordEntered(text, last);
+  });
   connect(picVexo_, &SurfaceView::wheelTurned, this, &frmVexo::WheelTurned);
 
   // The zoom, shown only when the view is not at 100 %.
@@ -407,6 +422,22 @@ void frmVexo::BuildScreen() {
   lblVzoom_->hide();
   BuildZoomKeys();
 
+  // Scroll bars, so that every part of the page can be reached by a visible
+  // control at any window size; they lie in the window's margins beside and
+  // below the area.
+  for (int i = 0; i < 2; ++i) {
+    auto* bar = new QScrollBar(i == 0 ? Qt::Horizontal : Qt::Vertical, this);
+    bar->setObjectName(QString("scrVexo_%1").arg(i));
+    bar->setFocusPolicy(Qt::NoFocus);
+    bar->setStyleSheet(
+        "QScrollBar { background: #24243a; border: none; }"
+        "QScrollBar::handle { background: #8080b0; border-radius: 3px; min-width: 12px;"
+        " min-height: 12px; }"
+        "QScrollBar::add-line, QScrollBar::sub-line { width: 0px; height: 0px; }");
+    connect(bar, &QScrollBar::valueChanged, this, &frmVexo::ScrollBarMoved);
+    scrVexo_[i] = bar;
+  }
+
   // Object labels.
   for (int i = 0; i < 2; ++i) {
     auto* l = new QLabel("A000", picVscreen_);
@@ -416,6 +447,24 @@ void frmVexo::BuildScreen() {
                      " font-size: 10px; font-weight: bold;");
     PlaceTwips(l, 0, i == 0 ? 2545 : 2945, 420, 200);
     lblVobj_[static_cast<size_t>(i)] = l;
+  }
+
+  // The snap modes that are on, each with its key as tooltip: in the strip
+  // beside the read-out, where the command column has no room left.
+  const char* snapText[5] = {"N", "C", "O", "X", "A"};
+  const char* snapTip[5] = {"F4: snap to nodes", "F5: snap to centres and midpoints",
+                            "F6: snap on objects", "F7: snap to intersections",
+                            "F8: snap to angles of 15\u00b0"};
+  for (int i = 0; i < 5; ++i) {
+    auto* l = new QLabel(snapText[i], picVscreen_);
+    l->setObjectName(QString("lblVsnap_%1").arg(i));
+    PlaceTwips(l, 15, 3630 + 165 * i, 390, 150);
+    l->setAlignment(Qt::AlignCenter);
+    l->setToolTip(QString::fromUtf8(snapTip[i]));
+    l->setStyleSheet(
+        "color: #000000; background: #99ccff; font-family: 'Arial'; font-size: 10px;");
+    l->hide();
+    lblVsnap_[static_cast<size_t>(i)] = l;
   }
 
   // Scroll selectors, in a narrow face so that STARBOARD fits its place.
@@ -470,16 +519,6 @@ void frmVexo::BuildZoomKeys() {
 }
 
 // ------------------------------------------------------------------ zoom and scrolling
-
-namespace {
-
-// The A4 page in units.
-constexpr float kPageUnitsWide = 840;
-constexpr float kPageUnitsHigh = 1188;
-// One notch of the wheel moves the view by about this many widget pixels.
-constexpr double kWheelPixels = 48;
-
-}  // namespace
 
 float frmVexo::MaxScrollX() const {
   return std::max(0.0f, kPageUnitsWide - static_cast<float>(picVexo_->UnitsWide()));
@@ -600,6 +639,44 @@ void frmVexo::ScrollLabelColours() {
   for (int i = 0; i < 4; ++i) {
     paint(lblVdeck_[static_cast<size_t>(i)], store.ScrollY == 200.0f * static_cast<float>(i));
   }
+  // Every change of the view passes here.
+  SyncScrollBars();
+}
+
+void frmVexo::PlaceScrollBars() {
+  if (scrVexo_[0] == nullptr) return;
+  // In window pixels: picVscreen's place plus the area's place in it.
+  const QRect area(picVscreen_->pos() + picVexo_->pos(), picVexo_->size());
+  const int thick = Px(150);
+  scrVexo_[0]->setGeometry(area.left(), area.bottom() + 1 + Px(15), area.width(), thick);
+  scrVexo_[1]->setGeometry(area.right() + 1 + Px(15), area.top(), thick, area.height());
+  for (QScrollBar* bar : scrVexo_) bar->raise();
+}
+
+void frmVexo::SyncScrollBars() {
+  if (scrVexo_[0] == nullptr) return;
+  const Store& store = program_.store;
+  syncingBars_ = true;
+  const float scroll[2] = {store.ScrollX, store.ScrollY};
+  const float max[2] = {MaxScrollX(), MaxScrollY()};
+  const int shown[2] = {picVexo_->UnitsWide(), picVexo_->UnitsHigh()};
+  for (int i = 0; i < 2; ++i) {
+    QScrollBar* bar = scrVexo_[i];
+    // A jump beyond the usual end (STARBOARD in a wide window) stays in range.
+    bar->setRange(0, static_cast<int>(std::max(max[i], scroll[i])));
+    bar->setPageStep(std::max(1, shown[i]));
+    bar->setSingleStep(std::max(1, static_cast<int>(kWheelPixels / picVexo_->Zoom())));
+    bar->setValue(static_cast<int>(scroll[i]));
+  }
+  syncingBars_ = false;
+}
+
+void frmVexo::ScrollBarMoved() {
+  if (syncingBars_) return;
+  Store& store = program_.store;
+  ScrollBy(static_cast<float>(scrVexo_[0]->value()) - store.ScrollX,
+           static_cast<float>(scrVexo_[1]->value()) - store.ScrollY);
+  FocusArea();
 }
 
 // ------------------------------------------------------------------ layout
@@ -622,6 +699,13 @@ void frmVexo::ApplySizes() {
   }
   shpVexo_[8]->setGeometry(shpVexo_[8]->x(), shpVexo_[8]->y(), shpVexo_[8]->width(),
                            Px(s.screenHeight));
+  // The deck selectors end with the area when it ends above their own place,
+  // so that all four stay in view in a window of the default size.
+  const int deckTop = std::min(6600, 1920 + s.areaHeight - 600);
+  for (int i = 0; i < 4; ++i) {
+    PlaceTwips(lblVdeck_[static_cast<size_t>(i)], 0, std::max(1920, deckTop) + 150 * i, 420, 150);
+  }
+  PlaceScrollBars();
 }
 
 void frmVexo::LayoutWindow() {
@@ -634,6 +718,7 @@ void frmVexo::LayoutWindow() {
   rulerV_->FitSurface();
   commands_.RedrawWithMarks();
   DrawRulers();
+  SyncScrollBars();
 }
 
 void frmVexo::resizeEvent(QResizeEvent* e) {
@@ -704,7 +789,10 @@ void frmVexo::ShowOpeningPanel() {
   LetEventsRun();
 }
 
-void frmVexo::StartProgram() { vexo::StartProgram(program_, places_); }
+void frmVexo::StartProgram() {
+  vexo::StartProgram(program_, places_);
+  ShowSnapModes();
+}
 
 void frmVexo::SeedRandom(unsigned seed) { random_.seed(seed); }
 
@@ -761,6 +849,7 @@ void frmVexo::ApplyColours() {
   }
   linVlwidth_->SetColor(fore);
   for (LineControl* l : linVlstyle_) l->SetColor(fore);
+  commands_.Gestures().HideSnapMark();
   RedrawAll(program_.store, program_.settings, area, state_.grid);
   AreaChanged();
 }
@@ -859,6 +948,8 @@ void frmVexo::OpenUsageArea() {
   sizes_.screenTop = 0;
   sizes_.areaHeight = OpeningSlideFrame(H, kSlideSteps).areaHeight;
   state_.UsageMode = true;
+  PlaceScrollBars();
+  SyncScrollBars();
   cmdVhelp_[2]->setEnabled(false);
   FocusArea();
 }
@@ -878,6 +969,7 @@ void frmVexo::CloseUsageArea() {
   rulerV_->FitSurface();
   commands_.RedrawWithMarks();
   DrawRulers();
+  SyncScrollBars();
 }
 
 void frmVexo::ShowUsage(Command code) {
