@@ -35,11 +35,21 @@ class Surface {
   virtual void Ellipse(float cx, float cy, float r, float aspect) = 0;
   virtual void Pixel(float x, float y) = 0;
   virtual void PixelColor(float x, float y, Rgb color) = 0;
+  // nx by ny dots in the fore colour, the first at (x, y), the others every
+  // dx across and dy down. A surface that can draw them as a whole does so
+  // and returns true; false leaves them to the caller, one Pixel each.
+  virtual bool DotLattice(float /*x*/, float /*y*/, float /*dx*/, float /*dy*/, long /*nx*/,
+                          long /*ny*/) {
+    return false;
+  }
 
   // Text at the print position, which then advances.
   virtual void SetPrintPosition(float x, float y) = 0;
   virtual void Print(const std::u16string& text) = 0;
   virtual void NewLine() = 0;
+  // The screen prints the Latin-1 letters of a string as blanks in their
+  // width; a document surface keeps them as text, in the same place.
+  virtual bool PrintsLatin1() const { return false; }
   // Selects a font by its logical (Windows) name; false when no stand-in is installed.
   virtual bool SetFont(const std::string& name, float points, bool bold, bool italic) = 0;
 
