@@ -348,7 +348,7 @@ TEST(History, DirtyFollowsTheHistory) {
 
 // A step that changes a group number and something the file holds besides
 // is no grouping step: undoing it from the saved state leaves the file behind.
-// Each header slot and a node are tried beside the group, one at a time.
+// LastNode, two other header slots and a node are each tried beside the group.
 TEST(History, AGroupChangeWithAnotherChangeMakesTheDrawingUnsaved) {
   const std::vector<std::pair<const char*, std::function<void(Store&)>>> others = {
       {"LastNode", [](Store& s) { s.Head(6, LastNode) = 1; }},  // the last character cut
