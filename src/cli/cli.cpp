@@ -23,7 +23,7 @@ namespace vexo {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: vexo --export TYPE IN.vxg OUT [--check] [--settings FILE]\n"
+    "Usage: vexo --export TYPE IN.vxg OUT [--check[=ENGINE]] [--settings FILE]\n"
     "       vexo --save IN.vxg OUT.vxg [--scale PERCENT] [--settings FILE]\n"
     "       vexo --help\n"
     "       vexo --version\n"
@@ -33,6 +33,8 @@ constexpr const char* kUsage =
     "  --export TYPE    write OUT as TYPE: gra, pictex, eepic, eepicemu, curves,\n"
     "                   xbm, tikz, svg or pdf\n"
     "  --check          then compile OUT with latex (uplatex for Japanese text)\n"
+    "  --check=ENGINE   ... with pdflatex, lualatex, xelatex, uplatex or platex\n"
+    "                   (the last two followed by dvipdfmx)\n"
     "  --save           write OUT as a Vexo drawing again\n"
     "  --scale PERCENT  scale of the saved drawing, 50 to 200 (default 100)\n"
     "  --settings FILE  read the settings from FILE instead of the program's\n"
@@ -46,6 +48,13 @@ constexpr const char* kUsage =
 constexpr int kExitOk = 0;
 constexpr int kExitBadInput = 1;
 constexpr int kExitUsage = kUsageExitStatus;
+
+// The engines --check=ENGINE takes.
+bool IsCheckEngine(const std::string& engine) {
+  for (const char* e : {"latex", "pdflatex", "lualatex", "xelatex", "uplatex", "platex"})
+    if (engine == e) return true;
+  return false;
+}
 
 int ExportTypeOf(const std::string& name) {
   static const char* const names[] = {"gra",    "pictex", "eepic", "eepicemu", "curves",
@@ -140,9 +149,15 @@ std::string ParseRequest(int argc, char** argv, Request& r) {
       if (!value(type)) return "--export needs a TYPE";
       r.exportType = ExportTypeOf(type);
       if (r.exportType < 0) return "unknown export type \"" + type + "\"";
-    } else if (a == "--check") {
+    } else if (a == "--check" || a.rfind("--check=", 0) == 0) {
       if (r.check) return "give --check once";
       r.check = true;
+      if (a != "--check") {
+        r.checkEngine = a.substr(8);
+        if (!IsCheckEngine(r.checkEngine))
+          return "unknown engine \"" + r.checkEngine +
+                 "\" for --check: give latex, pdflatex, lualatex, xelatex, uplatex or platex";
+      }
     } else if (a == "--save") {
       if (r.save || r.exportType >= 0) return "give either --export or --save, once";
       r.save = true;
@@ -241,7 +256,7 @@ int Convert(const Request& r, const ConvertHost& host) {
   if (!written) return Fail(r.out, error.empty() ? "cannot write" : error);
   if (r.check) {
     if (!host.check) return Fail(r.out, "the check needs the picture support");
-    return host.check(store, r.out, r.exportType, appDir);
+    return host.check(store, r.out, r.exportType, appDir, r.checkEngine);
   }
   return kExitOk;
 }
@@ -258,6 +273,7 @@ bool IsCliInvocation(int argc, char** argv) {
     for (const char* option : options) {
       if (std::strcmp(argv[i], option) == 0) return true;
     }
+    if (std::strncmp(argv[i], "--check=", 8) == 0) return true;
   }
   return false;
 }

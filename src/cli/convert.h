@@ -17,6 +17,7 @@ struct Request {
   bool help = false;
   bool save = false;
   bool check = false;
+  std::string checkEngine;  // --check=ENGINE; empty: latex, or uplatex for Japanese text
   int exportType = -1;
   int scale = 100;
   std::string settingsPath;
@@ -42,7 +43,8 @@ struct ConvertHost {
   std::function<bool(Store&, const Settings&, int type, const std::string& out,
                      std::string& error)>
       writePicture;
-  std::function<int(const Store&, const std::string& out, int type, const std::string& appDir)>
+  std::function<int(const Store&, const std::string& out, int type, const std::string& appDir,
+                    const std::string& engine)>
       check;
 };
 

@@ -35,8 +35,10 @@ bool WritePicture(Store& store, const Settings& s, int type, const std::string& 
                             : RenderAndExportPdf(store, s, out, error);
 }
 
-int Check(const Store& store, const std::string& out, int type, const std::string& appDir) {
-  const TexCheck check = CheckTexExport(out, type, HoldsWideText(store), LocaleCodeset(), appDir);
+int Check(const Store& store, const std::string& out, int type, const std::string& appDir,
+          const std::string& engine) {
+  const TexCheck check =
+      CheckTexExport(out, type, HoldsWideText(store), LocaleCodeset(), appDir, 60, engine);
   std::fprintf(check.isError ? stderr : stdout, "%s\n", check.message.c_str());
   return check.exitCode;
 }

@@ -274,9 +274,9 @@ void MainCommands::GridButton() {
   if (!grid.GridOn) {
     grid.GridOn = true;
     grid.GridPitch = 2;
-    ToggleGrid(surface, grid);
+    ToggleGrid(surface, grid, program_.store.ScrollX, program_.store.ScrollY);
   } else {
-    ToggleGrid(surface, grid);
+    ToggleGrid(surface, grid, program_.store.ScrollX, program_.store.ScrollY);
     if (grid.GridPitch == 2) {
       grid.GridPitch = 5;
     } else if (grid.GridPitch == 5) {
@@ -285,7 +285,7 @@ void MainCommands::GridButton() {
       grid.GridOn = false;
       grid.GridPitch = 2;
     }
-    if (grid.GridOn) ToggleGrid(surface, grid);
+    if (grid.GridOn) ToggleGrid(surface, grid, program_.store.ScrollX, program_.store.ScrollY);
   }
   host_.AreaChanged();
   host_.FocusArea();
@@ -384,7 +384,9 @@ void MainCommands::AlertAnswered(int alertCode, bool yes) {
     recovery_.Remove();
     host_.ShowObjectCount();
     host_.DrawRulers();
-    if (state_.grid.GridOn) ToggleGrid(surface, state_.grid);
+    if (state_.grid.GridOn) {
+      ToggleGrid(surface, state_.grid, program_.store.ScrollX, program_.store.ScrollY);
+    }
     host_.AreaChanged();
     host_.SetWindowEnabled(true);
     host_.SetStatus("All Cleared!");

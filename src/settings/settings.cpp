@@ -181,6 +181,13 @@ void ApplyLine(Settings& s, const std::string& key, std::string_view value, Scre
     setFlag(s.Snap.intersections);
   } else if (key == "SNAPANGLES") {
     setFlag(s.Snap.angles);
+  } else if (key == "ZOOM") {
+    // Only a step the view offers; anything else leaves the plain view.
+    if (auto v = ReadLong(value)) {
+      for (int step : kZoomSteps) {
+        if (*v == step) s.Zoom = static_cast<int16_t>(step);
+      }
+    }
   }
 }
 
@@ -365,6 +372,10 @@ bool WriteSettings(const Settings& s, const std::string& path) {
   if (s.Snap.onObjects) item("SnapOnObjects", FlagText(true));
   if (s.Snap.intersections) item("SnapIntersections", FlagText(true));
   if (s.Snap.angles) item("SnapAngles", FlagText(true));
+  if (s.Zoom != 100) {
+    line("[Zoom = percent of the drawing area's view]");
+    item("Zoom", num(s.Zoom));
+  }
   line("[End: Do NOT remove these two last lines.]");
   line("END");
 
