@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/panels/panel_support.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
@@ -131,6 +132,15 @@ void RunProgressDots(QWidget* panel, QLabel* label, const BusyDelayFn& busyDelay
   }
 }
 
+
+const char* InkOn(const QColor& back) {
+  auto channel = [](double v) {
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  const double l = 0.2126 * channel(back.redF()) + 0.7152 * channel(back.greenF()) +
+                   0.0722 * channel(back.blueF());
+  return (l + 0.05) / 0.05 >= 1.05 / (l + 0.05) ? "black" : "white";
+}
 
 QFont NarrowedToFit(QFont font, const QString& text, int room, int narrowest) {
   int stretch = QFont::Unstretched;

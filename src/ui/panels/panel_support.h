@@ -9,6 +9,7 @@
 
 #include "platform/twips.h"
 
+class QColor;
 class QFont;
 class QLabel;
 class QWidget;
@@ -60,6 +61,10 @@ void RunProgressDots(QWidget* panel, QLabel* label, const BusyDelayFn& busyDelay
 // text fits in room pixels (our stand-in fonts are wider than the ones the
 // lines were measured for).
 QFont NarrowedToFit(QFont font, const QString& text, int room, int narrowest);
+
+// "black" or "white", whichever reads better on back: at least 4.5 : 1 on
+// any colour.
+const char* InkOn(const QColor& back);
 
 // Runs the pause n times.
 void Pause(const BusyDelayFn& busyDelay, int n);
