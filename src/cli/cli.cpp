@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "cli/cli.h"
 
-#include <QByteArray>
-#include <QCoreApplication>
-#include <QGuiApplication>
-#include <QtGlobal>
+#include <unistd.h>
+
 #include <clocale>
 #include <cstdio>
 #include <cstring>
@@ -13,14 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "cli/tex_check.h"
-#include "export/text_encoding.h"
+#include "cli/convert.h"
 #include "export/write_export.h"
 #include "files/native_file.h"
-#include "platform/pdf_render.h"
-#include "platform/program_start.h"
-#include "platform/xbm_render.h"
 #include "render/measure.h"
+#include "program/places.h"
 #include "program/program.h"
 
 namespace vexo {
@@ -28,7 +23,7 @@ namespace vexo {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: vexo --export TYPE IN.vxg OUT [--check] [--settings FILE]\n"
+    "Usage: vexo --export TYPE IN.vxg OUT [--check[=ENGINE]] [--settings FILE]\n"
     "       vexo --save IN.vxg OUT.vxg [--scale PERCENT] [--settings FILE]\n"
     "       vexo --help\n"
     "       vexo --version\n"
@@ -38,6 +33,8 @@ constexpr const char* kUsage =
     "  --export TYPE    write OUT as TYPE: gra, pictex, eepic, eepicemu, curves,\n"
     "                   xbm, tikz, svg or pdf\n"
     "  --check          then compile OUT with latex (uplatex for Japanese text)\n"
+    "  --check=ENGINE   ... with pdflatex, lualatex, xelatex, uplatex or platex\n"
+    "                   (the last two followed by dvipdfmx)\n"
     "  --save           write OUT as a Vexo drawing again\n"
     "  --scale PERCENT  scale of the saved drawing, 50 to 200 (default 100)\n"
     "  --settings FILE  read the settings from FILE instead of the program's\n"
@@ -52,17 +49,12 @@ constexpr int kExitOk = 0;
 constexpr int kExitBadInput = 1;
 constexpr int kExitUsage = kUsageExitStatus;
 
-struct Request {
-  bool help = false;
-  bool save = false;
-  bool check = false;
-  int exportType = -1;
-  int scale = 100;
-  std::string settingsPath;
-  bool settingsGiven = false;
-  std::string in;
-  std::string out;
-};
+// The engines --check=ENGINE takes.
+bool IsCheckEngine(const std::string& engine) {
+  for (const char* e : {"latex", "pdflatex", "lualatex", "xelatex", "uplatex", "platex"})
+    if (engine == e) return true;
+  return false;
+}
 
 int ExportTypeOf(const std::string& name) {
   static const char* const names[] = {"gra",    "pictex", "eepic", "eepicemu", "curves",
@@ -99,8 +91,45 @@ bool ReadableBack(const std::string& out) {
   return !std::filesystem::exists(st) || std::filesystem::is_regular_file(st);
 }
 
-// Returns an empty text when the arguments make a request, else what is wrong.
-std::string Parse(int argc, char** argv, Request& r) {
+int Fail(const std::string& file, const std::string& what) {
+  std::fprintf(stderr, "vexo: %s: %s\n", file.c_str(), what.c_str());
+  return kExitBadInput;
+}
+
+// The directory of the running executable with its links resolved, as Qt
+// gives it; "." when the system cannot tell.
+std::string ExecutableDirPath() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", ec);
+  if (ec || !exe.has_parent_path()) return ".";
+  return exe.parent_path().string();
+}
+
+// HOME cleaned as Qt cleans it (no doubled or trailing slash, no . or ..);
+// the root directory when it is unset.
+std::string HomePath() {
+  const char* home = std::getenv("HOME");
+  if (home == nullptr || *home == '\0') return "/";
+  std::string clean = std::filesystem::path(home).lexically_normal().string();
+  while (clean.size() > 1 && clean.back() == '/') clean.pop_back();
+  return clean;
+}
+
+// The running program's places found as the window program finds them,
+// without starting Qt.
+ProgramPlaces ProcessPlaces() {
+  PlaceFacts facts;
+  facts.exeDir = ExecutableDirPath();
+  facts.exeDirWritable = ::access(facts.exeDir.c_str(), W_OK) == 0;
+  facts.home = HomePath();
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  facts.xdgConfigHome = xdg ? xdg : "";
+  return LocatePlaces(facts);
+}
+
+}  // namespace
+
+std::string ParseRequest(int argc, char** argv, Request& r) {
   std::vector<std::string> files;
   bool scaleGiven = false;
   for (int i = 1; i < argc; ++i) {
@@ -120,9 +149,15 @@ std::string Parse(int argc, char** argv, Request& r) {
       if (!value(type)) return "--export needs a TYPE";
       r.exportType = ExportTypeOf(type);
       if (r.exportType < 0) return "unknown export type \"" + type + "\"";
-    } else if (a == "--check") {
+    } else if (a == "--check" || a.rfind("--check=", 0) == 0) {
       if (r.check) return "give --check once";
       r.check = true;
+      if (a != "--check") {
+        r.checkEngine = a.substr(8);
+        if (!IsCheckEngine(r.checkEngine))
+          return "unknown engine \"" + r.checkEngine +
+                 "\" for --check: give latex, pdflatex, lualatex, xelatex, uplatex or platex";
+      }
     } else if (a == "--save") {
       if (r.save || r.exportType >= 0) return "give either --export or --save, once";
       r.save = true;
@@ -151,38 +186,18 @@ std::string Parse(int argc, char** argv, Request& r) {
   return {};
 }
 
-int Fail(const std::string& file, const std::string& what) {
-  std::fprintf(stderr, "vexo: %s: %s\n", file.c_str(), what.c_str());
-  return kExitBadInput;
+bool NeedsQt(const Request& r) {
+  return r.check || r.exportType == kExportXbm || r.exportType == kExportPdf;
 }
 
-std::string ExecutableDir() {
-  std::string dir = QCoreApplication::applicationDirPath().toStdString();
-  if (dir.empty()) dir = ".";
-  if (dir.back() != '/') dir += '/';
-  return dir;
+int RefuseUsage(const std::string& wrong) {
+  std::fprintf(stderr, "vexo: %s\n%s", wrong.c_str(), kUsage);
+  return kExitUsage;
 }
 
-// Qt's own notices (missing runtime directories and the like) would break the
-// one-line report on standard error; only fatal ones get through.
-void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtFatalMsg) std::fprintf(stderr, "vexo: %s\n", message.toLocal8Bit().constData());
-}
-
-int Convert(const Request& r) {
-  // The Japanese font probe and the bitmap export need Qt, but never a display.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qInstallMessageHandler(QuietQtMessages);
-  static int qtArgc = 1;
-  static char qtName[] = "vexo";
-  static char* qtArgv[] = {qtName, nullptr};
-  QGuiApplication app(qtArgc, qtArgv);
-  // Qt takes the user's locale for everything; numbers in files stay in the C form.
-  std::setlocale(LC_NUMERIC, "C");
-
-  const std::string appDir = ExecutableDir();
-  std::string settingsPath =
-      r.settingsGiven ? r.settingsPath : RunningProgramPlaces().SettingsPath;
+int Convert(const Request& r, const ConvertHost& host) {
+  const std::string& appDir = host.appDir;
+  std::string settingsPath = r.settingsGiven ? r.settingsPath : host.settingsPath;
   std::error_code ec;
   if (r.settingsGiven) {
     std::ifstream probe(settingsPath, std::ios::binary);
@@ -197,9 +212,8 @@ int Convert(const Request& r) {
     settingsPath.clear();
   }
 
-  const ScreenTwips screen = PrimaryScreenTwips();
   Program program;
-  StartProgram(program, settingsPath, appDir);
+  program.Start(settingsPath, appDir, host.screen, host.japaneseFont);
   Store& store = program.store;
 
   const ReadResult read = ReadNativeFile(store, r.in, false);
@@ -222,7 +236,7 @@ int Convert(const Request& r) {
     return Fail(r.in, r.save ? "no objects to save" : "no objects to export");
 
   // As Save does: the extents are gathered anew over every object.
-  MeasureExtents(store, program.settings, screen.width, screen.height);
+  MeasureExtents(store, program.settings, host.screen.width, host.screen.height);
 
   std::string error;
   bool written = false;
@@ -233,24 +247,19 @@ int Convert(const Request& r) {
                             "%; nothing written");
     }
     written = WriteNativeFile(store, r.out, r.scale, error);
-  } else if (r.exportType == kExportXbm) {
-    written = RenderAndExportXbm(store, program.settings, r.out, error);
-  } else if (r.exportType == kExportPdf) {
-    written = RenderAndExportPdf(store, program.settings, r.out, error);
+  } else if (r.exportType == kExportXbm || r.exportType == kExportPdf) {
+    if (!host.writePicture) return Fail(r.out, "this export needs the picture support");
+    written = host.writePicture(store, program.settings, r.exportType, r.out, error);
   } else {
     written = WriteExport(r.out, store, program.settings, r.exportType, error);
   }
   if (!written) return Fail(r.out, error.empty() ? "cannot write" : error);
   if (r.check) {
-    const TexCheck check =
-        CheckTexExport(r.out, r.exportType, HoldsWideText(store), LocaleCodeset(), appDir);
-    std::fprintf(check.isError ? stderr : stdout, "%s\n", check.message.c_str());
-    return check.exitCode;
+    if (!host.check) return Fail(r.out, "the check needs the picture support");
+    return host.check(store, r.out, r.exportType, appDir, r.checkEngine);
   }
   return kExitOk;
 }
-
-}  // namespace
 
 const char* UsageText() { return kUsage; }
 
@@ -264,22 +273,35 @@ bool IsCliInvocation(int argc, char** argv) {
     for (const char* option : options) {
       if (std::strcmp(argv[i], option) == 0) return true;
     }
+    if (std::strncmp(argv[i], "--check=", 8) == 0) return true;
   }
   return false;
 }
 
-int RunCli(int argc, char** argv) {
+int RunCli(int argc, char** argv, QtConverter withQt) {
   Request request;
-  const std::string wrong = Parse(argc, argv, request);
-  if (!wrong.empty()) {
-    std::fprintf(stderr, "vexo: %s\n%s", wrong.c_str(), kUsage);
-    return kExitUsage;
-  }
+  const std::string wrong = ParseRequest(argc, argv, request);
+  if (!wrong.empty()) return RefuseUsage(wrong);
   if (request.help) {
     std::fputs(kUsage, stdout);
     return kExitOk;
   }
-  return Convert(request);
+  if (NeedsQt(request)) {
+    if (withQt == nullptr) return Fail(request.out, "this export needs the picture support");
+    return withQt(argc, argv);
+  }
+  // The user's locale for the messages of the system, as a Qt start takes
+  // it; numbers in files stay in the C form.
+  std::setlocale(LC_ALL, "");
+  std::setlocale(LC_NUMERIC, "C");
+  const ProgramPlaces places = ProcessPlaces();
+  ConvertHost host;
+  host.appDir = places.AppDir;
+  host.settingsPath = places.SettingsPath;
+  // The screen of Qt's offscreen platform, which the converter with Qt runs
+  // on: 800 x 600 pixels at 15 twips each. The extents start from it.
+  host.screen = {12000, 9000};
+  return Convert(request, host);
 }
 
 }  // namespace vexo

@@ -14,6 +14,8 @@
 #include <cctype>
 
 #include "export/export_context.h"
+#include "export/tex_markup.h"
+#include "export/text_encoding.h"
 #include "export/write_export.h"
 #include "model/store.h"
 
@@ -85,14 +87,15 @@ bool HoldsWideText(const Store& store) {
   for (int o = 0; o < store.ObjCount; ++o) {
     if (store.KindOf(o) != kString) continue;
     for (int n = 1; n <= store.Head(o, LastNode); ++n) {
-      if (IsWideAt(store, o, n)) return true;
+      if (IsWideAt(store, o, n) && IsJapaneseChar(CodePointAt(store, o, n))) return true;
     }
   }
   return false;
 }
 
 TexCheck CheckTexExport(const std::string& out, int exportType, bool japanese,
-                        const std::string& codeset, const std::string& appDir, int seconds) {
+                        const std::string& codeset, const std::string& appDir, int seconds,
+                        const std::string& engineChosen) {
   TexCheck r;
   const char* packages = PackagesOf(exportType);
   if (!packages) {
@@ -103,9 +106,15 @@ TexCheck CheckTexExport(const std::string& out, int exportType, bool japanese,
     r.message = out + ": " + what + " has nothing to compile";
     return r;
   }
-  const QString engine = japanese ? "uplatex" : "latex";
-  const std::string engineName = engine.toStdString();
+  const std::string engineName = !engineChosen.empty() ? engineChosen
+                                 : japanese            ? "uplatex"
+                                                       : "latex";
+  const QString engine = QString::fromStdString(engineName);
+  const bool pTeX = engineName == "uplatex" || engineName == "platex";
+  // latex on its own is checked as before, without a driver.
+  const bool driver = pTeX && !engineChosen.empty();
   const QString program = QStandardPaths::findExecutable(engine);
+  const QString dvipdfmx = driver ? QStandardPaths::findExecutable("dvipdfmx") : QString();
   if (program.isEmpty()) {
     r.exitCode = kExitNoTex;
     r.isError = true;
@@ -139,8 +148,13 @@ TexCheck CheckTexExport(const std::string& out, int exportType, bool japanese,
   if (!package.isEmpty() && !copied(package, scratch.filePath("vexo.sty"), package.toStdString()))
     return r;
   QFile doc(scratch.filePath("check.tex"));
-  const QByteArray text = QByteArray("\\documentclass{") + (japanese ? "ujarticle" : "article") +
-                          "}\n" + packages + "\n\\begin{document}\n\\input{figure}\n\\end{document}\n";
+  const char* documentClass = engineName == "uplatex"  ? "ujarticle"
+                              : engineName == "platex" ? "jarticle"
+                                                       : "article";
+  QByteArray text =
+      QByteArray("\\documentclass") + (driver ? "[dvipdfmx]" : "") + "{" + documentClass + "}\n";
+  if (engineName == "lualatex" && japanese) text += "\\usepackage{luatexja}\n";
+  text += QByteArray(packages) + "\n\\begin{document}\n\\input{figure}\n\\end{document}\n";
   if (!doc.open(QIODevice::WriteOnly) || doc.write(text) != text.size() || !doc.flush()) {
     r.exitCode = 1;
     r.isError = true;
@@ -158,7 +172,8 @@ TexCheck CheckTexExport(const std::string& out, int exportType, bool japanese,
   tex.setProcessEnvironment(env);
   QStringList args = {"-interaction=nonstopmode", "-halt-on-error", "-file-line-error",
                       "-no-shell-escape"};
-  if (japanese && !KanjiOption(codeset).isEmpty()) args << KanjiOption(codeset);
+  const QString kanji = KanjiOption(TexCodeset(codeset));
+  if (pTeX && !kanji.isEmpty()) args << kanji;
   args << "check.tex";
   tex.start(program, args);
   if (!tex.waitForStarted(seconds * 1000)) {
@@ -179,7 +194,48 @@ TexCheck CheckTexExport(const std::string& out, int exportType, bool japanese,
   }
   const QString log = QString::fromLocal8Bit(tex.readAll());
   if (tex.exitStatus() == QProcess::NormalExit && tex.exitCode() == 0) {
-    r.message = out + " compiles with " + engineName;
+    // A font without a character of the text leaves a gap, with a warning
+    // only in the log file.
+    QFile logFile(scratch.filePath("check.log"));
+    static const QRegularExpression missing(QStringLiteral("Missing character: There is no (.*)$"),
+                                            QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch gap = logFile.open(QIODevice::ReadOnly)
+                                            ? missing.match(QString::fromUtf8(logFile.readAll()))
+                                            : QRegularExpressionMatch();
+    if (gap.hasMatch()) {
+      r.exitCode = 1;
+      r.isError = true;
+      r.message = "vexo: " + out + " compiles with " + engineName +
+                  ", but the figure would lack text: no " + gap.captured(1).trimmed().toStdString();
+      return r;
+    }
+    if (!driver) {
+      r.message = out + " compiles with " + engineName;
+      return r;
+    }
+    if (dvipdfmx.isEmpty()) {
+      r.exitCode = kExitNoTex;
+      r.isError = true;
+      r.message = "vexo: " + out + ": compiles with " + engineName +
+                  ", but not checked further: dvipdfmx is not on PATH";
+      return r;
+    }
+    QProcess pdf;
+    pdf.setWorkingDirectory(scratch.path());
+    pdf.setProcessChannelMode(QProcess::MergedChannels);
+    pdf.setStandardInputFile(QProcess::nullDevice());
+    pdf.start(dvipdfmx, {"-q", "check.dvi"});
+    const bool ended = pdf.waitForStarted(seconds * 1000) && pdf.waitForFinished(seconds * 1000);
+    if (!ended) pdf.kill();
+    if (ended && pdf.exitStatus() == QProcess::NormalExit && pdf.exitCode() == 0) {
+      r.message = out + " compiles with " + engineName + " and dvipdfmx";
+      return r;
+    }
+    r.exitCode = 1;
+    r.isError = true;
+    const QString said = QString::fromLocal8Bit(pdf.readAll()).trimmed().section('\n', 0, 0);
+    r.message = "vexo: " + out + " compiles with " + engineName + ", but dvipdfmx fails" +
+                (said.isEmpty() ? std::string() : ": " + said.toStdString());
     return r;
   }
   r.exitCode = 1;

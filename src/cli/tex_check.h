@@ -17,15 +17,18 @@ struct TexCheck {
   bool isError = false;  // goes to standard error
 };
 
-// True when a string of the drawing holds a wide (Japanese) character.
+// True when a string of the drawing holds Japanese text.
 bool HoldsWideText(const Store& store);
 
-// Compiles out, the export of exportType, with latex (uplatex when japanese)
-// from PATH in a temporary directory, with a time limit. vexo.sty is taken
-// from appDir (or the installed tree beside it) when it is there. codeset is
-// the character set the export was written in.
+// Compiles out, the export of exportType, with engine (empty: latex, or
+// uplatex when japanese) from PATH in a temporary directory, with a time
+// limit. An engine that writes DVI named by the user is followed by dvipdfmx,
+// with the class option the driver needs. A page that compiles but would
+// lack characters (a font without them) fails too. vexo.sty is taken from
+// appDir (or the installed tree beside it) when it is there. codeset is the
+// locale's character set.
 TexCheck CheckTexExport(const std::string& out, int exportType, bool japanese,
-                        const std::string& codeset, const std::string& appDir,
-                        int seconds = 60);
+                        const std::string& codeset, const std::string& appDir, int seconds = 60,
+                        const std::string& engine = {});
 
 }  // namespace vexo

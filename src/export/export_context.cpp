@@ -32,6 +32,17 @@ int CodeUnitAt(const Store& store, int o, int n) {
 
 bool IsWideAt(const Store& store, int o, int n) { return ByteOf(store.NodeY(o, n)) != 0; }
 
+char32_t CodePointAt(const Store& store, int o, int n) {
+  const int unit = CodeUnitAt(store, o, n);
+  if (IsHigh(unit) && n < store.LastInRow(o)) {
+    const int next = CodeUnitAt(store, o, n + 1);
+    if (IsLow(next))
+      return 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) +
+             (static_cast<char32_t>(next) - 0xDC00);
+  }
+  return static_cast<char32_t>(unit);
+}
+
 void AppendWideChar(const ExportContext& ctx, int o, int n, std::string& out) {
   const Store& store = ctx.store;
   const int last = store.LastInRow(o);

@@ -29,6 +29,10 @@ void SpillExportText(std::string& text, std::ostream& out);
 int CodeUnitAt(const Store& store, int o, int n);
 bool IsWideAt(const Store& store, int o, int n);
 
+// The code point of character n of string o: a surrogate pair's at the high
+// half; a lone surrogate, or the low half of a pair, is returned as it is.
+char32_t CodePointAt(const Store& store, int o, int n);
+
 // Appends wide character n of string o in the encoder's set. A high surrogate
 // followed by a low surrogate is one character, written at the high one; the
 // low one then appends nothing. A lone surrogate is "?".

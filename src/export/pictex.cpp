@@ -160,7 +160,7 @@ class PictexWriter {
     const int style = s_.Head(o, Style);
     const int size = SizeIndex(s_.Head(o, Width));
     std::string line = "\\put{{" + TableText(t_.TeXSizeDecl[st.SizeDeclSet & 1][size], style);
-    if (str.wide) {
+    if (str.japanese) {
       const int face = (style == 1 || style == 3) ? 1 : 0;
       line += TableText(t_.JTeXFontDecl[st.JTeXType & 1][size], face);
     }

@@ -27,7 +27,7 @@ std::string BaselineStringPut(const ExportContext& ctx, int o) {
   const float y0 = store.NodeY(o, 0);
   std::string line = "\\put(" + Round3Text(x0, 1) + "," + Round3Text(store.BoxMaxY - y0 - h, 1) +
                      "){{" + TableText(t.TeXSizeDecl[s.SizeDeclSet & 1][size], style);
-  if (s.Xpt && str.wide) {
+  if (s.Xpt && str.japanese) {
     const int face = (style == 1 || style == 3) ? 1 : 0;
     line += TableText(t.JTeXFontDecl[s.JTeXType & 1][size], face);
   }

@@ -5,6 +5,7 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <string>
 
@@ -31,6 +32,47 @@ std::string LocaleCodeset() {
   freelocale(loc);
   if (codeset.empty() || codeset == "ANSI_X3.4-1968") return "UTF-8";
   return codeset;
+}
+
+std::string TexCodeset(const std::string& codeset) {
+  std::string upper;
+  for (char c : codeset)
+    if (c != '-' && c != '_')
+      upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (upper == "UTF8") return "UTF-8";
+  // Text beyond ASCII written with ASCII bytes (UTF-7, ISO-2022, HZ, UTF-16).
+  TextEncoder probe(codeset);
+  if (!probe.Usable()) return "UTF-8";
+  for (char32_t c : {U'\u00e9', U'\u03b1', U'\u3042', U'\u6f22'}) {
+    std::string bytes;
+    probe.Append(bytes, c);
+    if (bytes == "?") continue;
+    for (char b : bytes)
+      if (static_cast<unsigned char>(b) < 0x80) return "UTF-8";
+  }
+  // A lead byte followed by one of TeX's special characters that decodes as
+  // one character.
+  iconv_t cd = iconv_open("UTF-32LE", codeset.c_str());
+  if (cd == reinterpret_cast<iconv_t>(-1)) return "UTF-8";
+  bool safe = true;
+  for (int lead = 0x80; lead <= 0xFF && safe; ++lead) {
+    for (char special : std::string("\\{}%$&#^_~")) {
+      char in[2] = {static_cast<char>(lead), special};
+      char out[16];
+      char* inPtr = in;
+      size_t inLeft = sizeof in;
+      char* outPtr = out;
+      size_t outLeft = sizeof out;
+      iconv(cd, nullptr, nullptr, nullptr, nullptr);
+      const size_t r = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+      if (r != static_cast<size_t>(-1) && inLeft == 0 && outPtr - out == 4) {
+        safe = false;
+        break;
+      }
+    }
+  }
+  iconv_close(cd);
+  return safe ? codeset : "UTF-8";
 }
 
 TextEncoder::TextEncoder(const std::string& codeset) {

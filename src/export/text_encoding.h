@@ -11,6 +11,13 @@ namespace vexo {
 // Looks at the environment only; the process locale is left alone.
 std::string LocaleCodeset();
 
+// The character set the TeX exports write their text in: codeset, unless one
+// of its multi-byte characters can hold a byte that TeX reads as markup
+// (Shift_JIS, BIG5, GBK and GB18030 put backslashes and braces there, and
+// 7-bit sets write every character in ASCII bytes): then UTF-8, which the
+// Japanese engines read by default, so no text can become a TeX command.
+std::string TexCodeset(const std::string& codeset);
+
 // Converts single characters into one character set. Each character is
 // written on its own, so stateful sets start and end in their initial state.
 class TextEncoder {

@@ -163,7 +163,7 @@ class TikzWriter {
     if (style == 1 || style == 3) face += "\\bfseries";
     if (style == 2 || style == 3) face += "\\itshape";
     // pLaTeX and upLaTeX have a gothic family for the bold Japanese face.
-    if (str.wide && (style == 1 || style == 3)) face += "\\ifdefined\\gtfamily\\gtfamily\\fi";
+    if (str.japanese && (style == 1 || style == 3)) face += "\\ifdefined\\gtfamily\\gtfamily\\fi";
     const std::string size = std::to_string(width);
     const std::string skip = Round3Text(static_cast<float>(width), 1.2f);
     const float drop = BaselineDrop(s_, ctx_.settings, o, str.wide);

@@ -20,7 +20,9 @@ namespace vexo {
 
 bool WriteExport(std::ostream& out, const Store& store, const Settings& settings, int ExportType,
                  const std::string& codeset, std::string& error) {
-  TextEncoder encoder(codeset);
+  const bool tex =
+      (ExportType >= kExportPictex && ExportType <= kExportCurves) || ExportType == kExportTikz;
+  TextEncoder encoder(tex ? TexCodeset(codeset) : codeset);
   const ExportContext ctx{store, settings, encoder};
   switch (ExportType) {
     case kExportGra:

@@ -31,8 +31,7 @@ AreaGestures::AreaGestures(Program& program, MainState& state, AreaState& area, 
   edit_.openStringForEdit = [this](int obj) { host_.OpenStringPanelForEdit(obj); };
 }
 
-void AreaGestures::AreaMouseDown(int button, int /*shift*/, float x, float y) {
-  const StepScope step(history_);
+void AreaGestures::Route(int button, float x, float y) {
   if (DrawGestures::IsDrawCommand(state_.CurCommand)) {
     draw_.MouseDown(button, x, y);
     return;
@@ -41,20 +40,182 @@ void AreaGestures::AreaMouseDown(int button, int /*shift*/, float x, float y) {
   if (EditGestures::IsEditCommand(state_.CurCommand)) edit_.MouseDown(button, x, y);
 }
 
+void AreaGestures::ExactClick(int button, float x, float y) {
+  const bool snapOn = area_.SnapOn;
+  area_.SnapOn = false;
+  Route(button, x, y);
+  area_.SnapOn = snapOn;
+}
+
+void AreaGestures::AreaMouseDown(int button, int /*shift*/, float x, float y) {
+  const StepScope step(history_);
+  HideSnapMark();
+  const Command c = state_.CurCommand;
+  // Floating copies were set where the snap put them; the press only ends them.
+  const SnapPoint s =
+      c == Command::Copy || c == Command::Move ? SnapPoint{} : SnapFor(x, y);
+  if (s.kind == SnapKind::None) {
+    Route(button, x, y);
+    return;
+  }
+  if (s.kind == SnapKind::Node && s.node >= 0 &&
+      (c == Command::Rotate || c == Command::Symmetric)) {
+    edit_.PreferPick(NodePick{s.object, s.node});
+  }
+  ExactClick(button, s.x, s.y);
+  edit_.PreferPick(NodePick{});
+}
+
+SnapPoint AreaGestures::SnapFor(float x, float y) const {
+  const SnapModes& modes = program_.settings.Snap;
+  // Shift's horizontal or vertical rule wins over every mode.
+  if (!modes.Any() || area_.LockX || area_.LockY) return {};
+  const Store& store = program_.store;
+  const Command c = state_.CurCommand;
+  bool angles = false;
+  SnapSkip skip;
+  float offsetX = 0, offsetY = 0;
+  if (c >= Command::Zigzag && c <= Command::Box) {
+    angles = area_.Tracking && c <= Command::Circle;
+  } else if (c == Command::String) {
+    if (!area_.StringReady) return {};
+  } else if (c == Command::Node) {
+    if (store.CurNode < 1) return {};
+    skip = {area_.PickObj, area_.PickNode};
+  } else if (c == Command::Copy || c == Command::Move) {
+    if (area_.SelLast < 0 || area_.RegionDrag) return {};
+    edit_.GrabOffset(offsetX, offsetY);
+  } else if (c == Command::Rotate) {
+    if (store.CurNode != 0) return {};
+  } else if (c != Command::Symmetric) {
+    return {};
+  }
+  const float px = x + offsetX, py = y + offsetY;
+  SnapPoint s;
+  if (modes.AnyPoint()) {
+    s = FindSnap(store, modes, px + store.ScrollX, py + store.ScrollY, skip);
+    if (s.kind != SnapKind::None) {
+      s.x -= store.ScrollX;
+      s.y -= store.ScrollY;
+      return s;
+    }
+  }
+  // Ctrl's whole millimetres win over the directions.
+  if (angles && modes.angles && !area_.SnapOn) return SnapAngle(area_.AnchorX, area_.AnchorY, px, py);
+  return s;
+}
+
+void AreaGestures::DrawSnapMark(const SnapPoint& m) {
+  Surface& surface = host_.Area();
+  const DrawMode mode = surface.Mode();
+  const int pen = surface.PenWidth();
+  const PenStyle style = surface.Pen();
+  surface.SetMode(DrawMode::Invert);
+  surface.SetPenWidth(1);
+  surface.SetPen(PenStyle::Solid);
+  const float x = m.x, y = m.y;
+  constexpr float h = 3;
+  switch (m.kind) {
+    case SnapKind::Node: surface.Box(x - h, y - h, x + h, y + h); break;
+    case SnapKind::Centre: surface.Circle(x, y, h); break;
+    case SnapKind::Intersection:
+      surface.Line(x - h, y - h, x + h, y + h);
+      surface.Line(x - h, y + h, x + h, y - h);
+      break;
+    case SnapKind::OnObject:
+      surface.Line(x, y - h - 1, x + h + 1, y);
+      surface.Line(x + h + 1, y, x, y + h + 1);
+      surface.Line(x, y + h + 1, x - h - 1, y);
+      surface.Line(x - h - 1, y, x, y - h - 1);
+      break;
+    default: break;
+  }
+  surface.SetPen(style);
+  surface.SetPenWidth(pen);
+  surface.SetMode(mode);
+}
+
+void AreaGestures::ShowSnapMark(const SnapPoint& m) {
+  // A direction moves the rubber band, which shows it; the point kinds get a mark.
+  if (m.kind == SnapKind::None || m.kind == SnapKind::Angle) return;
+  DrawSnapMark(m);
+  mark_ = m;
+  host_.AreaChanged();
+}
+
+void AreaGestures::HideSnapMark() {
+  if (mark_.kind == SnapKind::None) return;
+  DrawSnapMark(mark_);
+  mark_ = SnapPoint{};
+  host_.AreaChanged();
+}
+
+bool AreaGestures::TakesTypedPoint() const {
+  const Command c = state_.CurCommand;
+  if (c >= Command::Zigzag && c <= Command::Box) return true;
+  return c == Command::Node && program_.store.CurNode >= 1;
+}
+
+std::optional<PagePoint> AreaGestures::TypedLastNode() const {
+  const Store& store = program_.store;
+  const Command c = state_.CurCommand;
+  if (c == Command::Node) {
+    if (store.CurNode < 1 || !store.InRange(area_.PickObj)) return std::nullopt;
+    return PagePoint{store.NodeX(area_.PickObj, area_.PickNode),
+                     store.NodeY(area_.PickObj, area_.PickNode)};
+  }
+  if (!area_.Tracking) return std::nullopt;
+  // An arc's second end is the last node entered; the anchor stays on the first.
+  if (c == Command::Arc && store.CurNode == 1) {
+    return PagePoint{store.NodeX(store.ObjCount, 2), store.NodeY(store.ObjCount, 2)};
+  }
+  return PagePoint{area_.AnchorX + store.ScrollX, area_.AnchorY + store.ScrollY};
+}
+
+void AreaGestures::TypedClick(int button, PagePoint p) {
+  if (!TakesTypedPoint()) return;
+  const StepScope step(history_);
+  HideSnapMark();
+  Store& store = program_.store;
+  // Node's move takes the point without a move of the rubber lines first.
+  if (state_.CurCommand == Command::Node && store.CurNode == 1) store.CurNode = 2;
+  ExactClick(button, p.x - store.ScrollX, p.y - store.ScrollY);
+}
+
 void AreaGestures::AreaMouseMove(int /*button*/, int shift, float x, float y) {
+  HideSnapMark();
+  const float rawX = x, rawY = y;
   ConstrainMove(area_, state_.CurCommand, shift, x, y);
   const Store& store = program_.store;
-  host_.ShowReadout(FormatMillimetres((x + store.ScrollX) / 4.0f),
-                    FormatMillimetres((y + store.ScrollY) / 4.0f));
-  host_.MoveStripMarkers(x, y);
-  if (DrawGestures::IsDrawCommand(state_.CurCommand)) draw_.MouseMove(x, y);
-  if (EditGestures::IsEditCommand(state_.CurCommand)) edit_.MouseMove(x, y);
+  const Command c = state_.CurCommand;
+  const SnapPoint s = SnapFor(rawX, rawY);
+  const bool snapped = s.kind != SnapKind::None;
+  const float px = snapped ? s.x : x, py = snapped ? s.y : y;
+  host_.ShowReadout(FormatMillimetres((px + store.ScrollX) / 4.0f),
+                    FormatMillimetres((py + store.ScrollY) / 4.0f));
+  host_.MoveStripMarkers(px, py);
+  if (DrawGestures::IsDrawCommand(c)) draw_.MouseMove(px, py);
+  const bool floating = (c == Command::Copy || c == Command::Move) && area_.SelLast >= 0 &&
+                        !area_.RegionDrag;
+  if (floating && program_.settings.Snap.AnyPoint()) {
+    // The picked node follows the pointer, and goes exactly onto a snapped point.
+    float ox = 0, oy = 0;
+    edit_.GrabOffset(ox, oy);
+    if (snapped) edit_.MoveCopiesTo(s.x, s.y);
+    else edit_.MoveCopiesTo(x + ox, y + oy);
+    host_.AreaChanged();
+  } else if (EditGestures::IsEditCommand(c)) {
+    edit_.MouseMove(px, py);
+  }
+  // The pointer itself, so the point cursor's keys can leave a snapped point.
   area_.CursorX = x;
   area_.CursorY = y;
+  ShowSnapMark(s);
 }
 
 void AreaGestures::AreaMouseUp(int button, int /*shift*/, float x, float y) {
   const StepScope step(history_);
+  HideSnapMark();
   // Only the selection rectangle of Copy, Move and Kill uses the release.
   if (EditGestures::IsEditCommand(state_.CurCommand)) edit_.MouseUp(button, x, y);
 }
@@ -70,6 +231,7 @@ void AreaGestures::ResetCommand() {
 
 void AreaGestures::AreaDoubleClick() {
   const StepScope step(history_);
+  HideSnapMark();
   Store& store = program_.store;
   Surface& surface = host_.Area();
   const Settings& s = program_.settings;
@@ -157,6 +319,7 @@ void AreaGestures::AreaDoubleClick() {
 }
 
 void AreaGestures::CancelCommand() {
+  HideSnapMark();
   Store& store = program_.store;
   Surface& surface = host_.Area();
   host_.BusyPointer(true);
@@ -185,6 +348,8 @@ void AreaGestures::CancelCommand() {
 void AreaGestures::MarkArrowEnds(int& count) { draw_.MarkArrowEnds(count); }
 
 void AreaGestures::RestoreMarks() {
+  // The picture was redrawn without the snap mark.
+  mark_ = SnapPoint{};
   draw_.PictureRedrawn();
   if (EditGestures::IsEditCommand(state_.CurCommand)) {
     if (state_.MarkLevel > 0 && edit_.MarksShown()) {

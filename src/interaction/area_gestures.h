@@ -6,6 +6,8 @@
 #include "interaction/draw_gestures.h"
 #include "interaction/edit_gestures.h"
 #include "interaction/main_state.h"
+#include "interaction/snap.h"
+#include "interaction/typed_point.h"
 
 namespace vexo {
 
@@ -42,6 +44,22 @@ class AreaGestures {
   // The editing commands, for the windows that finish an edit.
   EditGestures& Edit() { return edit_; }
 
+  // The snap mark is taken off the picture; whatever draws or redraws next
+  // starts from a picture without it. The next move shows it again.
+  void HideSnapMark();
+  // The point shown by the snap mark (kind None when no mark is shown).
+  const SnapPoint& SnapMark() const { return mark_; }
+
+  // A typed point is taken now: a draw command (but String and Arrow) or
+  // Node's move.
+  bool TakesTypedPoint() const;
+  // The node that "@" entries start from, in page units; none before the
+  // first node of a figure.
+  std::optional<PagePoint> TypedLastNode() const;
+  // The typed point, page units, taken as a click of the button there:
+  // neither snapped nor constrained.
+  void TypedClick(int button, PagePoint p);
+
   // Each press, release and double click is one user step of the history.
   void SetHistory(History* history) { history_ = history; }
 
@@ -49,6 +67,15 @@ class AreaGestures {
   // Turns the command off: not busy, no region drag or edit, status empty,
   // CurCommand and MarkLevel 0.
   void ResetCommand();
+  // The point a click at (x, y), screen units, takes under the snap modes
+  // (kind None: the click stays as it is).
+  SnapPoint SnapFor(float x, float y) const;
+  // The press routed to the active command.
+  void Route(int button, float x, float y);
+  // A press at a final point: Ctrl's millimetres do not move it again.
+  void ExactClick(int button, float x, float y);
+  void DrawSnapMark(const SnapPoint& m);
+  void ShowSnapMark(const SnapPoint& m);
 
   Program& program_;
   MainState& state_;
@@ -58,6 +85,7 @@ class AreaGestures {
   DrawGestures draw_;
   EditGestures edit_;
   History* history_ = nullptr;
+  SnapPoint mark_;
 };
 
 }  // namespace vexo

@@ -243,6 +243,9 @@ void EditGestures::PickForCopy(float x, float y) {
   }
   area_.SelLast = static_cast<int16_t>(last);
   FloatSelection();
+  refNode_ = pick.node;
+  grabX_ = store.NodeX(pick.object, pick.node) - store.ScrollX - x;
+  grabY_ = store.NodeY(pick.object, pick.node) - store.ScrollY - y;
 }
 
 void EditGestures::FloatSelection() {
@@ -257,6 +260,10 @@ void EditGestures::FloatSelection() {
   for (int k = 0; k <= area_.SelLast; ++k) store.CopyObject(store.SelList(k), store.ObjCount + k);
   area_.MoveDX = 0;
   area_.MoveDY = 0;
+  refNode_ = -1;
+  refX_ = area_.CursorX;
+  refY_ = area_.CursorY;
+  grabX_ = grabY_ = 0;
   DrawCopies();
 }
 
@@ -276,8 +283,37 @@ void EditGestures::MoveCopies(float dx, float dy) {
     }
   }
   DrawCopies();
+  refX_ += area_.MoveDX;
+  refY_ += area_.MoveDY;
   area_.MoveDX = 0;
   area_.MoveDY = 0;
+}
+
+void EditGestures::GrabOffset(float& dx, float& dy) const {
+  dx = grabX_;
+  dy = grabY_;
+}
+
+void EditGestures::MoveCopiesTo(float x, float y) {
+  Store& store = program_.store;
+  const int w = store.ObjCount;
+  const bool byNode = refNode_ >= 0 && store.NodeInRange(refNode_);
+  const float fromX = byNode ? store.NodeX(w, refNode_) - store.ScrollX : refX_;
+  const float fromY = byNode ? store.NodeY(w, refNode_) - store.ScrollY : refY_;
+  MoveCopies(x - fromX, y - fromY);
+  if (!byNode) return;
+  // The sums of the steps may miss the point by a rounding: the node is set
+  // onto it, the trace drawn from the node as stored.
+  DrawCopies();
+  store.NodeX(w, refNode_) = x + store.ScrollX;
+  store.NodeY(w, refNode_) = y + store.ScrollY;
+  const int kind = store.KindOf(w);
+  if (refNode_ == 0 && (kind == kPolygon || kind == kClosedCurve)) {
+    const int last = store.LastInRow(w);
+    store.NodeX(w, last) = store.NodeX(w, 0);
+    store.NodeY(w, last) = store.NodeY(w, 0);
+  }
+  DrawCopies();
 }
 
 void EditGestures::PlaceCopies() {
@@ -332,7 +368,7 @@ void EditGestures::RotateClick(float x, float y) {
   Surface& surface = Area();
   const int w = store.ObjCount;
   if (store.CurNode == 0) {
-    const NodePick pick = PickByNode(store, x, y, 2);
+    const NodePick pick = PickAt(x, y, 2);
     if (pick.object < 0) return;
     if (RefuseWhenFull()) return;
     area_.PickObj = static_cast<int16_t>(pick.object);
@@ -371,7 +407,7 @@ void EditGestures::SetRotatedCopy() {
 void EditGestures::MirrorClick(float x, float y, bool horizontalLine) {
   Store& store = program_.store;
   Surface& surface = Area();
-  const NodePick pick = PickByNode(store, x, y, 2);
+  const NodePick pick = PickAt(x, y, 2);
   if (pick.object < 0) return;
   if (RefuseWhenFull()) return;
   const int w = store.ObjCount;
@@ -509,6 +545,16 @@ void EditGestures::DropReentry() {
 }
 
 // ------------------------------------------------------------------ nodes
+
+NodePick EditGestures::PickAt(float x, float y, int level) const {
+  const Store& store = program_.store;
+  const NodePick p = preferred_;
+  if (p.object >= 0 && p.object < store.ObjCount && p.node >= 0 &&
+      p.node <= store.Head(p.object, level + 1)) {
+    return p;
+  }
+  return PickByNode(store, x, y, level);
+}
 
 void EditGestures::NodeClick(float x, float y) {
   const NodePick pick = PickByNode(program_.store, x, y, 2);

@@ -9,6 +9,7 @@
 
 #include "interaction/selection.h"
 #include "interaction/main_state.h"
+#include "model/geometry.h"
 
 namespace vexo {
 
@@ -45,6 +46,14 @@ class EditGestures {
   void PickForCopy(float x, float y);
   void FloatSelection();
   void MoveCopies(float dx, float dy);
+  // Moves the floating copies so that their reference point goes exactly to
+  // (x, y): the picked node, or for a rectangle's choice the pointer.
+  void MoveCopiesTo(float x, float y);
+  // Where the reference point lies from the pointer while copies float.
+  void GrabOffset(float& dx, float& dy) const;
+  // The node the next Rotate or Symmetric click picks, instead of the first
+  // one near the click (object -1: the first one near).
+  void PreferPick(NodePick pick) { preferred_ = pick; }
   void PlaceCopies();
   // Rotate: one more step of the copy, and setting it.
   void RotateClick(float x, float y);
@@ -96,6 +105,8 @@ class EditGestures {
   void Redraw();
   void DrawCopies();
   void NodeRubber(float x, float y);
+  // The preferred pick when it is a node of the level, else the first near (x, y).
+  NodePick PickAt(float x, float y, int level) const;
   // No slot left for a working copy: warning and "Memory Full!".
   bool RefuseWhenFull();
   void AfterKill();
@@ -113,6 +124,13 @@ class EditGestures {
   // NextGroup as it stands.
   bool groupOpen_ = false;
   float nodeRubberX_ = 0, nodeRubberY_ = 0;
+  // The reference point of floating copies: the picked node of the working
+  // copy in slot ObjCount (-1 for a rectangle's choice, whose reference is
+  // the pointer at (refX_, refY_)), and its offset from the pointer.
+  int refNode_ = -1;
+  float refX_ = 0, refY_ = 0;
+  float grabX_ = 0, grabY_ = 0;
+  NodePick preferred_;
 };
 
 }  // namespace vexo

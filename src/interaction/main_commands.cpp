@@ -26,6 +26,8 @@ constexpr int kVkUp = 38;
 constexpr int kVkRight = 39;
 constexpr int kVkDown = 40;
 constexpr int kVkDelete = 46;
+constexpr int kVkF4 = 115;
+constexpr int kVkF8 = 119;
 
 // The letters that Shift+Ctrl+Alt turns into commands of the command column.
 bool IsColumnKey(int keyCode) {
@@ -63,12 +65,14 @@ int MainCommands::ShowMarks(int level) {
 }
 
 void MainCommands::RedrawWithMarks() {
+  gestures_.HideSnapMark();
   RedrawAll(program_.store, program_.settings, host_.Area(), state_.grid);
   host_.AreaChanged();
   gestures_.RestoreMarks();
 }
 
 void MainCommands::DrawButton(int i) {
+  gestures_.HideSnapMark();
   if (i < 0 || i > 9) return;
   const Command c = CommandAfter(Command::Zigzag, i);
   if (state_.CurCommand != Command::None) gestures_.CancelCommand();
@@ -115,6 +119,7 @@ void MainCommands::DrawButton(int i) {
 }
 
 void MainCommands::EditButton(int i) {
+  gestures_.HideSnapMark();
   if (i < 0 || i > 8) return;
   const Command c = CommandAfter(Command::Copy, i);
   if (c == Command::Flush && state_.CommandBusy) {
@@ -216,6 +221,7 @@ void MainCommands::EditButton(int i) {
 }
 
 void MainCommands::KillButton(int i) {
+  gestures_.HideSnapMark();
   if (i < 0 || i > 1) return;
   if (state_.CommandBusy) {
     Refuse();
@@ -249,6 +255,7 @@ void MainCommands::KillButton(int i) {
 }
 
 void MainCommands::PatternButton(int i) {
+  gestures_.HideSnapMark();
   if (i < 0 || i > 1) return;
   UsageFirst(CommandAfter(Command::Width, i));
   if (i == 0) {
@@ -261,14 +268,15 @@ void MainCommands::PatternButton(int i) {
 }
 
 void MainCommands::GridButton() {
+  gestures_.HideSnapMark();
   Surface& surface = host_.Area();
   GridState& grid = state_.grid;
   if (!grid.GridOn) {
     grid.GridOn = true;
     grid.GridPitch = 2;
-    ToggleGrid(surface, grid);
+    ToggleGrid(surface, grid, program_.store.ScrollX, program_.store.ScrollY);
   } else {
-    ToggleGrid(surface, grid);
+    ToggleGrid(surface, grid, program_.store.ScrollX, program_.store.ScrollY);
     if (grid.GridPitch == 2) {
       grid.GridPitch = 5;
     } else if (grid.GridPitch == 5) {
@@ -277,13 +285,14 @@ void MainCommands::GridButton() {
       grid.GridOn = false;
       grid.GridPitch = 2;
     }
-    if (grid.GridOn) ToggleGrid(surface, grid);
+    if (grid.GridOn) ToggleGrid(surface, grid, program_.store.ScrollX, program_.store.ScrollY);
   }
   host_.AreaChanged();
   host_.FocusArea();
 }
 
 void MainCommands::ViewButton() {
+  gestures_.HideSnapMark();
   UsageFirst(Command::View);
   if (program_.store.ObjCount == 0 || state_.CommandBusy) {
     Refuse();
@@ -293,6 +302,7 @@ void MainCommands::ViewButton() {
 }
 
 void MainCommands::HelpButton(int i) {
+  gestures_.HideSnapMark();
   if (i < 0 || i > 2) return;
   if (i < 2 && state_.CommandBusy) {
     Refuse();
@@ -309,6 +319,7 @@ void MainCommands::HelpButton(int i) {
 }
 
 void MainCommands::LoadButton() {
+  gestures_.HideSnapMark();
   if (state_.CommandBusy) {
     Refuse();
     return;
@@ -318,6 +329,7 @@ void MainCommands::LoadButton() {
 }
 
 void MainCommands::SaveButton() {
+  gestures_.HideSnapMark();
   if (state_.CommandBusy) {
     Refuse();
     return;
@@ -329,6 +341,7 @@ void MainCommands::SaveButton() {
 }
 
 void MainCommands::ExitButton() {
+  gestures_.HideSnapMark();
   if (state_.CommandBusy) {
     Refuse();
     return;
@@ -349,6 +362,7 @@ void MainCommands::ExitButton() {
 }
 
 void MainCommands::AlertAnswered(int alertCode, bool yes) {
+  gestures_.HideSnapMark();
   if (alertCode == 0) {
     if (!yes) {
       host_.SetStatus("Data Secured!");
@@ -370,7 +384,9 @@ void MainCommands::AlertAnswered(int alertCode, bool yes) {
     recovery_.Remove();
     host_.ShowObjectCount();
     host_.DrawRulers();
-    if (state_.grid.GridOn) ToggleGrid(surface, state_.grid);
+    if (state_.grid.GridOn) {
+      ToggleGrid(surface, state_.grid, program_.store.ScrollX, program_.store.ScrollY);
+    }
     host_.AreaChanged();
     host_.SetWindowEnabled(true);
     host_.SetStatus("All Cleared!");
@@ -461,6 +477,7 @@ bool MainCommands::HoldsDrawing() const {
 }
 
 void MainCommands::FigureReplaced() {
+  gestures_.HideSnapMark();
   Store& store = program_.store;
   {
     // Drawing would widen the extents the history has just put back.
@@ -472,6 +489,7 @@ void MainCommands::FigureReplaced() {
 }
 
 void MainCommands::UndoRedo(bool redo) {
+  gestures_.HideSnapMark();
   if (HoldsDrawing()) {
     Refuse();
     return;
@@ -488,6 +506,7 @@ void MainCommands::UndoRedo(bool redo) {
 }
 
 void MainCommands::DrawingRead(bool replaced, bool whole) {
+  gestures_.HideSnapMark();
   // With no slot left the figure being entered cannot go on; the command
   // stays for the next one, which says "Memory Full!".
   if (program_.store.IsFull() && (area_.Tracking || area_.StringReady)) {
@@ -522,7 +541,21 @@ void MainCommands::MovePointCursor(float dx, float dy, int shift) {
   gestures_.AreaMouseMove(0, shift, x, y);
 }
 
+void MainCommands::ToggleSnapMode(int mode) {
+  SnapModes& m = program_.settings.Snap;
+  bool* const flags[] = {&m.nodes, &m.centres, &m.onObjects, &m.intersections, &m.angles};
+  if (mode < 0 || mode > 4) return;
+  gestures_.HideSnapMark();
+  *flags[mode] = !*flags[mode];
+  host_.ShowSnapModes();
+}
+
 void MainCommands::KeyCommand(int keyCode, int shift) {
+  gestures_.HideSnapMark();
+  if (keyCode >= kVkF4 && keyCode <= kVkF8 && shift == 0) {
+    ToggleSnapMode(keyCode - kVkF4);
+    return;
+  }
   if (keyCode == 'Z' && (shift == kCtrlBit || shift == kCtrlBit + kShiftBit)) {
     UndoRedo(shift != kCtrlBit);
     return;
@@ -585,12 +618,14 @@ void MainCommands::KeyCommand(int keyCode, int shift) {
 }
 
 void MainCommands::ScrollSide(int i) {
+  gestures_.HideSnapMark();
   if (i < 0 || i > 1) return;
   program_.store.ScrollX = 200.0f * static_cast<float>(i);
   RedrawWithMarks();
 }
 
 void MainCommands::ScrollDeck(int i) {
+  gestures_.HideSnapMark();
   if (i < 0 || i > 3) return;
   program_.store.ScrollY = 200.0f * static_cast<float>(i);
   RedrawWithMarks();

@@ -42,6 +42,8 @@ class MainCommands {
 
   // Every forwarded key down: Windows virtual-key code and shift mask.
   void KeyCommand(int keyCode, int shift);
+  // F4..F8: snap mode 0 (nodes) to 4 (angles) on or off.
+  void ToggleSnapMode(int mode);
 
   // lblVside(i) and lblVdeck(i).
   void ScrollSide(int i);

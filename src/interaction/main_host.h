@@ -38,6 +38,8 @@ class MainHost {
   // The coordinate read-out lblVexoloc(3) and (4), and the strip markers.
   virtual void ShowReadout(const std::string& x, const std::string& y) = 0;
   virtual void MoveStripMarkers(float x, float y) = 0;
+  // The snap indicators follow the modes in the settings.
+  virtual void ShowSnapModes() {}
 
   // The width and style samples follow CurWidth and CurStyle.
   virtual void SamplesChanged() = 0;

@@ -192,18 +192,21 @@ void ImageSurface::ApplyState() {
   // A painter call costs far more than the comparison: a redraw changes the
   // pen width twice per object and would otherwise rebuild everything.
   Applied& a = applied_;
-  if (!a.valid || a.fore != fore_ || a.penWidth != penWidth_ || a.pen != pen_) {
+  if (!a.valid || a.fore != fore_ || a.penWidth != penWidth_ || a.pen != pen_ ||
+      a.patternWidth != patternWidth_) {
     QPen pen(ToQColor(fore_));
     pen.setWidth(penWidth_);
-    // Patterns show only on a 1-pixel pen; wider pens are always solid.
-    pen.setStyle(penWidth_ == 1 ? QtStyle(pen_) : Qt::SolidLine);
-    pen.setCapStyle(penWidth_ == 1 ? Qt::FlatCap : Qt::RoundCap);
+    // Patterns show only on the thinnest pen; wider pens are always solid.
+    const bool thinnest = penWidth_ == patternWidth_;
+    pen.setStyle(thinnest ? QtStyle(pen_) : Qt::SolidLine);
+    pen.setCapStyle(thinnest ? Qt::FlatCap : Qt::RoundCap);
     pen.setJoinStyle(Qt::MiterJoin);
     pen.setCosmetic(true);
     painter_->setPen(pen);
     a.fore = fore_;
     a.penWidth = penWidth_;
     a.pen = pen_;
+    a.patternWidth = patternWidth_;
   }
   if (!a.valid || a.scaleX != scaleX_ || a.scaleY != scaleY_) {
     painter_->setTransform(QTransform::fromScale(scaleX_, scaleY_));
@@ -936,6 +939,13 @@ void ImageSurface::SetPenWidth(int w) {
   if (w == penWidth_) return;
   penWidth_ = w;
   directThin_ = penWidth_ == 1 && scaleX_ == 1 && scaleY_ == 1;
+  stateDirty_ = true;
+}
+
+void ImageSurface::SetPatternWidth(int w) {
+  w = std::clamp(w, 1, 1000);
+  if (w == patternWidth_) return;
+  patternWidth_ = w;
   stateDirty_ = true;
 }
 

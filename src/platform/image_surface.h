@@ -60,6 +60,9 @@ class ImageSurface : public Surface {
   void SetPenWidth(int w) override;
   PenStyle Pen() const override { return pen_; }
   void SetPen(PenStyle s) override;
+  // The pen width in pixels that still shows the dash pattern: 1, or the
+  // width of one page unit on a magnified view.
+  void SetPatternWidth(int w);
 
  private:
   QPainter& Painter();
@@ -113,6 +116,7 @@ class ImageSurface : public Surface {
     Rgb fore = 0;
     int penWidth = 0;
     PenStyle pen = PenStyle::Solid;
+    int patternWidth = 1;
     DrawMode mode = DrawMode::Copy;
     double scaleX = 0, scaleY = 0;
     bool font = false;
@@ -122,6 +126,7 @@ class ImageSurface : public Surface {
   uint32_t foreArgb_ = 0xFF000000u;  // fore_ as the image stores it
   DrawMode mode_ = DrawMode::Copy;
   int penWidth_ = 1;
+  int patternWidth_ = 1;
   // A one-pixel pen at full scale: Line's common case.
   bool directThin_ = true;
   PenStyle pen_ = PenStyle::Solid;

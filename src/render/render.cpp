@@ -254,7 +254,7 @@ void DrawObject(Store& store, const Settings& s, Surface& surface, int o, DrawPa
 void RedrawAll(Store& store, const Settings& s, Surface& surface, const GridState& grid) {
   surface.Clear();
   for (int o = 0; o < store.ObjCount; ++o) DrawObject(store, s, surface, o, DrawPass::Final);
-  if (grid.GridOn) ToggleGrid(surface, grid);
+  if (grid.GridOn) ToggleGrid(surface, grid, store.ScrollX, store.ScrollY);
 }
 
 void DrawPreview(Store& store, const Settings& s, Surface& surface) {
@@ -265,7 +265,7 @@ void DrawPreview(Store& store, const Settings& s, Surface& surface) {
   for (int o = 0; o < store.ObjCount; ++o) DrawObject(store, s, surface, o, DrawPass::Trace);
 }
 
-void ToggleGrid(Surface& surface, const GridState& grid) {
+void ToggleGrid(Surface& surface, const GridState& grid, float scrollX, float scrollY) {
   const int p = 4 * grid.GridPitch;
   if (p <= 0) return;
   const PenStyle savedPen = surface.Pen();
@@ -276,8 +276,17 @@ void ToggleGrid(Surface& surface, const GridState& grid) {
   surface.SetForeColor(grid.GridPen);
   const int w = surface.Width();
   const int h = surface.Height();
-  for (int x = 0; x <= w; x += p) surface.Line(static_cast<float>(x), 0, static_cast<float>(x), h);
-  for (int y = 0; y <= h; y += p) surface.Line(0, static_cast<float>(y), w, static_cast<float>(y));
+  // The lines stay on whole multiples of the pitch on the page whatever the
+  // view's offset (a wheel scrolls by any whole number of units).
+  const auto firstLine = [p](float scroll) {
+    const double phase = std::fmod(static_cast<double>(scroll), p);
+    if (!std::isfinite(phase)) return 0;
+    return static_cast<int>(phase > 0 ? p - phase : -phase);
+  };
+  for (int x = firstLine(scrollX); x <= w; x += p)
+    surface.Line(static_cast<float>(x), 0, static_cast<float>(x), h);
+  for (int y = firstLine(scrollY); y <= h; y += p)
+    surface.Line(0, static_cast<float>(y), w, static_cast<float>(y));
   surface.SetPen(savedPen);
   surface.SetMode(savedMode);
   surface.SetForeColor(savedFore);
@@ -342,20 +351,33 @@ void WithBluePen(Surface& surface, Draw draw) {
 
 }  // namespace
 
-void DrawRulers(Surface& horizontal, Surface& vertical) {
+void DrawRulers(Surface& horizontal, Surface& vertical, float scale, float scrollX,
+                float scrollY) {
+  // Offsets far beyond any page would leave the ticks without a place.
+  if (!(scale > 0) || !std::isfinite(scale) || !(std::fabs(scrollX) < 1e6f) ||
+      !(std::fabs(scrollY) < 1e6f)) {
+    return;
+  }
+  // Tick m marks page millimetre m, drawn where its middle unit is shown.
+  const auto ticks = [scale](float scroll, int extent, auto draw) {
+    const long first = static_cast<long>(std::floor(scroll / 4));
+    for (long m = first;; ++m) {
+      const float at = (static_cast<float>(4 * m + 2) - scroll) * scale;
+      if (at >= static_cast<float>(extent)) break;
+      if (at >= 0) draw(at, static_cast<int>(m % 10));
+    }
+  };
   WithBluePen(horizontal, [&] {
     const int b = TickUnit(horizontal.Height());
-    for (int i = 0; 4 * i + 2 < horizontal.Width(); ++i) {
-      const float x = static_cast<float>(4 * i + 2);
+    ticks(scrollX, horizontal.Width(), [&](float x, int i) {
       horizontal.Line(x, 0, x, static_cast<float>(TickLength(i, b)));
-    }
+    });
   });
   WithBluePen(vertical, [&] {
     const int b = TickUnit(vertical.Width());
-    for (int i = 0; 4 * i + 2 < vertical.Height(); ++i) {
-      const float y = static_cast<float>(4 * i + 2);
+    ticks(scrollY, vertical.Height(), [&](float y, int i) {
       vertical.Line(0, y, static_cast<float>(TickLength(i, b)), y);
-    }
+    });
   });
 }
 

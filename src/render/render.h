@@ -27,13 +27,15 @@ void DrawObject(Store& store, const Settings& s, Surface& surface, int o, DrawPa
 // Clears the surface, paints every object and, if on, the grid.
 void RedrawAll(Store& store, const Settings& s, Surface& surface, const GridState& grid);
 // Draws the grid lines in invert mode; a second call removes them.
-void ToggleGrid(Surface& surface, const GridState& grid);
+void ToggleGrid(Surface& surface, const GridState& grid, float scrollX = 0, float scrollY = 0);
 // Marks the nodes of every object at the level; returns how many objects were marked.
 int MarkAllNodes(const Store& store, Surface& surface, int level);
 void MarkObjectNodes(const Store& store, Surface& surface, int level, int o);
 void MarkNode(Surface& surface, float x, float y, bool grouped);
-// Millimetre ticks on the horizontal and the vertical strip, in blue.
-void DrawRulers(Surface& horizontal, Surface& vertical);
+// Millimetre ticks on the horizontal and the vertical strip, in blue: the
+// page's millimetres from the view's offset, scale strip units per page unit.
+void DrawRulers(Surface& horizontal, Surface& vertical, float scale = 1, float scrollX = 0,
+                float scrollY = 0);
 
 // The page preview's picture: clears the surface and draws every object in
 // its trace form (strings as outline boxes, boxes without fill dots) at page

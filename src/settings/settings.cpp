@@ -171,6 +171,23 @@ void ApplyLine(Settings& s, const std::string& key, std::string_view value, Scre
     setColor(s.MainBackColor);
   } else if (key == "MAINFORECOLOR") {
     setColor(s.MainForeColor);
+  } else if (key == "SNAPNODES") {
+    setFlag(s.Snap.nodes);
+  } else if (key == "SNAPCENTRES") {
+    setFlag(s.Snap.centres);
+  } else if (key == "SNAPONOBJECTS") {
+    setFlag(s.Snap.onObjects);
+  } else if (key == "SNAPINTERSECTIONS") {
+    setFlag(s.Snap.intersections);
+  } else if (key == "SNAPANGLES") {
+    setFlag(s.Snap.angles);
+  } else if (key == "ZOOM") {
+    // Only a step the view offers; anything else leaves the plain view.
+    if (auto v = ReadLong(value)) {
+      for (int step : kZoomSteps) {
+        if (*v == step) s.Zoom = static_cast<int16_t>(step);
+      }
+    }
   }
 }
 
@@ -347,6 +364,17 @@ bool WriteSettings(const Settings& s, const std::string& path) {
       line("[MainForeColor]");
       item("MainForeColor", num(s.MainForeColor));
     }
+  }
+  // Only the modes that are on, so a default file keeps its lines.
+  if (s.Snap.Any()) line("[Snap: F4 nodes, F5 centres, F6 on objects, F7 intersections, F8 angles]");
+  if (s.Snap.nodes) item("SnapNodes", FlagText(true));
+  if (s.Snap.centres) item("SnapCentres", FlagText(true));
+  if (s.Snap.onObjects) item("SnapOnObjects", FlagText(true));
+  if (s.Snap.intersections) item("SnapIntersections", FlagText(true));
+  if (s.Snap.angles) item("SnapAngles", FlagText(true));
+  if (s.Zoom != 100) {
+    line("[Zoom = percent of the drawing area's view]");
+    item("Zoom", num(s.Zoom));
   }
   line("[End: Do NOT remove these two last lines.]");
   line("END");

@@ -37,6 +37,20 @@ struct Tables {
   std::array<std::array<float, 3>, 2> ScriptShift{};  // [fam][script]
 };
 
+// The zoom steps of the drawing area's view, in percent.
+inline constexpr std::array<int, 7> kZoomSteps = {50, 100, 200, 300, 400, 600, 800};
+
+// The snap modes, each toggled by its key and kept in the file only while on.
+struct SnapModes {
+  bool nodes = false;          // F4
+  bool centres = false;        // F5
+  bool onObjects = false;      // F6
+  bool intersections = false;  // F7
+  bool angles = false;         // F8
+  bool AnyPoint() const { return nodes || centres || onObjects || intersections; }
+  bool Any() const { return AnyPoint() || angles; }
+};
+
 struct Settings {
   // Window geometry in twips.
   int32_t MainTop = 1000;
@@ -68,6 +82,9 @@ struct Settings {
   int16_t InterpolAng = 36;
   int32_t MainBackColor = -1;
   int32_t MainForeColor = -1;
+  // The drawing area's zoom in percent, one of kZoomSteps.
+  int16_t Zoom = 100;
+  SnapModes Snap;
 
   // Derived values, kept consistent with the flags above.
   int PitchFamily = 0;

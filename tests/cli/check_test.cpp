@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -81,6 +82,49 @@ TEST_F(Check, GoodExportsCompileAndSaySo) {
   const Outcome r = Vexo(dir_, path_, {"--export", "eepic", japanese_, out, "--check"});
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.out, out + " compiles with uplatex\n");
+}
+
+// --check=ENGINE compiles in that engine, with dvipdfmx after the engines
+// that write DVI; a page that would not show the figure (eepic's specials in
+// PDF output, Japanese text in XeLaTeX's Latin fonts) is a failure with the
+// reason.
+TEST_F(Check, ChosenEngineCompilesAndNamesWhatWouldNotShow) {
+  const struct {
+    const char* type;
+    const char* engine;
+    bool japanese;
+    int code;
+    const char* said;  // the start of the message after OUT
+  } cases[] = {
+      {"eepic", "pdflatex", false, 1,
+       " does not compile with pdflatex: Package vexo Error: The eepic export draws nothing in "
+       "PDF output."},
+      {"eepicemu", "pdflatex", false, 0, " compiles with pdflatex\n"},
+      {"eepic", "xelatex", false, 0, " compiles with xelatex\n"},
+      {"tikz", "lualatex", false, 0, " compiles with lualatex\n"},
+      {"pictex", "platex", true, 0, " compiles with platex and dvipdfmx\n"},
+      {"tikz", "uplatex", true, 0, " compiles with uplatex and dvipdfmx\n"},
+      {"tikz", "xelatex", true, 1, " compiles with xelatex, but the figure would lack text: no "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + " " + c.engine);
+    if (OnPath(c.engine).empty() || OnPath("dvipdfmx").empty()) {
+      std::cout << "[  SKIPPED ] not installed: " << c.engine << "\n";
+      continue;
+    }
+    const std::string out = dir_.File(std::string(c.type) + "-" + c.engine + ".tex");
+    const Outcome r = Vexo(dir_, path_,
+                           {"--export", c.type, c.japanese ? japanese_ : latin_, out,
+                            std::string("--check=") + c.engine});
+    EXPECT_EQ(r.code, c.code) << r.out << r.err;
+    const std::string message = c.code == 0 ? r.out : r.err;
+    const std::string expected = (c.code == 0 ? "" : "vexo: ") + out + c.said;
+    EXPECT_EQ(message.substr(0, expected.size()), expected);
+  }
+  const Outcome bad =
+      Vexo(dir_, path_, {"--export", "eepic", latin_, dir_.File("x.tex"), "--check=tex"});
+  EXPECT_EQ(bad.code, 2);
+  EXPECT_NE(bad.err.find("unknown engine \"tex\" for --check"), std::string::npos) << bad.err;
 }
 
 // A latex that damages the picture file before compiling it, as a hand edit

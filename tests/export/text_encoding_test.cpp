@@ -61,6 +61,23 @@ TEST(TextEncoder, UnknownSetWritesQuestionMarks) {
   EXPECT_EQ(out, "?");
 }
 
+// The TeX exports keep a set only where no character of it can carry one of
+// TeX's markup bytes; the sets that do, and those iconv does not know, give
+// way to UTF-8.
+TEST(TexCodeset, KeepsOnlySetsWhoseCharactersAreInertToTex) {
+  const struct {
+    const char* locale;
+    const char* tex;
+  } cases[] = {
+      {"UTF-8", "UTF-8"},           {"utf8", "UTF-8"},        {"EUC-JP", "EUC-JP"},
+      {"ISO-8859-1", "ISO-8859-1"}, {"KOI8-R", "KOI8-R"},     {"EUC-KR", "EUC-KR"},
+      {"SHIFT_JIS", "UTF-8"},       {"BIG5", "UTF-8"},        {"GBK", "UTF-8"},
+      {"GB18030", "UTF-8"},         {"BIG5-HKSCS", "UTF-8"},  {"UTF-7", "UTF-8"},
+      {"ISO-2022-JP", "UTF-8"},     {"NO-SUCH-SET", "UTF-8"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TexCodeset(c.locale), c.tex) << c.locale;
+}
+
 class LocaleEnv : public ::testing::Test {
  protected:
   void SetUp() override {

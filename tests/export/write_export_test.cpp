@@ -78,13 +78,17 @@ TEST_F(WriteExportTest, UnknownTypesAndAFailedStreamAreErrors) {
 TEST_F(WriteExportTest, PathGetsTheStreamTextInTheGivenSet) {
   const fs::path out = dir_ / "pic.tex";
   std::string error;
-  ASSERT_TRUE(WriteExport(out.string(), d_.store, d_.settings, 1, error, nullptr, "SHIFT_JIS"))
+  ASSERT_TRUE(WriteExport(out.string(), d_.store, d_.settings, 1, error, nullptr, "EUC-JP"))
       << error;
   const std::string text = ReadAll(out);
-  EXPECT_NE(text.find("\\tendm \x82\xa0}}[lt] at 20 10\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\\tendm \xa4\xa2}}[lt] at 20 10\r\n"), std::string::npos) << text;
   std::ostringstream direct;
-  ASSERT_TRUE(WriteExport(direct, d_.store, d_.settings, 1, "SHIFT_JIS", error));
+  ASSERT_TRUE(WriteExport(direct, d_.store, d_.settings, 1, "EUC-JP", error));
   EXPECT_EQ(text, direct.str());
+  // Shift_JIS can end a character in a backslash byte: TeX gets UTF-8.
+  std::ostringstream sjis;
+  ASSERT_TRUE(WriteExport(sjis, d_.store, d_.settings, 1, "SHIFT_JIS", error));
+  EXPECT_NE(sjis.str().find("\\tendm \xe3\x81\x82}}[lt] at 20 10\r\n"), std::string::npos);
   // Only the file itself is left behind.
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }

@@ -95,6 +95,8 @@ class Installed : public ::testing::Test {
 TEST_F(Installed, TheLayout) {
   std::set<std::string> expected = {
       "bin/vexo",
+      "lib/vexo/vexo_qt_convert.so",
+      "lib/vexo/vexo_window.so",
       "share/applications/vexo.desktop",
       "share/mime/packages/vexo.xml",
       "share/metainfo/io.github.vexo.Vexo.metainfo.xml",
@@ -370,6 +372,30 @@ TEST_F(Installed, TheInstalledConverterReadsTheSettingsInTheHome) {
   EXPECT_EQ(Shell(run), 1);
   EXPECT_NE(TempDir::Read(err).find("MaxObject 4"), std::string::npos) << TempDir::Read(err);
   EXPECT_FALSE(fs::exists(P("bin/Vexo.ini")));
+}
+
+// The installed executable converts to the text types on its own and finds
+// its Qt part in lib/vexo/ for the pictures; it links no Qt library itself,
+// which is what keeps a small conversion quick.
+TEST_F(Installed, TheInstalledConverterWritesEveryKindOfExport) {
+  const std::string in = tmp_->File("one.vxg");
+  TempDir::Write(in, "% Output of vexo\r\n 0  0  0  0 \r\n 8  1  1 -1  0  0  0 \r\n 10  10 \r\n"
+                     " 50  40 \r\n");
+  for (const char* type : {"eepic", "svg", "xbm", "pdf"}) {
+    const std::string out = tmp_->File(std::string("one.") + type);
+    const std::string err = tmp_->File("export.err");
+    EXPECT_EQ(Shell("env -u DISPLAY -u WAYLAND_DISPLAY " + Quote(P("bin/vexo")) + " --export " +
+                    type + " " + Quote(in) + " " + Quote(out) + " 2>" + Quote(err)),
+              0)
+        << type << ": " << TempDir::Read(err);
+    EXPECT_FALSE(TempDir::Read(out).empty()) << type;
+  }
+  if (!OnPath("readelf")) GTEST_SKIP() << "readelf is not installed";
+  const std::string needed = tmp_->File("needed.txt");
+  ASSERT_EQ(Shell("readelf -d " + Quote(P("bin/vexo")) + " >" + Quote(needed)), 0);
+  const std::string text = TempDir::Read(needed);
+  EXPECT_NE(text.find("NEEDED"), std::string::npos) << text;
+  EXPECT_EQ(text.find("libQt"), std::string::npos) << text;
 }
 
 // Where the search for a free X server number starts: spread by process, so

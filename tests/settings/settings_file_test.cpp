@@ -253,6 +253,33 @@ TEST_F(SettingsFileTest, ColourLinesOnlyForSetColours) {
   }
 }
 
+TEST_F(SettingsFileTest, SnapModesAreWrittenOnlyWhileOnAndReadBack) {
+  Settings s;
+  ReadSettings(s, ini, "/opt/vexo/", kScreen);
+  ASSERT_TRUE(WriteSettings(s, ini));
+  EXPECT_EQ(TempDir::Read(ini).find("Snap"), std::string::npos);
+
+  s.Snap.nodes = true;
+  s.Snap.intersections = true;
+  s.Snap.angles = true;
+  ASSERT_TRUE(WriteSettings(s, ini));
+  const std::string text = TempDir::Read(ini);
+  EXPECT_NE(text.find("\r\nSnapNodes=True\r\nSnapIntersections=True\r\nSnapAngles=True\r\n"
+                      "[End: Do NOT remove these two last lines.]\r\nEND\r\n"),
+            std::string::npos);
+  EXPECT_EQ(text.find("SnapCentres"), std::string::npos);
+  Settings back;
+  ReadSettings(back, ini, "/opt/vexo/", kScreen);
+  EXPECT_TRUE(back.Snap.nodes);
+  EXPECT_FALSE(back.Snap.centres);
+  EXPECT_FALSE(back.Snap.onObjects);
+  EXPECT_TRUE(back.Snap.intersections);
+  EXPECT_TRUE(back.Snap.angles);
+  // A hand-edited False reads as off.
+  EXPECT_FALSE(ReadLines({"snapnodes=False", "SnapOnObjects=TRUE"}).Snap.nodes);
+  EXPECT_TRUE(ReadLines({"snapnodes=False", "SnapOnObjects=TRUE"}).Snap.onObjects);
+}
+
 TEST_F(SettingsFileTest, BackColourMinusOneAloneIsGivenButNotWritten) {
   Settings s = ReadLines({"MainBackColor=-1"});
   EXPECT_TRUE(s.ColorGiven);
@@ -334,6 +361,11 @@ TEST_F(SettingsFileTest, HandEditedLines) {
        "beyond white"},
       {"MainBackColor=-2", [](const Settings& s) { return s.MainBackColor == -1 && !s.ColorGiven; },
        "below -1"},
+      {"zoom=400", [](const Settings& s) { return s.Zoom == 400; }, "a zoom step"},
+      {"Zoom=50", [](const Settings& s) { return s.Zoom == 50; }, "the smallest zoom step"},
+      {"Zoom=250", [](const Settings& s) { return s.Zoom == 100; }, "not a zoom step"},
+      {"Zoom=-400", [](const Settings& s) { return s.Zoom == 100; }, "negative zoom"},
+      {"Zoom=800x", [](const Settings& s) { return s.Zoom == 800; }, "zoom number prefix"},
       {"Unknown=5", [](const Settings& s) { return s.MaxObject == 255 && s.FirstRun; }, "unknown key"},
       {"=True", [](const Settings& s) { return !s.Sound; }, "empty key"},
       {"", [](const Settings& s) { return s.MaxObject == 255; }, "empty line"},

@@ -29,7 +29,7 @@ class IoPanelWindowTest : public IoPanelFixture {
   }
   // The area as a fresh redraw of the store paints it.
   bool Clean() {
-    ImageSurface& shown = W().AreaView()->Surface();
+    ViewSurface& shown = W().AreaView()->Surface();
     ImageSurface clean(shown.Width(), shown.Height());
     clean.SetBackColor(shown.BackColor());
     clean.SetForeColor(shown.ForeColor());

@@ -80,7 +80,7 @@ void RunDemo(frmVexo& window) {
   }
 
   SurfaceView& area = *window.AreaView();
-  ImageSurface& surface = area.Surface();
+  ViewSurface& surface = area.Surface();
   auto* text = window.findChild<QPlainTextEdit*>("txtVexo");
   QWidget* column = window.findChild<QWidget*>("picVcmds");
   const Rgb areaBack = surface.BackColor();
@@ -109,7 +109,7 @@ void RunDemo(frmVexo& window) {
     columnView = new SurfaceView(column, "picVcmdsDemo", column->width(), column->height());
     columnView->setAttribute(Qt::WA_TransparentForMouseEvents);
     columnView->setGeometry(column->rect());
-    ImageSurface& c = columnView->Surface();
+    ViewSurface& c = columnView->Surface();
     c.SetBackColor(FromQRgb(column->palette().color(QPalette::Window).rgb()));
     c.SetForeColor(kYellow);
     c.SetFont(font, kColumnPoints, false, false);

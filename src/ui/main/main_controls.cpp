@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 namespace vexo {
@@ -116,15 +118,45 @@ SurfaceView::SurfaceView(QWidget* parent, const QString& name, int width, int he
 }
 
 void SurfaceView::FitSurface() {
-  surface_.Resize(std::max(1, width()), std::max(1, height()));
+  fittedFactor_ = ScreenFactor();
+  surface_.SetPixelsPerUnit(zoom_ * fittedFactor_);
+  surface_.Resize(std::max(1, width() * fittedFactor_), std::max(1, height() * fittedFactor_));
   update();
+}
+
+void SurfaceView::SetZoom(double zoom) {
+  zoom_ = zoom >= 1 ? std::clamp(std::floor(zoom), 1.0, 8.0) : 0.5;
+  FitSurface();
+}
+
+int SurfaceView::ScreenFactor() const {
+  return std::max(1, static_cast<int>(std::lround(devicePixelRatioF())));
+}
+
+int SurfaceView::UnitsWide() const { return static_cast<int>(std::ceil(width() / zoom_)); }
+
+int SurfaceView::UnitsHigh() const { return static_cast<int>(std::ceil(height() / zoom_)); }
+
+QPointF SurfaceView::ToUnits(QPointF widget) const {
+  // At 100 % a position passes as it is; zoomed in, the unit whose block is
+  // under the pointer, so that a click stores what it would at 100 %.
+  if (zoom_ == 1) return widget;
+  if (zoom_ < 1) return widget / zoom_;
+  return QPointF(std::floor(widget.x() / zoom_), std::floor(widget.y() / zoom_));
 }
 
 void SurfaceView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const QImage& image = surface_.Image();
   p.fillRect(rect(), ToQColor(surface_.BackColor()));
-  p.drawImage(0, 0, image);
+  if (fittedFactor_ == 1) {
+    p.drawImage(0, 0, image);
+  } else {
+    // Device pixels one to one on a screen of that ratio.
+    p.drawImage(QRectF(0, 0, static_cast<double>(image.width()) / fittedFactor_,
+                       static_cast<double>(image.height()) / fittedFactor_),
+                image);
+  }
 }
 
 namespace {
@@ -138,21 +170,30 @@ int ButtonMask(Qt::MouseButtons b) {
 }  // namespace
 
 void SurfaceView::mousePressEvent(QMouseEvent* e) {
-  const QPointF pos = e->position();
+  const QPointF pos = ToUnits(e->position());
   emit mouseDown(ButtonMask(e->button()), ShiftMask(e->modifiers()), static_cast<float>(pos.x()),
                  static_cast<float>(pos.y()));
 }
 
 void SurfaceView::mouseMoveEvent(QMouseEvent* e) {
-  const QPointF pos = e->position();
+  const QPointF pos = ToUnits(e->position());
   emit mouseMove(ButtonMask(e->buttons()), ShiftMask(e->modifiers()), static_cast<float>(pos.x()),
                  static_cast<float>(pos.y()));
 }
 
 void SurfaceView::mouseReleaseEvent(QMouseEvent* e) {
-  const QPointF pos = e->position();
+  const QPointF pos = ToUnits(e->position());
   emit mouseUp(ButtonMask(e->button()), ShiftMask(e->modifiers()), static_cast<float>(pos.x()),
                static_cast<float>(pos.y()));
+}
+
+void SurfaceView::wheelEvent(QWheelEvent* e) {
+  const QPointF pos = ToUnits(e->position());
+  QPoint turn = e->angleDelta();
+  // Some systems turn Shift+wheel into a sideways turn themselves.
+  emit wheelTurned(turn.x(), turn.y(), ShiftMask(e->modifiers()), static_cast<float>(pos.x()),
+                   static_cast<float>(pos.y()));
+  e->accept();
 }
 
 // The second press of a double click is not a mouse down of its own.

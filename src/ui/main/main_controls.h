@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "platform/image_surface.h"
+#include "platform/view_surface.h"
 #include "platform/twips.h"
 
 namespace vexo {
@@ -83,16 +84,32 @@ class MovePanel : public QWidget {
   void mouseMoveEvent(QMouseEvent* e) override;
 };
 
-// A picture box that shows an ImageSurface one unit to one pixel; the part of
-// the box beyond the image shows the surface's background colour.
+// A picture box that shows a surface in page units: at 100 % one unit to one
+// pixel, zoomed a whole number of pixels per unit, and on a high-density
+// screen at the screen's own pixels. The part of the box beyond the image
+// shows the surface's background colour. Mouse positions reach the owner in
+// the same units.
 class SurfaceView : public QWidget {
   Q_OBJECT
  public:
   SurfaceView(QWidget* parent, const QString& name, int width, int height);
-  ImageSurface& Surface() { return surface_; }
-  const ImageSurface& Surface() const { return surface_; }
+  ViewSurface& Surface() { return surface_; }
+  const ViewSurface& Surface() const { return surface_; }
   // Makes the image the size of the box (blank, background colour).
   void FitSurface();
+  // Widget pixels per page unit: 0.5, or a whole number from 1 to 8. The
+  // surface is fitted again (blank): the owner redraws.
+  void SetZoom(double zoom);
+  double Zoom() const { return zoom_; }
+  // Device pixels per widget pixel used for the drawing: the screen's ratio
+  // rounded to a whole number, at least 1.
+  int ScreenFactor() const;
+  // Page units across and down the box.
+  int UnitsWide() const;
+  int UnitsHigh() const;
+  // A widget position in page units, and back.
+  QPointF ToUnits(QPointF widget) const;
+  double ToWidget(double units) const { return units * zoom_; }
 
  signals:
   // button 1 left, 2 right, 4 middle; shift mask 1 Shift, 2 Ctrl, 4 Alt.
@@ -101,9 +118,13 @@ class SurfaceView : public QWidget {
   void mouseUp(int button, int shift, float x, float y);
   void doubleClicked();
   void keyDown(int keyCode, int shift);
+  // A wheel turn: steps of 1/120 of a notch across and down, at the pointer
+  // in page units.
+  void wheelTurned(int across, int down, int shift, float x, float y);
 
  protected:
   void paintEvent(QPaintEvent*) override;
+  void wheelEvent(QWheelEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
@@ -112,7 +133,9 @@ class SurfaceView : public QWidget {
   bool focusNextPrevChild(bool) override { return false; }
 
  private:
-  ImageSurface surface_;
+  ViewSurface surface_;
+  double zoom_ = 1;
+  int fittedFactor_ = 1;
 };
 
 // imgVjunk(i): decorative pictures of the command column.

@@ -13,10 +13,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
 #include <chrono>
+#include <cmath>
 #include <type_traits>
 #include <vector>
 
@@ -404,6 +406,17 @@ void frmVexo::BuildScreen() {
           [this] { commands_.Gestures().AreaDoubleClick(); });
   connect(picVexo_, &SurfaceView::keyDown, this,
           [this](int key, int shift) { commands_.KeyCommand(key, shift); });
+  connect(picVexo_, &SurfaceView::wheelTurned, this, &frmVexo::WheelTurned);
+
+  // The zoom, shown only when the view is not at 100 %.
+  lblVzoom_ = new QLabel(picVscreen_);
+  lblVzoom_->setObjectName("lblVzoom");
+  lblVzoom_->setAlignment(Qt::AlignCenter);
+  lblVzoom_->setFont(PixelFont("Arial", 11, true));
+  lblVzoom_->setStyleSheet("color: black; background: transparent;");
+  PlaceTwips(lblVzoom_, 0, 1500, 420, 230);
+  lblVzoom_->hide();
+  BuildZoomKeys();
 
   // Object labels.
   for (int i = 0; i < 2; ++i) {
@@ -449,6 +462,139 @@ void frmVexo::BuildScreen() {
   ScrollLabelColours();
   picVhlpquit_->raise();
   picVangle_->raise();
+  lblVzoom_->raise();
+}
+
+void frmVexo::BuildZoomKeys() {
+  const auto key = [this](const QKeySequence& k, auto slot) {
+    auto* shortcut = new QShortcut(k, this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, slot);
+  };
+  key(QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] { ZoomStepByKey(1); });
+  key(QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { ZoomStepByKey(1); });
+  key(QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { ZoomStepByKey(-1); });
+  key(QKeySequence(Qt::CTRL | Qt::Key_0), [this] {
+    ZoomTo(100, static_cast<float>(picVexo_->UnitsWide()) / 2,
+           static_cast<float>(picVexo_->UnitsHigh()) / 2);
+  });
+}
+
+// ------------------------------------------------------------------ zoom and scrolling
+
+namespace {
+
+// The A4 page in units.
+constexpr float kPageUnitsWide = 840;
+constexpr float kPageUnitsHigh = 1188;
+// One notch of the wheel moves the view by about this many widget pixels.
+constexpr double kWheelPixels = 48;
+
+}  // namespace
+
+float frmVexo::MaxScrollX() const {
+  return std::max(0.0f, kPageUnitsWide - static_cast<float>(picVexo_->UnitsWide()));
+}
+
+float frmVexo::MaxScrollY() const {
+  return std::max(0.0f, kPageUnitsHigh - static_cast<float>(picVexo_->UnitsHigh()));
+}
+
+void frmVexo::ZoomTo(int percent, float anchorX, float anchorY) {
+  if (std::find(kZoomSteps.begin(), kZoomSteps.end(), percent) == kZoomSteps.end()) return;
+  Store& store = program_.store;
+  const double before = picVexo_->Zoom();
+  const double after = percent / 100.0;
+  // The page point under the anchor stays there, to the nearest whole unit.
+  const double pageX = store.ScrollX + static_cast<double>(anchorX);
+  const double pageY = store.ScrollY + static_cast<double>(anchorY);
+  const double cursorX = store.ScrollX + static_cast<double>(area_.CursorX);
+  const double cursorY = store.ScrollY + static_cast<double>(area_.CursorY);
+  zoomPercent_ = percent;
+  program_.settings.Zoom = static_cast<int16_t>(percent);
+  picVexo_->SetZoom(after);
+  const double scrollX = std::nearbyint(pageX - anchorX * before / after);
+  const double scrollY = std::nearbyint(pageY - anchorY * before / after);
+  store.ScrollX = std::clamp(static_cast<float>(scrollX), 0.0f, MaxScrollX());
+  store.ScrollY = std::clamp(static_cast<float>(scrollY), 0.0f, MaxScrollY());
+  area_.CursorX = static_cast<float>(cursorX - store.ScrollX);
+  area_.CursorY = static_cast<float>(cursorY - store.ScrollY);
+  ShowZoom();
+  ScrollLabelColours();
+  commands_.RedrawWithMarks();
+  DrawRulers();
+}
+
+void frmVexo::ZoomStep(int dir, float anchorX, float anchorY) {
+  const auto at = std::find(kZoomSteps.begin(), kZoomSteps.end(), zoomPercent_);
+  const long i = at == kZoomSteps.end() ? 1 : at - kZoomSteps.begin();
+  const long next = std::clamp(i + dir, 0L, static_cast<long>(kZoomSteps.size()) - 1);
+  if (next != i) ZoomTo(kZoomSteps[static_cast<size_t>(next)], anchorX, anchorY);
+}
+
+void frmVexo::ZoomStepByKey(int dir) {
+  const float w = static_cast<float>(picVexo_->UnitsWide());
+  const float h = static_cast<float>(picVexo_->UnitsHigh());
+  const bool cursorInView =
+      area_.CursorX > 0 && area_.CursorY > 0 && area_.CursorX < w && area_.CursorY < h;
+  if (cursorInView) {
+    ZoomStep(dir, area_.CursorX, area_.CursorY);
+  } else {
+    ZoomStep(dir, w / 2, h / 2);
+  }
+}
+
+void frmVexo::ScrollBy(float dx, float dy) {
+  Store& store = program_.store;
+  // A view beyond the usual end (STARBOARD in a wide window) may still move
+  // back, never further out.
+  const auto moved = [](float scroll, float d, float max) {
+    const float to = std::nearbyint(scroll + d);
+    if (d > 0) return std::min(to, std::max(scroll, max));
+    return std::max(to, std::min(scroll, 0.0f));
+  };
+  const float x = dx == 0 ? store.ScrollX : moved(store.ScrollX, dx, MaxScrollX());
+  const float y = dy == 0 ? store.ScrollY : moved(store.ScrollY, dy, MaxScrollY());
+  if (x == store.ScrollX && y == store.ScrollY) return;
+  store.ScrollX = x;
+  store.ScrollY = y;
+  ScrollLabelColours();
+  commands_.RedrawWithMarks();
+  DrawRulers();
+}
+
+void frmVexo::WheelTurned(int across, int down, int shift, float x, float y) {
+  if (shift & 2) {
+    // Ctrl: a notch (or small turns adding up to one) per zoom step.
+    wheelZoom_ += down != 0 ? down : across;
+    while (wheelZoom_ >= 120) {
+      wheelZoom_ -= 120;
+      ZoomStep(1, x, y);
+    }
+    while (wheelZoom_ <= -120) {
+      wheelZoom_ += 120;
+      ZoomStep(-1, x, y);
+    }
+    return;
+  }
+  // Turned away from the user the wheel shows what lies above (or left).
+  const double units = kWheelPixels / picVexo_->Zoom() / 120.0;
+  if (shift & 1) {
+    ScrollBy(static_cast<float>(-(down != 0 ? down : across) * units), 0);
+  } else {
+    ScrollBy(static_cast<float>(-across * units), static_cast<float>(-down * units));
+  }
+}
+
+void frmVexo::ShowZoom() {
+  if (zoomPercent_ == 100) {
+    lblVzoom_->hide();
+    return;
+  }
+  lblVzoom_->setText(zoomPercent_ == 50 ? QString::fromUtf8("\u00d7\u00bd")
+                                        : QString::fromUtf8("\u00d7%1").arg(zoomPercent_ / 100));
+  lblVzoom_->show();
+  lblVzoom_->raise();
 }
 
 void frmVexo::ScrollLabelColours() {
@@ -576,6 +722,9 @@ void frmVexo::SeedRandom(unsigned seed) { random_.seed(seed); }
 void frmVexo::PlaceAndLayOut() {
   PlaceWindow();
   started_ = true;
+  zoomPercent_ = program_.settings.Zoom;
+  picVexo_->SetZoom(zoomPercent_ / 100.0);
+  ShowZoom();
   LayoutWindow();
 }
 

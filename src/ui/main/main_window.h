@@ -86,6 +86,17 @@ class frmVexo : public QWidget, public MainHost, public StartExitHost, public St
   // Applies the layout for the current outer size.
   void LayoutWindow();
 
+  // The drawing area's zoom in percent (one of kZoomSteps), about a point of
+  // the area in screen units that keeps its page point; the next step in or
+  // out (dir +1 or -1) about the same kind of point.
+  void ZoomTo(int percent, float anchorX, float anchorY);
+  void ZoomStep(int dir, float anchorX, float anchorY);
+  // The keys' zoom: about the point cursor when it is in view, else the centre.
+  void ZoomStepByKey(int dir);
+  int ZoomPercent() const { return zoomPercent_; }
+  // Moves the view by whole page units, kept within the page.
+  void ScrollBy(float dx, float dy);
+
   bool Unloaded() const { return startExit_.Unloaded(); }
 
   // MainHost
@@ -162,6 +173,12 @@ class frmVexo : public QWidget, public MainHost, public StartExitHost, public St
   void SlideUsageArea(SlideFrame (*frame)(int H, int k), int H);
   void SetUsageFont(std::u16string_view logicalName);
   void FrameOff();
+  void WheelTurned(int across, int down, int shift, float x, float y);
+  void ShowZoom();
+  void BuildZoomKeys();
+  // Where the view starts on the page at most, for the area's size now.
+  float MaxScrollX() const;
+  float MaxScrollY() const;
   // The recovery file: the question at start, then the autosave timer.
   void StartRecovery();
   void PlaceWindow();
@@ -187,6 +204,8 @@ class frmVexo : public QWidget, public MainHost, public StartExitHost, public St
   bool sliding_ = false;
   QTimer* recoveryTimer_ = nullptr;
   bool keepRecovery_ = false;  // ended by the close box with unsaved changes
+  int zoomPercent_ = 100;
+  int wheelZoom_ = 0;  // a turn towards the next zoom step, in 1/120 notch
 
   // Where the window was put at start-up: the twips asked for and the frame
   // that resulted, so an untouched window writes back the same twips.
@@ -219,6 +238,7 @@ class frmVexo : public QWidget, public MainHost, public StartExitHost, public St
   std::array<ShapeControl*, 2> shpVscale_{};
   SurfaceView* picVexo_ = nullptr;
   QLabel* lblVexo_ = nullptr;
+  QLabel* lblVzoom_ = nullptr;
   std::array<QLabel*, 2> lblVobj_{};
   std::array<ClickLabel*, 2> lblVside_{};
   std::array<ClickLabel*, 4> lblVdeck_{};

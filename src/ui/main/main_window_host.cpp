@@ -36,9 +36,9 @@ Surface& frmVexo::Area() { return picVexo_->Surface(); }
 
 void frmVexo::AreaChanged() { picVexo_->update(); }
 
-int frmVexo::AreaWidthUnits() const { return picVexo_->width(); }
+int frmVexo::AreaWidthUnits() const { return picVexo_->UnitsWide(); }
 
-int frmVexo::AreaHeightUnits() const { return picVexo_->height(); }
+int frmVexo::AreaHeightUnits() const { return picVexo_->UnitsHigh(); }
 
 void frmVexo::SetStatus(const std::string& text) {
   const QString caption = QString::fromStdString(text);
@@ -99,7 +99,12 @@ void frmVexo::ShowObjectCount() {
 }
 
 void frmVexo::DrawRulers() {
-  vexo::DrawRulers(rulerH_->Surface(), rulerV_->Surface());
+  // The strips follow the view: cleared, then the page's millimetres at the zoom.
+  rulerH_->Surface().Clear();
+  rulerV_->Surface().Clear();
+  const Store& store = program_.store;
+  vexo::DrawRulers(rulerH_->Surface(), rulerV_->Surface(), static_cast<float>(picVexo_->Zoom()),
+                   store.ScrollX, store.ScrollY);
   rulerH_->update();
   rulerV_->update();
 }
@@ -124,8 +129,11 @@ void frmVexo::ShowReadout(const std::string& x, const std::string& y) {
 void frmVexo::MoveStripMarkers(float x, float y) {
   ShapeControl* m0 = shpVscale_[0];
   ShapeControl* m1 = shpVscale_[1];
-  m0->move(static_cast<int>(x - m0->width() / 2.0f + 2), m0->y());
-  m1->move(m1->x(), static_cast<int>(y - m1->height() / 2.0f + 2));
+  // The markers sit in widget pixels; x and y are page units of the view.
+  const float wx = static_cast<float>(picVexo_->ToWidget(x));
+  const float wy = static_cast<float>(picVexo_->ToWidget(y));
+  m0->move(static_cast<int>(wx - m0->width() / 2.0f + 2), m0->y());
+  m1->move(m1->x(), static_cast<int>(wy - m1->height() / 2.0f + 2));
 }
 
 void frmVexo::SamplesChanged() {

@@ -20,7 +20,6 @@
 
 namespace vexo {
 
-const char* const kVersionText = "Version 1.21.0006";
 const char* const kStardateText = "[-30]6775.94";
 
 UniformRandom ClockSeededRandom() {

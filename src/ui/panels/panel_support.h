@@ -8,6 +8,7 @@
 #include <QPixmap>
 
 #include "platform/twips.h"
+#include "program/version.h"
 
 class QColor;
 class QFont;
@@ -36,7 +37,6 @@ int ScreenWidthTwips(const QWidget* w);
 int ScreenHeightTwips(const QWidget* w);
 
 // Texts shown on the opening, closing and version panels.
-extern const char* const kVersionText;  // "Version 1.21.0006"
 extern const char* const kStardateText;  // "[-30]6775.94"
 
 // Lets pending window events run (used between animation steps).

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+// The drawing area's view: a surface in page units drawn onto an image in
+// device pixels. At one pixel per unit every call passes straight through, so
+// the picture is exactly the plain image surface's; at a whole number k of
+// pixels per unit a unit is a k x k block, and shapes are drawn anew at that
+// resolution with pens k times as wide, never a small picture magnified.
+#pragma once
+
+#include <QImage>
+#include <cmath>
+
+#include "platform/image_surface.h"
+
+namespace vexo {
+
+class ViewSurface : public Surface {
+ public:
+  ViewSurface(int deviceWidth, int deviceHeight);
+
+  // The device image, for a widget to show or a test to read.
+  const QImage& Image() const { return device_.Image(); }
+  ImageSurface& Device() { return device_; }
+  // A new blank image of that many device pixels.
+  void Resize(int deviceWidth, int deviceHeight);
+  // Device pixels per page unit: a whole number from 1 up, or one half.
+  // The image stays as it is; the caller redraws.
+  void SetPixelsPerUnit(double ppu);
+  double PixelsPerUnit() const { return ppu_; }
+  // The device pixel coordinate (in the image surface's own convention,
+  // where a shape at whole number v covers pixel v) of page unit u.
+  double ToDevice(double u) const { return u * ppu_ + Offset(); }
+
+  int Width() const override;
+  int Height() const override;
+
+  void Clear() override { device_.Clear(); }
+  void Line(float x0, float y0, float x1, float y1) override;
+  void Box(float x0, float y0, float x1, float y1) override;
+  void Circle(float cx, float cy, float r) override;
+  void Arc(float cx, float cy, float r, float a0, float a1) override;
+  void Ellipse(float cx, float cy, float r, float aspect) override;
+  void Pixel(float x, float y) override;
+  void PixelColor(float x, float y, Rgb color) override;
+
+  void SetPrintPosition(float x, float y) override;
+  void Print(const std::u16string& text) override;
+  void NewLine() override;
+  bool SetFont(const std::string& name, float points, bool bold, bool italic) override;
+  float PrintX() const { return printX_; }
+  float PrintY() const { return printY_; }
+
+  Rgb PixelAt(int x, int y) const override;
+  Rgb BackColor() const override { return device_.BackColor(); }
+  Rgb ForeColor() const override { return device_.ForeColor(); }
+  void SetBackColor(Rgb c) override { device_.SetBackColor(c); }
+  void SetForeColor(Rgb c) override { device_.SetForeColor(c); }
+
+  DrawMode Mode() const override { return device_.Mode(); }
+  void SetMode(DrawMode m) override { device_.SetMode(m); }
+  int PenWidth() const override { return penWidth_; }
+  void SetPenWidth(int w) override;
+  PenStyle Pen() const override { return device_.Pen(); }
+  void SetPen(PenStyle s) override { device_.SetPen(s); }
+
+ private:
+  bool Identity() const { return ppu_ == 1; }
+  // A whole number of pixels per unit above one: the block view.
+  bool Blocks() const { return ppu_ > 1; }
+  int DevicePen(int w) const;
+  // Where a unit's shapes sit in its block: a pen of an odd number of units
+  // on the block's middle, an even one (at 100 % centred between two pixels,
+  // reaching the next unit) on the block's far edge, so that a zoomed line
+  // covers the blocks of the units it covers at 100 %.
+  double Offset() const {
+    if (!Blocks()) return 0;
+    return penWidth_ % 2 == 0 ? ppu_ - 1 : std::floor((ppu_ - 1) / 2);
+  }
+  // A one-unit patterned line at a block zoom: its dashes, step for step as
+  // the one-pixel pen lays them, each drawn as a solid piece of the wide pen.
+  void PatternedLine(double x0, double y0, double x1, double y1);
+
+  ImageSurface device_;
+  double ppu_ = 1;
+  int penWidth_ = 1;
+  // The font as asked for, so that a zoom change can scale it again.
+  std::string fontName_ = "MS Sans Serif";
+  float fontPoints_ = 8;
+  bool fontBold_ = false, fontItalic_ = false;
+  float printX_ = 0, printY_ = 0;
+};
+
+}  // namespace vexo
