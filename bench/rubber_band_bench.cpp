@@ -7,7 +7,10 @@
 #include <cmath>
 #include <string>
 
+#include <QPainter>
+
 #include "platform/image_surface.h"
+#include "platform/view_surface.h"
 #include "interaction/cues.h"
 #include "render/render.h"
 #include "program/program.h"
@@ -122,5 +125,71 @@ void BM_RubberBandLargeEllipse(benchmark::State& state) {
   state.counters["objects"] = d.program.store.ObjCount;
 }
 BENCHMARK(BM_RubberBandLargeEllipse)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// The drawing area's view at a zoom, and its repaint onto the window after
+// every change, as the widget paints it.
+class ZoomedHost : public BenchHost {
+ public:
+  explicit ZoomedHost(double ppu) {
+    view.SetPixelsPerUnit(ppu);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+  }
+  ViewSurface view{746, 618};  // the same device pixels at either zoom
+  QImage window{746, 618, QImage::Format_RGB32};
+  QPainter painter{&window};
+  Surface& Area() override { return view; }
+  void AreaChanged() override { painter.drawImage(0, 0, view.Image()); }
+  int AreaWidthUnits() const override { return view.Width(); }
+  int AreaHeightUnits() const override { return view.Height(); }
+};
+
+// One whole mouse move of a zigzag's rubber band over a full store, with the
+// repaint: the same gesture on the screen at 100 % and at 400 %.
+void BM_ZoomedMouseMove(benchmark::State& state) {
+  const double ppu = static_cast<double>(state.range(0)) / 100;
+  Program program;
+  program.settings.SyncDerived();
+  MainState mainState;
+  AreaState area;
+  struct Silent : Cues {
+    void Play(Cue) override {}
+  } cues;
+  ZoomedHost host(ppu);
+  MainCommands commands{program, mainState, area, cues, host};
+  Store& st = program.store;
+  st.Allocate(255, 31);
+  // Curves across the part of the page in view, whatever the zoom.
+  const float w = static_cast<float>(host.view.Width()), h = static_cast<float>(host.view.Height());
+  for (int o = 0; o < 255; ++o) {
+    const float x0 = w * static_cast<float>((o * 37) % 100) / 130;
+    const float y0 = h * static_cast<float>((o * 53) % 100) / 130;
+    for (int i = 0; i <= 30; ++i) {
+      st.NodeX(o, i) = x0 + w / 150 * static_cast<float>(i) +
+                       w / 40 * std::sin(0.7f * static_cast<float>(i + o));
+      st.NodeY(o, i) = y0 + h / 40 * std::cos(0.9f * static_cast<float>(i) + static_cast<float>(o));
+    }
+    st.Head(o, KindCode) = kCurve;
+    st.Head(o, LastNode) = st.Head(o, LastPickNode) = st.Head(o, LastEditNode) = 30;
+    st.Head(o, Width) = static_cast<int16_t>(o % 3);
+    st.Head(o, Style) = static_cast<int16_t>((o / 3) % 4);
+  }
+  st.ObjCount = 254;
+  RedrawAll(st, program.settings, host.view, mainState.grid);
+  commands.DrawButton(CodeOf(Command::Zigzag) - 1);
+  AreaGestures& g = commands.Gestures();
+  g.AreaMouseMove(0, 0, w / 4, h / 4);
+  g.AreaMouseDown(kLeftButton, 0, w / 4, h / 4);
+  float k = 0;
+  for (auto _ : state) {
+    k = k > 50 ? 0 : k + 1;
+    g.AreaMouseMove(0, 0, w * (0.6f + k / 200), h * (0.8f - k / 200));
+  }
+  benchmark::DoNotOptimize(host.window.pixel(10, 10));
+}
+BENCHMARK(BM_ZoomedMouseMove)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -136,8 +136,9 @@ TEST_F(MainWindowTest, EveryControlSitsAtItsDesignGeometry) {
       {"lblVexo", "picVscreen", 960, 1500, 1335, 200},
       {"lblVobj_0", "picVscreen", 0, 2545, 420, 200},
       {"lblVobj_1", "picVscreen", 0, 2945, 420, 200},
-      {"lblVdeck_0", "picVscreen", 0, 6600, 420, 150},
-      {"lblVdeck_3", "picVscreen", 0, 7050, 420, 150},
+      // The decks end with the area where it ends above their design place.
+      {"lblVdeck_0", "picVscreen", 0, 5955, 420, 150},
+      {"lblVdeck_3", "picVscreen", 0, 6405, 420, 150},
   };
   for (const Row& r : rows) {
     QWidget* w = Find<QWidget>(r.name);
@@ -145,6 +146,13 @@ TEST_F(MainWindowTest, EveryControlSitsAtItsDesignGeometry) {
     EXPECT_EQ(w->parentWidget()->objectName(), r.parent) << r.name;
     EXPECT_EQ(w->geometry(), TwipsRect(r.l, r.t, r.w, r.h)) << r.name;
   }
+  // A window tall enough shows them at their design place.
+  W().resize(W().width(), Px(7000));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Find<QWidget>("lblVdeck_0")->geometry(), TwipsRect(0, 6600, 420, 150));
+  EXPECT_EQ(Find<QWidget>("lblVdeck_3")->geometry(), TwipsRect(0, 7050, 420, 150));
+  W().resize(W().width(), Px(5600) - (W().frameGeometry().height() - W().height()));
+  QCoreApplication::processEvents();
   // Positions only, where the size is the look's.
   const Row tops[] = {
       {"lblVexoloc_0", "", 0, 2860, 0, 0},   {"lblVexoloc_3", "", 120, 2860, 0, 0},

@@ -2,6 +2,7 @@
 // The zoomed drawing area and its scrolling, driven with real Qt events: the
 // same clicks, scaled, store the same drawing at every zoom, and the picture
 // is a fresh redraw's after every gesture.
+#include <QScrollBar>
 #include <QWheelEvent>
 
 #include "main_fixture.h"
@@ -285,6 +286,50 @@ TEST_F(ZoomWindowTest, TheZoomIsKeptInTheSettingsOnlyWhenNotAtOneHundred) {
   Key(Qt::Key_0, Qt::ControlModifier);
   W().Unload();
   for (const std::string& l : IniLines()) EXPECT_EQ(l.find("Zoom"), std::string::npos) << l;
+}
+
+}  // namespace
+}  // namespace vexo::test
+
+namespace vexo::test {
+namespace {
+
+// Whether the control lies wholly inside the window's client area.
+bool InView(QWidget* w) {
+  QWidget* top = w->window();
+  const QRect r(w->mapTo(top, QPoint(0, 0)), w->size());
+  return w->isVisible() && top->rect().contains(r);
+}
+
+TEST_F(ZoomWindowTest, AtTheDefaultSizeTheDecksAndTheScrollBarsAreInViewAndReachTheWholePage) {
+  Start();
+  ASSERT_EQ(W().GeometryTwips().height, 5600);
+  for (const char* name : {"lblVdeck_0", "lblVdeck_1", "lblVdeck_2", "lblVdeck_3", "lblVside_0",
+                           "lblVside_1", "scrVexo_0", "scrVexo_1"}) {
+    EXPECT_TRUE(InView(Find<QWidget>(name))) << name;
+  }
+  // The decks keep their jumps.
+  ClickLabel("lblVdeck_3");
+  EXPECT_EQ(S().ScrollY, 600);
+  for (int percent : {100, 400}) {
+    ZoomWithKeys(percent);
+    auto* across = Find<QScrollBar>("scrVexo_0");
+    auto* down = Find<QScrollBar>("scrVexo_1");
+    down->setValue(down->maximum());
+    across->setValue(across->maximum());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(S().ScrollY + static_cast<float>(W().AreaHeightUnits()), 1188.0f) << percent;
+    EXPECT_EQ(S().ScrollX + static_cast<float>(W().AreaWidthUnits()), 840.0f) << percent;
+    EXPECT_EQ(AreaImage(), FreshRedraw());
+    down->setValue(0);
+    across->setValue(0);
+    EXPECT_EQ(S().ScrollX, 0);
+    EXPECT_EQ(S().ScrollY, 0);
+    // The bars follow a scroll by the wheel.
+    Wheel(QPointF(50, 50), -120);
+    EXPECT_EQ(down->value(), static_cast<int>(S().ScrollY));
+    EXPECT_GT(down->value(), 0);
+  }
 }
 
 }  // namespace

@@ -56,6 +56,12 @@ constexpr Rgb kAreaBack = RgbOf(0, 192, 192);
 constexpr Rgb kAreaFore = RgbOf(0, 0, 0);
 constexpr Rgb kRulerBack = RgbOf(200, 200, 208);
 
+// The A4 page in units.
+constexpr float kPageUnitsWide = 840;
+constexpr float kPageUnitsHigh = 1188;
+// One notch of the wheel moves the view by about this many widget pixels.
+constexpr double kWheelPixels = 48;
+
 // A text box that hands every key down to the window's key handler first and
 // keeps it from travelling on to the parents.
 template <typename Box>
@@ -418,6 +424,22 @@ void frmVexo::BuildScreen() {
   lblVzoom_->hide();
   BuildZoomKeys();
 
+  // Scroll bars, so that every part of the page can be reached by a visible
+  // control at any window size; they lie in the window's margins beside and
+  // below the area.
+  for (int i = 0; i < 2; ++i) {
+    auto* bar = new QScrollBar(i == 0 ? Qt::Horizontal : Qt::Vertical, this);
+    bar->setObjectName(QString("scrVexo_%1").arg(i));
+    bar->setFocusPolicy(Qt::NoFocus);
+    bar->setStyleSheet(
+        "QScrollBar { background: #24243a; border: none; }"
+        "QScrollBar::handle { background: #8080b0; border-radius: 3px; min-width: 12px;"
+        " min-height: 12px; }"
+        "QScrollBar::add-line, QScrollBar::sub-line { width: 0px; height: 0px; }");
+    connect(bar, &QScrollBar::valueChanged, this, &frmVexo::ScrollBarMoved);
+    scrVexo_[i] = bar;
+  }
+
   // Object labels.
   for (int i = 0; i < 2; ++i) {
     auto* l = new QLabel("A000", picVscreen_);
@@ -481,16 +503,6 @@ void frmVexo::BuildZoomKeys() {
 }
 
 // ------------------------------------------------------------------ zoom and scrolling
-
-namespace {
-
-// The A4 page in units.
-constexpr float kPageUnitsWide = 840;
-constexpr float kPageUnitsHigh = 1188;
-// One notch of the wheel moves the view by about this many widget pixels.
-constexpr double kWheelPixels = 48;
-
-}  // namespace
 
 float frmVexo::MaxScrollX() const {
   return std::max(0.0f, kPageUnitsWide - static_cast<float>(picVexo_->UnitsWide()));
@@ -611,6 +623,44 @@ void frmVexo::ScrollLabelColours() {
   for (int i = 0; i < 4; ++i) {
     paint(lblVdeck_[static_cast<size_t>(i)], store.ScrollY == 200.0f * static_cast<float>(i));
   }
+  // Every change of the view passes here.
+  SyncScrollBars();
+}
+
+void frmVexo::PlaceScrollBars() {
+  if (scrVexo_[0] == nullptr) return;
+  // In window pixels: picVscreen's place plus the area's place in it.
+  const QRect area(picVscreen_->pos() + picVexo_->pos(), picVexo_->size());
+  const int thick = Px(150);
+  scrVexo_[0]->setGeometry(area.left(), area.bottom() + 1 + Px(15), area.width(), thick);
+  scrVexo_[1]->setGeometry(area.right() + 1 + Px(15), area.top(), thick, area.height());
+  for (QScrollBar* bar : scrVexo_) bar->raise();
+}
+
+void frmVexo::SyncScrollBars() {
+  if (scrVexo_[0] == nullptr) return;
+  const Store& store = program_.store;
+  syncingBars_ = true;
+  const float scroll[2] = {store.ScrollX, store.ScrollY};
+  const float max[2] = {MaxScrollX(), MaxScrollY()};
+  const int shown[2] = {picVexo_->UnitsWide(), picVexo_->UnitsHigh()};
+  for (int i = 0; i < 2; ++i) {
+    QScrollBar* bar = scrVexo_[i];
+    // A jump beyond the usual end (STARBOARD in a wide window) stays in range.
+    bar->setRange(0, static_cast<int>(std::max(max[i], scroll[i])));
+    bar->setPageStep(std::max(1, shown[i]));
+    bar->setSingleStep(std::max(1, static_cast<int>(kWheelPixels / picVexo_->Zoom())));
+    bar->setValue(static_cast<int>(scroll[i]));
+  }
+  syncingBars_ = false;
+}
+
+void frmVexo::ScrollBarMoved() {
+  if (syncingBars_) return;
+  Store& store = program_.store;
+  ScrollBy(static_cast<float>(scrVexo_[0]->value()) - store.ScrollX,
+           static_cast<float>(scrVexo_[1]->value()) - store.ScrollY);
+  FocusArea();
 }
 
 // ------------------------------------------------------------------ layout
@@ -633,6 +683,13 @@ void frmVexo::ApplySizes() {
   }
   shpVexo_[8]->setGeometry(shpVexo_[8]->x(), shpVexo_[8]->y(), shpVexo_[8]->width(),
                            Px(s.screenHeight));
+  // The deck selectors end with the area when it ends above their own place,
+  // so that all four stay in view in a window of the default size.
+  const int deckTop = std::min(6600, 1920 + s.areaHeight - 600);
+  for (int i = 0; i < 4; ++i) {
+    PlaceTwips(lblVdeck_[static_cast<size_t>(i)], 0, std::max(1920, deckTop) + 150 * i, 420, 150);
+  }
+  PlaceScrollBars();
 }
 
 void frmVexo::LayoutWindow() {
@@ -645,6 +702,7 @@ void frmVexo::LayoutWindow() {
   rulerV_->FitSurface();
   commands_.RedrawWithMarks();
   DrawRulers();
+  SyncScrollBars();
 }
 
 void frmVexo::resizeEvent(QResizeEvent* e) {
@@ -870,6 +928,8 @@ void frmVexo::OpenUsageArea() {
   sizes_.screenTop = 0;
   sizes_.areaHeight = OpeningSlideFrame(H, kSlideSteps).areaHeight;
   state_.UsageMode = true;
+  PlaceScrollBars();
+  SyncScrollBars();
   cmdVhelp_[2]->setEnabled(false);
   FocusArea();
 }
@@ -889,6 +949,7 @@ void frmVexo::CloseUsageArea() {
   rulerV_->FitSurface();
   commands_.RedrawWithMarks();
   DrawRulers();
+  SyncScrollBars();
 }
 
 void frmVexo::ShowUsage(Command code) {

@@ -27,6 +27,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollBar;
 class QTimer;
 
 namespace vexo {
@@ -179,6 +180,11 @@ class frmVexo : public QWidget, public MainHost, public StartExitHost, public St
   // Where the view starts on the page at most, for the area's size now.
   float MaxScrollX() const;
   float MaxScrollY() const;
+  // The scroll bars beside and below the area: placed with it, and showing
+  // the view's place on the page.
+  void PlaceScrollBars();
+  void SyncScrollBars();
+  void ScrollBarMoved();
   // The recovery file: the question at start, then the autosave timer.
   void StartRecovery();
   void PlaceWindow();
@@ -239,6 +245,8 @@ class frmVexo : public QWidget, public MainHost, public StartExitHost, public St
   SurfaceView* picVexo_ = nullptr;
   QLabel* lblVexo_ = nullptr;
   QLabel* lblVzoom_ = nullptr;
+  QScrollBar* scrVexo_[2] = {nullptr, nullptr};  // across, down
+  bool syncingBars_ = false;
   std::array<QLabel*, 2> lblVobj_{};
   std::array<ClickLabel*, 2> lblVside_{};
   std::array<ClickLabel*, 4> lblVdeck_{};
