@@ -119,8 +119,9 @@ void AreaGestures::DrawSnapMark(const SnapPoint& m) {
     case SnapKind::Node: surface.Box(x - h, y - h, x + h, y + h); break;
     case SnapKind::Centre: surface.Circle(x, y, h); break;
     case SnapKind::Intersection:
-      surface.Line(x - h, y - h, x + h, y + h);
-      surface.Line(x - h, y + h, x + h, y - h);
+      // Upright, so that it stands out where slanted lines cross.
+      surface.Line(x - h - 1, y, x + h + 1, y);
+      surface.Line(x, y - h - 1, x, y + h + 1);
       break;
     case SnapKind::OnObject:
       surface.Line(x, y - h - 1, x + h + 1, y);
@@ -337,6 +338,7 @@ void AreaGestures::CancelCommand() {
   area_.StringPreviewShown = false;
   state_.MarkLevel = 0;
   area_.SelLast = -1;
+  area_.Pasting = false;
   store.CurNode = 0;
   RedrawAll(store, program_.settings, surface, state_.grid);
   draw_.PictureRedrawn();

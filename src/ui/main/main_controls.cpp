@@ -201,6 +201,9 @@ void SurfaceView::mouseDoubleClickEvent(QMouseEvent*) { emit doubleClicked(); }
 
 void SurfaceView::keyPressEvent(QKeyEvent* e) {
   emit keyDown(VirtualKey(e->key()), ShiftMask(e->modifiers()));
+  if (!e->text().isEmpty() && (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0) {
+    emit textTyped(e->text());
+  }
   e->accept();
 }
 
@@ -414,6 +417,11 @@ int VirtualKey(int qtKey) {
     case Qt::Key_Right: return 39;
     case Qt::Key_Down: return 40;
     case Qt::Key_Delete: return 46;
+    case Qt::Key_F4: return 115;
+    case Qt::Key_F5: return 116;
+    case Qt::Key_F6: return 117;
+    case Qt::Key_F7: return 118;
+    case Qt::Key_F8: return 119;
     case Qt::Key_Shift: return 16;
     case Qt::Key_Control: return 17;
     case Qt::Key_Alt: return 18;

@@ -118,6 +118,8 @@ class SurfaceView : public QWidget {
   void mouseUp(int button, int shift, float x, float y);
   void doubleClicked();
   void keyDown(int keyCode, int shift);
+  // The text of a key typed without Ctrl or Alt, after its keyDown.
+  void textTyped(const QString& text);
   // A wheel turn: steps of 1/120 of a notch across and down, at the pointer
   // in page units.
   void wheelTurned(int across, int down, int shift, float x, float y);

@@ -29,6 +29,7 @@
 #include "render/render.h"
 #include "settings/settings.h"
 #include "ui/main/command_buttons.h"
+#include "ui/main/coord_entry.h"
 #include "ui/main/main_controls.h"
 #include "ui/main/usage_text.h"
 #include "ui/panels/alert_panel.h"
@@ -73,8 +74,8 @@ class Forwarding : public Box {
  protected:
   void keyPressEvent(QKeyEvent* e) override {
     // The angle box's keys edit the box: only the command keys (with Alt)
-    // and Esc reach the window, so Delete, Space, the arrows and Ctrl+Z do
-    // not also act on the rotation.
+    // and Esc reach the window, so Delete, Space, the arrows, Ctrl+Z and the
+    // clipboard keys do not also act on the rotation or the drawing.
     const bool own = std::is_same_v<Box, QLineEdit> && !(e->modifiers() & Qt::AltModifier) &&
                      e->key() != Qt::Key_Escape;
     if (!own) forward_(e);
@@ -122,6 +123,7 @@ frmVexo::frmVexo(Program& program, ProgramPlaces places)
       startExit_(program, state_, area_, cues_, *this, *this, places_.SettingsPath) {
   setObjectName("frmVexo");
   setWindowTitle("Vexo: Main Viewer");
+  setAcceptDrops(true);
   setAutoFillBackground(true);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, kPanelBack);
@@ -412,6 +414,10 @@ void frmVexo::BuildScreen() {
           [this] { commands_.Gestures().AreaDoubleClick(); });
   connect(picVexo_, &SurfaceView::keyDown, this,
           [this](int key, int shift) { commands_.KeyCommand(key, shift); });
+  connect(picVexo_, &SurfaceView::textTyped, this, &frmVexo::OpenCoordEntry);
+  coordEntry_ = new CoordEntry(picVexo_, [this](const QString& text, bool last) {
+    CoordEntered(text, last);
+  });
   connect(picVexo_, &SurfaceView::wheelTurned, this, &frmVexo::WheelTurned);
 
   // The zoom, shown only when the view is not at 100 %.
@@ -449,6 +455,24 @@ void frmVexo::BuildScreen() {
                      " font-size: 10px; font-weight: bold;");
     PlaceTwips(l, 0, i == 0 ? 2545 : 2945, 420, 200);
     lblVobj_[static_cast<size_t>(i)] = l;
+  }
+
+  // The snap modes that are on, each with its key as tooltip: in the strip
+  // beside the read-out, where the command column has no room left.
+  const char* snapText[5] = {"N", "C", "O", "X", "A"};
+  const char* snapTip[5] = {"F4: snap to nodes", "F5: snap to centres and midpoints",
+                            "F6: snap on objects", "F7: snap to intersections",
+                            "F8: snap to angles of 15\u00b0"};
+  for (int i = 0; i < 5; ++i) {
+    auto* l = new QLabel(snapText[i], picVscreen_);
+    l->setObjectName(QString("lblVsnap_%1").arg(i));
+    PlaceTwips(l, 15, 3630 + 165 * i, 390, 150);
+    l->setAlignment(Qt::AlignCenter);
+    l->setToolTip(QString::fromUtf8(snapTip[i]));
+    l->setStyleSheet(
+        "color: #000000; background: #99ccff; font-family: 'Arial'; font-size: 10px;");
+    l->hide();
+    lblVsnap_[static_cast<size_t>(i)] = l;
   }
 
   // Scroll selectors, in a narrow face so that STARBOARD fits its place.
@@ -773,7 +797,10 @@ void frmVexo::ShowOpeningPanel() {
   LetEventsRun();
 }
 
-void frmVexo::StartProgram() { vexo::StartProgram(program_, places_); }
+void frmVexo::StartProgram() {
+  vexo::StartProgram(program_, places_);
+  ShowSnapModes();
+}
 
 void frmVexo::SeedRandom(unsigned seed) { random_.seed(seed); }
 
@@ -830,6 +857,7 @@ void frmVexo::ApplyColours() {
   }
   linVlwidth_->SetColor(fore);
   for (LineControl* l : linVlstyle_) l->SetColor(fore);
+  commands_.Gestures().HideSnapMark();
   RedrawAll(program_.store, program_.settings, area, state_.grid);
   AreaChanged();
 }

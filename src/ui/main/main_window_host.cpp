@@ -17,6 +17,8 @@
 #include "render/measure.h"
 #include "render/render.h"
 #include "settings/object_count_labels.h"
+#include "interaction/typed_point.h"
+#include "ui/main/coord_entry.h"
 #include "ui/main/main_controls.h"
 #include "ui/panels/alert_panel.h"
 #include "ui/panels/panel_support.h"
@@ -34,7 +36,10 @@ QString Css(const QColor& c) { return c.name(QColor::HexRgb); }
 
 Surface& frmVexo::Area() { return picVexo_->Surface(); }
 
-void frmVexo::AreaChanged() { picVexo_->update(); }
+void frmVexo::AreaChanged() {
+  picVexo_->update();
+  ShowTitle();
+}
 
 int frmVexo::AreaWidthUnits() const { return picVexo_->UnitsWide(); }
 
@@ -73,6 +78,7 @@ void frmVexo::SetStatus(const std::string& text) {
   lblVexo_->setAlignment(fits ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
   lblVexo_->setToolTip(fits ? QString() : caption);
   lblVexo_->setText(shown);
+  ShowTitle();
 }
 
 std::string frmVexo::Status() const {
@@ -96,6 +102,7 @@ void frmVexo::ShowObjectCount() {
   };
   show(lblVobj_[0], shpVindicator_[1], labels.text0, labels.color0);
   show(lblVobj_[1], shpVindicator_[2], labels.text1, labels.color1);
+  ShowTitle();
 }
 
 void frmVexo::DrawRulers() {
@@ -124,6 +131,38 @@ void frmVexo::FocusArea() {
 void frmVexo::ShowReadout(const std::string& x, const std::string& y) {
   lblVexoloc_[3]->setText(QString::fromStdString(x));
   lblVexoloc_[4]->setText(QString::fromStdString(y));
+}
+
+void frmVexo::ShowSnapModes() {
+  const SnapModes& m = program_.settings.Snap;
+  const bool on[5] = {m.nodes, m.centres, m.onObjects, m.intersections, m.angles};
+  for (int i = 0; i < 5; ++i) lblVsnap_[static_cast<size_t>(i)]->setVisible(on[i]);
+}
+
+void frmVexo::OpenCoordEntry(const QString& first) {
+  if (first.size() != 1 || !OpensTypedEntry(first[0].toLatin1())) return;
+  if (!commands_.Gestures().TakesTypedPoint() || coordEntry_->isVisible()) return;
+  const QPoint at = picVexo_->mapFromGlobal(QCursor::pos());
+  const bool inside = picVexo_->rect().contains(at);
+  const AreaState& a = area_;
+  coordEntry_->Open(inside ? at.x() : static_cast<int>(a.CursorX),
+                    inside ? at.y() : static_cast<int>(a.CursorY), first);
+}
+
+void frmVexo::CoordEntered(const QString& text, bool last) {
+  AreaGestures& g = commands_.Gestures();
+  if (!g.TakesTypedPoint()) {
+    coordEntry_->Close();
+    return;
+  }
+  const TypedPoint t = ParseTypedPoint(text.toStdString(), g.TypedLastNode());
+  if (!t.ok) {
+    cues_.WarningCue();
+    coordEntry_->ShowError(QString::fromStdString(t.error));
+    return;
+  }
+  coordEntry_->Close();
+  g.TypedClick(last ? kRightButton : kLeftButton, t.point);
 }
 
 void frmVexo::MoveStripMarkers(float x, float y) {
@@ -172,6 +211,7 @@ frmVstring* frmVexo::MakeStringPanel() {
   hooks.editEnded = [this](bool accepted) {
     stringPanel_ = nullptr;
     if (accepted) {
+      commands_.Gestures().HideSnapMark();
       RedrawAll(program_.store, program_.settings, picVexo_->Surface(), state_.grid);
       AreaChanged();
     }
@@ -223,14 +263,16 @@ void frmVexo::OpenOptionPanel() {
   openers_.optionPanel();
 }
 
+void frmVexo::MeasureForSave() {
+  // The extents are gathered anew over every object; the picture is painted
+  // once more so that it shows exactly what is saved.
+  const ScreenTwips screen = PrimaryScreenTwips();
+  MeasureExtents(program_.store, program_.settings, screen.width, screen.height);
+  commands_.RedrawWithMarks();
+}
+
 void frmVexo::OpenIoPanel(bool save) {
-  if (save) {
-    // The extents are gathered anew over every object; the picture is painted
-    // once more so that it shows exactly what is saved.
-    const ScreenTwips screen = PrimaryScreenTwips();
-    MeasureExtents(program_.store, program_.settings, screen.width, screen.height);
-    commands_.RedrawWithMarks();
-  }
+  if (save) MeasureForSave();
   if (!openers_.ioPanel) return;
   cmdVfileload_->setEnabled(false);
   cmdVfilesave_->setEnabled(false);
@@ -255,9 +297,13 @@ void frmVexo::NearlyFull() {
   AskAlert(kAlertMemoryFull);
 }
 
-void frmVexo::CountChanged() { ShowObjectCount(); }
+void frmVexo::CountChanged() {
+  ShowObjectCount();
+  ShowTitle();
+}
 
 void frmVexo::RedrawNeeded() {
+  commands_.Gestures().HideSnapMark();
   RedrawAll(program_.store, program_.settings, picVexo_->Surface(), state_.grid);
   AreaChanged();
 }
