@@ -121,6 +121,11 @@ frmVpreview::frmVpreview(Program& program, QWidget* mainWindow)
     if (s.MainForeColor >= 0) surface.SetForeColor(s.MainForeColor);
   }
   move(TwipsToPixels(s.PreviewLeft), TwipsToPixels(s.PreviewTop));
+  // Never moved by the user (it would open over the drawing area): beside
+  // the main window where the screen has room.
+  if (s.PreviewLeft == s.MainLeft && s.PreviewTop == s.MainTop && mainWindow_ != nullptr) {
+    if (const auto at = PlaceBeside(*mainWindow_->window(), frameGeometry().size())) move(*at);
+  }
   DrawPicture();
 }
 
