@@ -371,6 +371,13 @@ bool ReadHeaderLine(std::streambuf& buf, std::string& detail) {
 
 }  // namespace
 
+bool StartsAsNativeFile(const std::string& path) {
+  std::filebuf buf;
+  if (!buf.open(path, std::ios::in | std::ios::binary)) return false;
+  std::string detail;
+  return ReadHeaderLine(buf, detail);
+}
+
 float ScaledValue(float v, int scalePercent) {
   // v * 100 / 100 in single precision can move the last digit.
   if (scalePercent == 100) return v;

@@ -57,6 +57,8 @@ struct ReadResult {
 // file was cut: its last object is dropped). Nothing is ever written outside
 // the store. The caller redraws the figure afterwards.
 ReadResult ReadNativeFile(Store& store, std::istream& in, bool append);
+// True when the file at path opens and its first line is the header.
+bool StartsAsNativeFile(const std::string& path);
 ReadResult ReadNativeFile(Store& store, const std::string& path, bool append);
 
 }  // namespace vexo

@@ -338,6 +338,7 @@ void AreaGestures::CancelCommand() {
   area_.StringPreviewShown = false;
   state_.MarkLevel = 0;
   area_.SelLast = -1;
+  area_.Pasting = false;
   store.CurNode = 0;
   RedrawAll(store, program_.settings, surface, state_.grid);
   draw_.PictureRedrawn();

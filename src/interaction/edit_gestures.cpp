@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "interaction/clipboard_text.h"
 #include "model/geometry.h"
 #include "model/transforms.h"
 #include "interaction/cues.h"
@@ -250,6 +251,7 @@ void EditGestures::PickForCopy(float x, float y) {
 
 void EditGestures::FloatSelection() {
   Store& store = program_.store;
+  area_.Pasting = false;
   if (store.ObjCount + area_.SelLast > store.MaxObject) {
     area_.SelLast = static_cast<int16_t>(std::max(store.MaxObject - store.ObjCount, -1));
     cues_.WarningCue();
@@ -317,6 +319,10 @@ void EditGestures::MoveCopiesTo(float x, float y) {
 }
 
 void EditGestures::PlaceCopies() {
+  if (area_.Pasting) {
+    PlacePasted();
+    return;
+  }
   Store& store = program_.store;
   const ArrowShape s = program_.settings.Arrows();
   DrawCopies();
@@ -357,6 +363,85 @@ void EditGestures::PlaceCopies() {
     store.CommitObjects(area_.SelLast + extra + 1);
   }
   area_.SelLast = -1;
+  Redraw();
+  ToggleMarks();
+}
+
+std::vector<int> EditGestures::FloatingSelection() const {
+  std::vector<int> objects;
+  for (int k = 0; k <= area_.SelLast; ++k) objects.push_back(program_.store.SelList(k));
+  return objects;
+}
+
+void EditGestures::WithdrawCopies() {
+  DrawCopies();
+  area_.SelLast = -1;
+  area_.Pasting = false;
+  ToggleMarks();
+}
+
+void EditGestures::FloatPasted(Store source) {
+  Store& store = program_.store;
+  pasteSource_ = std::move(source);
+  pasteIndex_.clear();
+  for (int o = 0; o < pasteSource_.ObjCount; ++o) {
+    if (pasteSource_.KindOf(o) != kArrowHead) pasteIndex_.push_back(o);
+  }
+  ToggleMarks();
+  int k = 0;
+  for (int o : pasteIndex_) CopyObjectAcross(pasteSource_, o, store, store.ObjCount + k++);
+  area_.SelLast = static_cast<int16_t>(k - 1);
+  area_.Pasting = true;
+  area_.MoveDX = 0;
+  area_.MoveDY = 0;
+  // As a rectangle's choice: the copies follow the pointer from where it is.
+  refNode_ = -1;
+  refX_ = area_.CursorX;
+  refY_ = area_.CursorY;
+  grabX_ = grabY_ = 0;
+  DrawCopies();
+}
+
+void EditGestures::PlacePasted() {
+  Store& store = program_.store;
+  const ArrowShape s = program_.settings.Arrows();
+  DrawCopies();
+  const int first = store.ObjCount;
+  const int count = area_.SelLast + 1;
+  // Each pasted group becomes a new group of its own.
+  std::vector<std::pair<int, int16_t>> groups;
+  const auto regroup = [&](int slot) {
+    const int kind = store.KindOf(slot);
+    const int g = store.GroupOf(slot);
+    int16_t to = 0;
+    if (g != 0) {
+      auto it = std::find_if(groups.begin(), groups.end(), [g](auto& p) { return p.first == g; });
+      if (it == groups.end()) {
+        groups.emplace_back(g, store.TakeGroupNumber());
+        it = groups.end() - 1;
+      }
+      to = it->second;
+    }
+    store.Head(slot, KindCode) = static_cast<int16_t>(to > 0 ? 100 * to + kind : kind);
+  };
+  for (int k = 0; k < count; ++k) regroup(first + k);
+  int extra = 0;
+  for (int h = 0; h < pasteSource_.ObjCount; ++h) {
+    if (pasteSource_.KindOf(h) != kArrowHead) continue;
+    const auto owner = std::find(pasteIndex_.begin(), pasteIndex_.end(),
+                                 static_cast<int>(pasteSource_.Head(h, Style)));
+    const int slot = first + count + extra;
+    if (owner == pasteIndex_.end() || !store.InRange(slot)) continue;
+    const int copy = first + static_cast<int>(owner - pasteIndex_.begin());
+    CopyObjectAcross(pasteSource_, h, store, slot);
+    regroup(slot);
+    store.Head(slot, Style) = static_cast<int16_t>(copy);
+    PlaceArrowHead(store, s, copy, store.Head(slot, Fill), slot);
+    ++extra;
+  }
+  store.CommitObjects(count + extra);
+  area_.SelLast = -1;
+  area_.Pasting = false;
   Redraw();
   ToggleMarks();
 }

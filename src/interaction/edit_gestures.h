@@ -6,10 +6,12 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "interaction/selection.h"
 #include "interaction/main_state.h"
 #include "model/geometry.h"
+#include "model/store.h"
 
 namespace vexo {
 
@@ -55,6 +57,14 @@ class EditGestures {
   // one near the click (object -1: the first one near).
   void PreferPick(NodePick pick) { preferred_ = pick; }
   void PlaceCopies();
+  // The objects whose copies float (SelList), for the clipboard.
+  std::vector<int> FloatingSelection() const;
+  // The floating copies dropped, the marks back: the selection went to the
+  // clipboard instead.
+  void WithdrawCopies();
+  // The clipboard's drawing floats as Copy's working copies; its arrow heads
+  // are placed on their owners when the copies are set.
+  void FloatPasted(Store source);
   // Rotate: one more step of the copy, and setting it.
   void RotateClick(float x, float y);
   void SetRotatedCopy();
@@ -112,6 +122,7 @@ class EditGestures {
   void AfterKill();
   // Removes the arrow heads owned by o (they follow it), then o.
   void RemoveWithArrows(int o);
+  void PlacePasted();
 
   Program& program_;
   MainState& state_;
@@ -124,6 +135,9 @@ class EditGestures {
   // NextGroup as it stands.
   bool groupOpen_ = false;
   float nodeRubberX_ = 0, nodeRubberY_ = 0;
+  // The drawing pasted last; pasteIndex_[k] is the object of working copy k.
+  Store pasteSource_;
+  std::vector<int> pasteIndex_;
   // The reference point of floating copies: the picked node of the working
   // copy in slot ObjCount (-1 for a rectangle's choice, whose reference is
   // the pointer at (refX_, refY_)), and its offset from the pointer.

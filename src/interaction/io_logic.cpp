@@ -37,6 +37,25 @@ constexpr char kButtonLetters[kIoButtonCount] = {'L', 'A', 'S', 'E', 'O', 'C', '
 // GA NAME ' : the file name between a grave accent and an apostrophe.
 std::string Quoted(const std::string& name) { return "`" + name + "'"; }
 
+// A path kept beyond this opening (the current file, the recent files)
+// must not depend on the working directory.
+std::string FullPath(const std::string& path) {
+  std::error_code ec;
+  const fs::path full = fs::absolute(path, ec);
+  return ec ? path : full.lexically_normal().string();
+}
+
+std::string SavedText(const std::string& name) {
+  return " Data saved onto " + Quoted(name) + " successfully.";
+}
+std::string ExportedText(const std::string& name) {
+  return " Data exported onto " + Quoted(name) + " successfully.";
+}
+std::string CannotWriteText(const std::string& name) {
+  return " Cannot write onto " + Quoted(name) + "!";
+}
+constexpr const char* kNothingToWrite = " No object to write!";
+
 std::string Trimmed(std::string path) {
   while (path.size() > 1 && path.back() == '/') path.pop_back();
   return path;
@@ -385,7 +404,7 @@ void IoLogic::Save() {
   if (!NameUsable(memory_.NativeName)) return;
   if (store_.ObjCount == 0) {
     env_.PlayCue(Cue::Unable);
-    message_ = " No object to write!";
+    message_ = kNothingToWrite;
     return;
   }
   if (FileIsAbsent(NativePath())) {
@@ -421,7 +440,7 @@ void IoLogic::Export() {
   if (!NameUsable(memory_.ExportName) || !B(IoButton::Save).enabled) return;
   if (store_.ObjCount == 0) {
     env_.PlayCue(Cue::Unable);
-    message_ = " No object to write!";
+    message_ = kNothingToWrite;
     return;
   }
   if (FileIsAbsent(ExportPath())) {
@@ -471,12 +490,14 @@ bool IoLogic::WriteNative() {
   env_.BusyPointer(false);
   if (!written) {
     env_.PlayCue(Cue::Unable);
-    Say(" Cannot write onto " + Quoted(memory_.NativeName) + "!", Tone::Red);
+    Say(CannotWriteText(memory_.NativeName), Tone::Red);
     return false;
   }
   env_.PlayCue(Cue::Transfer);
-  Say(" Data saved onto " + Quoted(memory_.NativeName) + " successfully.", Tone::Normal);
+  Say(SavedText(memory_.NativeName), Tone::Normal);
   store_.Dirty = false;
+  memory_.CurrentFile = FullPath(NativePath());
+  RememberRecentFile(settings_, memory_.CurrentFile);
   env_.DrawingSaved();
   return true;
 }
@@ -489,11 +510,13 @@ bool IoLogic::WriteExportNow() {
   env_.BusyPointer(false);
   if (!written) {
     env_.PlayCue(Cue::Unable);
-    Say(" Cannot write onto " + Quoted(memory_.ExportName) + "!", Tone::Red);
+    Say(CannotWriteText(memory_.ExportName), Tone::Red);
     return false;
   }
   env_.PlayCue(Cue::Transfer);
-  Say(" Data exported onto " + Quoted(memory_.ExportName) + " successfully.", Tone::Normal);
+  Say(ExportedText(memory_.ExportName), Tone::Normal);
+  memory_.LastExportPath = FullPath(ExportPath());
+  memory_.LastExportType = memory_.ExportType;
   return true;
 }
 
@@ -516,6 +539,14 @@ bool IoLogic::ReadNative(bool append) {
   env_.BusyPointer(true);
   const ReadResult r = ReadNativeFile(store_, NativePath(), append);
   env_.BusyPointer(false);
+  // A drawing that came in only in part is not its file: saving it back
+  // with Ctrl+S would cut the file down to that part.
+  const bool partial = r.status == ReadResult::Damaged ||
+                       (r.status == ReadResult::CannotRead && r.objectsRead > 0) ||
+                       (r.status == ReadResult::Whole && r.stoppedFull);
+  if (!append && partial) {
+    memory_.CurrentFile.clear();
+  }
   if (const int to = store_.ObjCount; kept && store_.InRange(to)) {
     for (int k = 0; k < 7; ++k) store_.Head(to, k) = head[static_cast<std::size_t>(k)];
     for (int i = 0; i < width; ++i) {
@@ -566,12 +597,56 @@ bool IoLogic::ReadNative(bool append) {
     return false;
   }
   store_.Dirty = append;
+  if (!append) memory_.CurrentFile = FullPath(NativePath());
+  RememberRecentFile(settings_, FullPath(NativePath()));
   env_.DrawingRead(!append, true);
   env_.PlayCue(Cue::Transfer);
   Say(" " + name + (append ? " is successfully appended into memory."
                            : " is successfully input into memory."),
       Tone::Normal);
   return true;
+}
+
+// ------------------------------------------------------------------ without the panel
+
+std::string SaveToCurrentFile(Store& store, Settings& settings, IoMemory& memory, IoEnv& env) {
+  const std::string name = fs::path(memory.CurrentFile).filename().string();
+  if (store.ObjCount == 0) {
+    env.PlayCue(Cue::Unable);
+    return kNothingToWrite;
+  }
+  std::string error;
+  env.BusyPointer(true);
+  const bool written = WriteNativeFile(store, memory.CurrentFile, 100, error);
+  env.BusyPointer(false);
+  if (!written) {
+    env.PlayCue(Cue::Unable);
+    return CannotWriteText(name);
+  }
+  env.PlayCue(Cue::Transfer);
+  store.Dirty = false;
+  RememberRecentFile(settings, memory.CurrentFile);
+  env.DrawingSaved();
+  return SavedText(name);
+}
+
+std::string ExportAgain(Store& store, Settings& settings, IoMemory& memory, IoEnv& env) {
+  const std::string name = fs::path(memory.LastExportPath).filename().string();
+  if (store.ObjCount == 0) {
+    env.PlayCue(Cue::Unable);
+    return kNothingToWrite;
+  }
+  std::string error;
+  env.BusyPointer(true);
+  const bool written =
+      env.WriteExportFile(store, settings, memory.LastExportType, memory.LastExportPath, error);
+  env.BusyPointer(false);
+  if (!written) {
+    env.PlayCue(Cue::Unable);
+    return CannotWriteText(name);
+  }
+  env.PlayCue(Cue::Transfer);
+  return ExportedText(name);
 }
 
 }  // namespace vexo

@@ -196,4 +196,11 @@ class IoLogic {
   std::string scaleText_ = "100";
 };
 
+// Ctrl+S: the drawing written back to memory.CurrentFile at 100 %, as Save
+// writes it but without the overwrite question (the file is the drawing's
+// own). Ctrl+E: the last export written again under its name and type.
+// Both play the panel's cues through env and return its message.
+std::string SaveToCurrentFile(Store& store, Settings& settings, IoMemory& memory, IoEnv& env);
+std::string ExportAgain(Store& store, Settings& settings, IoMemory& memory, IoEnv& env);
+
 }  // namespace vexo

@@ -9,6 +9,8 @@
 #include "interaction/main_state.h"
 #include "interaction/recovery.h"
 
+#include <string>
+
 namespace vexo {
 
 struct Program;
@@ -72,6 +74,22 @@ class MainCommands {
   // Redraw after a change of view, with the marks back.
   void RedrawWithMarks();
 
+  // Ctrl+S: the drawing written back to its current file; without one the
+  // panel opens for Save.
+  void SaveToCurrentFile();
+  // Ctrl+O's choice, a dropped file, a recent file: loaded as the panel's
+  // Load loads it. With objects in memory the panel opens to ask first.
+  void OpenDrawing(const std::string& path);
+  // Ctrl+X after the window has put the floating selection on the clipboard:
+  // the selection removed as Kill removes it, one undo step.
+  void CutSelection();
+  // Ctrl+V with the clipboard's text: floating copies in the Copy command,
+  // set by a right click as Copy's own; refused with a message when the text
+  // is no drawing or would not fit.
+  void PasteText(const std::string& text);
+  // True while Copy or Move floats a selection that Ctrl+C and Ctrl+X take.
+  bool SelectionFloats() const;
+
  private:
   // The usage text of the command, when the usage area is open.
   void UsageFirst(Command code);
@@ -83,6 +101,8 @@ class MainCommands {
   // the marks back and the extents as the store holds them.
   void FigureReplaced();
   void RecoveryAnswered(bool yes);
+  // Ctrl with a letter (Shift too for Ctrl+Shift+S); false for other keys.
+  bool DesktopKeyCommand(int keyCode, bool shifted);
 
   Program& program_;
   MainState& state_;

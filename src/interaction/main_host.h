@@ -11,6 +11,10 @@ namespace vexo {
 
 class Surface;
 
+// The desktop keys that the window carries out with its dialogs and the
+// system clipboard; the command dispatch has already let them through.
+enum class DesktopKey { OpenDialog, ExportAgain, RecentList, Copy, Cut, Paste };
+
 class MainHost {
  public:
   virtual ~MainHost() = default;
@@ -77,6 +81,14 @@ class MainHost {
   // False while the command column is disabled (the input and output panel is
   // open): the key handler's commands then stay out as the buttons do.
   virtual bool CommandColumnEnabled() const = 0;
+
+  virtual void DesktopCommand(DesktopKey) {}
+  // The input and output panel opened for Load on the file at path, with its
+  // Load pressed: it asks before objects in memory are discarded.
+  virtual void OpenIoPanelToLoad(const std::string& path) { (void)path; }
+  // The extents gathered anew before the drawing is written, as the panel's
+  // Save mode does when it opens.
+  virtual void MeasureForSave() {}
 };
 
 }  // namespace vexo

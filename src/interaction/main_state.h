@@ -51,6 +51,8 @@ struct AreaState {
 
   // Shared with the editing commands.
   bool CopyMode = false;
+  // The floating copies came from the clipboard, not from the figure.
+  bool Pasting = false;
   bool EditReplace = false;
   int16_t GroupAdded = 0;
   int16_t PickObj = -1, PickNode = -1;

@@ -171,6 +171,12 @@ void ApplyLine(Settings& s, const std::string& key, std::string_view value, Scre
     setColor(s.MainBackColor);
   } else if (key == "MAINFORECOLOR") {
     setColor(s.MainForeColor);
+  } else if (key.size() == 7 && key.compare(0, 6, "RECENT") == 0 && key[6] >= '1' &&
+             key[6] < static_cast<char>('1' + kMaxRecentFiles)) {
+    // Read in key order whatever the line order; gaps close after reading.
+    const std::size_t i = static_cast<std::size_t>(key[6] - '1');
+    if (s.RecentFiles.size() <= i) s.RecentFiles.resize(i + 1);
+    s.RecentFiles[i] = std::string(value);
   } else if (key == "SNAPNODES") {
     setFlag(s.Snap.nodes);
   } else if (key == "SNAPCENTRES") {
@@ -254,6 +260,7 @@ void ReadSettingsFrom(Settings& s, std::istream* in, const std::string& appDir,
   s.FirstRun = true;
 
   if (in) ReadLines(s, *in, screen);
+  std::erase(s.RecentFiles, std::string());
 
   if (s.Voice && !s.Sound) s.Voice = false;
   if (s.Eepicarrow && !s.Eepicsup) s.Eepicarrow = false;
@@ -269,6 +276,14 @@ void ReadSettingsFrom(Settings& s, std::istream* in, const std::string& appDir,
 }
 
 }  // namespace
+
+void RememberRecentFile(Settings& s, const std::string& path) {
+  // A line end in the name would break the settings file's lines.
+  if (path.empty() || path.find_first_of("\r\n") != std::string::npos) return;
+  std::erase(s.RecentFiles, path);
+  s.RecentFiles.insert(s.RecentFiles.begin(), path);
+  if (s.RecentFiles.size() > kMaxRecentFiles) s.RecentFiles.resize(kMaxRecentFiles);
+}
 
 void ReadSettings(Settings& s, const std::string& path, const std::string& appDir,
                   ScreenTwips screen) {
@@ -363,6 +378,12 @@ bool WriteSettings(const Settings& s, const std::string& path) {
     if (s.MainForeColor >= 0) {
       line("[MainForeColor]");
       item("MainForeColor", num(s.MainForeColor));
+    }
+  }
+  if (!s.RecentFiles.empty()) {
+    line("[Recent files, the latest first]");
+    for (std::size_t i = 0; i < s.RecentFiles.size() && i < kMaxRecentFiles; ++i) {
+      item("Recent" + std::to_string(i + 1), s.RecentFiles[i]);
     }
   }
   // Only the modes that are on, so a default file keeps its lines.

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "model/arrow_shape.h"
 #include "model/pi.h"
@@ -82,6 +83,8 @@ struct Settings {
   int16_t InterpolAng = 36;
   int32_t MainBackColor = -1;
   int32_t MainForeColor = -1;
+  // The files last loaded or saved, the latest first; full paths.
+  std::vector<std::string> RecentFiles;
   // The drawing area's zoom in percent, one of kZoomSteps.
   int16_t Zoom = 100;
   SnapModes Snap;
@@ -117,6 +120,12 @@ struct Settings {
   // The arrow values the geometry reads.
   ArrowShape Arrows() const { return {arrowhead, darrowhead, ArrowAngle, ArcArrowCorrection}; }
 };
+
+inline constexpr std::size_t kMaxRecentFiles = 8;
+
+// Puts path first among the recent files, once, keeping at most
+// kMaxRecentFiles.
+void RememberRecentFile(Settings& s, const std::string& path);
 
 struct ScreenTwips {
   long width = 0;

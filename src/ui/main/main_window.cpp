@@ -72,9 +72,12 @@ class Forwarding : public Box {
 
  protected:
   void keyPressEvent(QKeyEvent* e) override {
-    // The angle box keeps Ctrl+Z and its kin for its own text.
+    // The angle box keeps Ctrl+Z and its kin, and the clipboard keys, for its
+    // own text.
     const bool ownUndo = std::is_same_v<Box, QLineEdit> &&
-                         (e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo));
+                         (e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo) ||
+                          e->matches(QKeySequence::Copy) || e->matches(QKeySequence::Paste) ||
+                          e->matches(QKeySequence::Cut));
     if (!ownUndo) forward_(e);
     Box::keyPressEvent(e);
     e->accept();
@@ -120,6 +123,7 @@ frmVexo::frmVexo(Program& program, ProgramPlaces places)
       startExit_(program, state_, area_, cues_, *this, *this, places_.SettingsPath) {
   setObjectName("frmVexo");
   setWindowTitle("Vexo: Main Viewer");
+  setAcceptDrops(true);
   setAutoFillBackground(true);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, kPanelBack);

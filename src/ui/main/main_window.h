@@ -67,6 +67,8 @@ class frmVexo : public QWidget, public MainHost, public StartExitHost, public St
     std::function<void()> optionPanel;
     std::function<void(bool save)> ioPanel;
     std::function<void()> demo;
+    // The panel opened for Load on a file with its Load pressed.
+    std::function<void(const std::string& path)> ioPanelToLoad;
   };
   Openers& openers() { return openers_; }
 
@@ -137,6 +139,16 @@ class frmVexo : public QWidget, public MainHost, public StartExitHost, public St
   void SetWindowEnabled(bool enabled) override;
   bool PanelHoldsDrawing() const override;
   bool CommandColumnEnabled() const override;
+  void DesktopCommand(DesktopKey key) override;
+  void OpenIoPanelToLoad(const std::string& path) override;
+  void MeasureForSave() override;
+
+  // "Vexo: Main Viewer", followed by the current file's name with the
+  // unsaved mark once there is one.
+  void ShowTitle();
+  // The open dialog of Ctrl+O and the list of Ctrl+R while they are shown.
+  QWidget* OpenDialog() const;
+  QWidget* RecentList() const;
 
   // StartExitHost
   void ShowOpeningPanel() override;
@@ -166,6 +178,8 @@ class frmVexo : public QWidget, public MainHost, public StartExitHost, public St
   void closeEvent(QCloseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
+  void dragEnterEvent(QDragEnterEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -190,6 +204,12 @@ class frmVexo : public QWidget, public MainHost, public StartExitHost, public St
   // The recovery file: the question at start, then the autosave timer.
   void StartRecovery();
   void PlaceWindow();
+  void ShowOpenDialog();
+  void ShowRecentList();
+  void ExportAgain();
+  // The floating selection on the system clipboard; false when it is empty.
+  bool SelectionToClipboard();
+  void PasteFromClipboard();
   int OuterWidthTwips() const;
   int OuterHeightTwips() const;
   float Random();
@@ -204,6 +224,8 @@ class frmVexo : public QWidget, public MainHost, public StartExitHost, public St
   QPointer<frmVopen> opening_;
   Openers openers_;
   QPointer<frmVstring> stringPanel_;
+  QPointer<QWidget> openDialog_;
+  QPointer<QWidget> recentList_;
   std::function<void(bool)> stringEditEnded_;
   frmVstring* MakeStringPanel();
   std::mt19937 random_;

@@ -36,7 +36,10 @@ QString Css(const QColor& c) { return c.name(QColor::HexRgb); }
 
 Surface& frmVexo::Area() { return picVexo_->Surface(); }
 
-void frmVexo::AreaChanged() { picVexo_->update(); }
+void frmVexo::AreaChanged() {
+  picVexo_->update();
+  ShowTitle();
+}
 
 int frmVexo::AreaWidthUnits() const { return picVexo_->UnitsWide(); }
 
@@ -55,6 +58,7 @@ void frmVexo::SetStatus(const std::string& text) {
   lblVexo_->setAlignment(fits ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
   lblVexo_->setToolTip(fits ? QString() : caption);
   lblVexo_->setText(caption);
+  ShowTitle();
 }
 
 std::string frmVexo::Status() const { return lblVexo_->text().toStdString(); }
@@ -73,6 +77,7 @@ void frmVexo::ShowObjectCount() {
   };
   show(lblVobj_[0], shpVindicator_[1], labels.text0, labels.color0);
   show(lblVobj_[1], shpVindicator_[2], labels.text1, labels.color1);
+  ShowTitle();
 }
 
 void frmVexo::DrawRulers() {
@@ -233,14 +238,16 @@ void frmVexo::OpenOptionPanel() {
   openers_.optionPanel();
 }
 
+void frmVexo::MeasureForSave() {
+  // The extents are gathered anew over every object; the picture is painted
+  // once more so that it shows exactly what is saved.
+  const ScreenTwips screen = PrimaryScreenTwips();
+  MeasureExtents(program_.store, program_.settings, screen.width, screen.height);
+  commands_.RedrawWithMarks();
+}
+
 void frmVexo::OpenIoPanel(bool save) {
-  if (save) {
-    // The extents are gathered anew over every object; the picture is painted
-    // once more so that it shows exactly what is saved.
-    const ScreenTwips screen = PrimaryScreenTwips();
-    MeasureExtents(program_.store, program_.settings, screen.width, screen.height);
-    commands_.RedrawWithMarks();
-  }
+  if (save) MeasureForSave();
   if (!openers_.ioPanel) return;
   cmdVfileload_->setEnabled(false);
   cmdVfilesave_->setEnabled(false);
@@ -265,7 +272,10 @@ void frmVexo::NearlyFull() {
   AskAlert(kAlertMemoryFull);
 }
 
-void frmVexo::CountChanged() { ShowObjectCount(); }
+void frmVexo::CountChanged() {
+  ShowObjectCount();
+  ShowTitle();
+}
 
 void frmVexo::RedrawNeeded() {
   commands_.Gestures().HideSnapMark();

@@ -19,6 +19,7 @@
 #include <QSignalBlocker>
 #include <QStorageInfo>
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
 #include "export/write_export.h"
@@ -632,13 +633,18 @@ void frmVio::RedrawFigure() {
 
 bool frmVio::WriteExportFile(Store& store, const Settings& settings, int exportType,
                              const std::string& path, std::string& error) {
+  return WriteAnyExport(store, settings, exportType, path, error);
+}
+
+bool WriteAnyExport(Store& store, const Settings& settings, int exportType,
+                    const std::string& path, std::string& error) {
   bool written = false;
   if (exportType == kExportXbm) {
     written = RenderAndExportXbm(store, settings, path, error);
   } else if (exportType == kExportPdf) {
     written = RenderAndExportPdf(store, settings, path, error);
   } else {
-    written = IoEnv::WriteExportFile(store, settings, exportType, path, error);
+    written = WriteExport(path, store, settings, exportType, error);
   }
   return written;
 }
@@ -728,6 +734,21 @@ frmVio* frmVio::Open(Store& store, Settings& settings, IoMemory& memory, SoundCu
 
 void ConnectIoPanel(frmVexo& window) {
   frmVexo* w = &window;
+  window.openers().ioPanelToLoad = [w](const std::string& path) {
+    Program& program = w->program();
+    const std::filesystem::path file = std::filesystem::path(path).lexically_normal();
+    program.settings.LoadingPath = file.parent_path().string();
+    program.ioMemory.NativeName = file.filename().string();
+    w->OpenIoPanel(false);
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      auto* panel = qobject_cast<frmVio*>(top);
+      if (panel == nullptr || !panel->isVisible() || panel->Logic().SaveMode()) continue;
+      // The file itself, whatever its name's extension.
+      panel->Logic().ClickNativeFile(file.filename().string());
+      panel->Logic().Press(IoButton::Load);
+      panel->Refresh();
+    }
+  };
   window.openers().ioPanel = [w](bool save) {
     Program& program = w->program();
     // The panel may outlive the window at the end of the run.
