@@ -444,6 +444,7 @@ void EditGestures::PlacePasted() {
   area_.Pasting = false;
   Redraw();
   ToggleMarks();
+  host_.SetStatus("Copying");
 }
 
 // ------------------------------------------------------------------ rotate and mirror

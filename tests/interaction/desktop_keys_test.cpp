@@ -293,6 +293,7 @@ TEST_F(DesktopKeysTest, APasteFloatsUntilTheRightClickAndUndoTakesItBackInOneSte
   Move(104, 92);
   Down(kRightButton, 104, 92);
   ASSERT_EQ(S().ObjCount, 12);
+  EXPECT_EQ(host.status, "Copying");  // Copy goes on as after its own copies
   EXPECT_EQ(vexo::testing::ModelFault(S()), "");
   // Every object's nodes moved by the mouse's way, exactly; the arrow head
   // points at its owner's new index.

@@ -111,6 +111,12 @@ TEST(UsageText, SpotChecksAgainstTheCatalogue) {
       {Command::Query, false, 8, u"     for 1mm pitch; with [CTRL]"},
       {Command::Query, false, 9, u"2/5/10mm pitch grid can be on/off to assist cursor location."},
       {Command::Query, true, 0, u"[VEXO:] Ngraph, LaTeX 用簡易描画プログラム．"},
+      // The desktop keys, after the catalogue's lines.
+      {Command::Save, false, 16,
+       u"     Save into its File = [Ctrl+S], this Panel = [Ctrl+Shift+S], Export Again = [Ctrl+E]"},
+      {Command::Load, true, 3, u"     ファイルを開く = [Ctrl+O]，ビューアへのドロップ，最近のファイル = [Ctrl+R]"},
+      {Command::Copy, false, 6,
+       u"     Floating Copy to the Clipboard = [Ctrl+C], Cut = [Ctrl+X]; Paste = [Ctrl+V]"},
   };
   for (const Case& c : cases) {
     const auto lines = Lines(UsageText(c.code, c.japanese));
@@ -119,7 +125,7 @@ TEST(UsageText, SpotChecksAgainstTheCatalogue) {
         << "code " << CodeOf(c.code) << (c.japanese ? " ja" : " en") << " line " << c.line << ": "
         << Utf8(lines[c.line]);
   }
-  EXPECT_EQ(Lines(UsageText(Command::Save, false)).size(), 16u);
+  EXPECT_EQ(Lines(UsageText(Command::Save, false)).size(), 17u);
   EXPECT_EQ(Lines(UsageText(Command::Edit, false)).size(), 28u);
 }
 

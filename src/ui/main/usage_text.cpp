@@ -118,6 +118,7 @@ const Table& English() {
         u"     Place its Copy = [Right]",
         u"     Stop Copying = [Left Double Click] where no node",
         u"Objects in one group will be copied together into another grouped objects. When a region is copied, groupings are ignored.",
+        u"     Floating Copy to the Clipboard = [Ctrl+C], Cut = [Ctrl+X]; Paste = [Ctrl+V]",
     }},
     {Command::Move, {
         u"Move:",
@@ -255,6 +256,7 @@ const Table& English() {
         u"File Loading:",
         u"     Append or Load Data from Files",
         u"No input is possible while editing. Only the Vexo-original type of file can be input into memory.",
+        u"     Open a File = [Ctrl+O], a File Dropped on the Viewer, or a Recent File = [Ctrl+R]",
     }},
     {Command::Save, {
         u"File Saving/Exporting:",
@@ -273,6 +275,7 @@ const Table& English() {
         u"     SVG file",
         u"     PDF file",
         u"TeX file with eepic.sty is dviware-dependent, while other types of TeX files are all dviware-independent. No output is possible while editing.",
+        u"     Save into its File = [Ctrl+S], this Panel = [Ctrl+Shift+S], Export Again = [Ctrl+E]",
     }},
   });
   return table;
@@ -363,6 +366,7 @@ const Table& Japanese() {
         u"     そのコピー設置 = [Right]",
         u"     コピー中止 = 節点以外での [Left Double Click]",
         u"グループ化された図はすべて同時にコピーされ，もうひとつのグループを構成します．領域をコピーする場合にはグループ情報は無視します．",
+        u"     浮いているコピーをクリップボードへ = [Ctrl+C]，切り取り = [Ctrl+X]；貼り付け = [Ctrl+V]",
     }},
     {Command::Move, {
         u"移動:",
@@ -500,6 +504,7 @@ const Table& Japanese() {
         u"ファイルからの読み込み:",
         u"     追加あるいは読み込み",
         u"編集中の入力はできません．Vexo オリジナル形式のファイルのみしか読み込みできません．",
+        u"     ファイルを開く = [Ctrl+O]，ビューアへのドロップ，最近のファイル = [Ctrl+R]",
     }},
     {Command::Save, {
         u"ファイルへの書き込み:",
@@ -518,6 +523,7 @@ const Table& Japanese() {
         u"     SVG 形式ファイル",
         u"     PDF 形式ファイル",
         u"eepic.sty 用 TeX ファイルは dviware 依存ですが，その他の TeX ファイルは dviware 非依存です．編集中の出力はできません．",
+        u"     そのファイルへ保存 = [Ctrl+S]，このパネル = [Ctrl+Shift+S]，再エクスポート = [Ctrl+E]",
     }},
   });
   return table;
