@@ -2,12 +2,14 @@
 // The zoomed drawing area and its scrolling, driven with real Qt events: the
 // same clicks, scaled, store the same drawing at every zoom, and the picture
 // is a fresh redraw's after every gesture.
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QWheelEvent>
 
 #include "main_fixture.h"
 #include "render/render.h"
 #include "settings/settings.h"
+#include "ui/panels/string_panel.h"
 
 namespace vexo::test {
 namespace {
@@ -329,6 +331,36 @@ TEST_F(ZoomWindowTest, AtTheDefaultSizeTheDecksAndTheScrollBarsAreInViewAndReach
     Wheel(QPointF(50, 50), -120);
     EXPECT_EQ(down->value(), static_cast<int>(S().ScrollY));
     EXPECT_GT(down->value(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace vexo::test
+
+namespace vexo::test {
+namespace {
+
+// The string's outline follows the mouse at the zoom and leaves nothing
+// behind; the text lands on the unit clicked.
+TEST_F(ZoomWindowTest, AStringIsPlacedOnTheClickedUnitAtEveryZoom) {
+  for (int percent : {100, 200, 400}) {
+    Restart();
+    ZoomWithKeys(percent);
+    FromTheCorner();
+    Click("cmdVdraw_8");
+    ASSERT_NE(W().StringPanel(), nullptr);
+    auto* text = W().StringPanel()->findChild<QLineEdit*>("txtVstring");
+    ASSERT_NE(text, nullptr);
+    QTest::keyClicks(text, "A_1@ b");
+    QTest::keyClick(text, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    Do({M, N, 20, 25});
+    Do({M, N, 30, 40});
+    Do({C, R, 30, 40});
+    ASSERT_EQ(S().ObjCount, 1) << percent;
+    EXPECT_EQ(S().NodeX(0, 0), 30) << percent;
+    EXPECT_EQ(S().NodeY(0, 0), 40) << percent;
+    EXPECT_EQ(AreaImage(), FreshRedraw()) << percent;
   }
 }
 
