@@ -5,6 +5,7 @@
 #include "cli/cli.h"
 #include "cli/window_args.h"
 #include "program/version.h"
+#include "settings/atomic_write.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ int ConvertWithQt(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  vexo::GuardStandardDescriptors();
   // Before the window program is loaded, which would need a display.
   if (vexo::VersionAskedFirst(argc, argv)) {
     std::printf("Vexo %s\n", vexo::kVersionText);

@@ -16,6 +16,7 @@
 #include "files/native_file.h"
 #include "render/measure.h"
 #include "program/places.h"
+#include "settings/atomic_write.h"
 #include "program/program.h"
 
 namespace vexo {
@@ -23,8 +24,8 @@ namespace vexo {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: vexo --export TYPE IN.vxg OUT [--check[=ENGINE]] [--settings FILE]\n"
-    "       vexo --save IN.vxg OUT.vxg [--scale PERCENT] [--settings FILE]\n"
+    "Usage: vexo --export TYPE IN.vxg OUT [--check[=ENGINE]] [--settings FILE] [--force]\n"
+    "       vexo --save IN.vxg OUT.vxg [--scale PERCENT] [--settings FILE] [--force]\n"
     "       vexo --help\n"
     "       vexo --version\n"
     "       vexo [FILE.vxg]\n"
@@ -39,6 +40,7 @@ constexpr const char* kUsage =
     "  --scale PERCENT  scale of the saved drawing, 50 to 200 (default 100)\n"
     "  --settings FILE  read the settings from FILE instead of the program's\n"
     "                   Vexo.ini (the settings are never written)\n"
+    "  --force          replace OUT even when it is read-only\n"
     "  --help           print this text\n"
     "  --version        print the program's version\n"
     "OUT may be - for standard output.\n"
@@ -158,6 +160,9 @@ std::string ParseRequest(int argc, char** argv, Request& r) {
           return "unknown engine \"" + r.checkEngine +
                  "\" for --check: give latex, pdflatex, lualatex, xelatex, uplatex or platex";
       }
+    } else if (a == "--force") {
+      if (r.force) return "give --force once";
+      r.force = true;
     } else if (a == "--save") {
       if (r.save || r.exportType >= 0) return "give either --export or --save, once";
       r.save = true;
@@ -198,12 +203,15 @@ int RefuseUsage(const std::string& wrong) {
 int Convert(const Request& r, const ConvertHost& host) {
   const std::string& appDir = host.appDir;
   std::string settingsPath = r.settingsGiven ? r.settingsPath : host.settingsPath;
+  ReplaceReadOnlyFiles(r.force);
   std::error_code ec;
+  // A settings file given by name is opened once and read from that open:
+  // a pipe's writer meets only the first open.
+  std::ifstream settingsIn;
   if (r.settingsGiven) {
-    std::ifstream probe(settingsPath, std::ios::binary);
-    if (!probe || std::filesystem::is_directory(settingsPath, ec)) {
-      return Fail(settingsPath, "cannot read the settings file");
-    }
+    if (!std::filesystem::is_directory(settingsPath, ec))
+      settingsIn.open(settingsPath, std::ios::binary);
+    if (!settingsIn.is_open()) return Fail(settingsPath, "cannot read the settings file");
   }
   // An empty settings file means the defaults; the reader would delete it, and
   // the converter leaves settings files alone.
@@ -213,7 +221,11 @@ int Convert(const Request& r, const ConvertHost& host) {
   }
 
   Program program;
-  program.Start(settingsPath, appDir, host.screen, host.japaneseFont);
+  if (r.settingsGiven) {
+    program.Start(&settingsIn, appDir, host.screen, host.japaneseFont);
+  } else {
+    program.Start(settingsPath, appDir, host.screen, host.japaneseFont);
+  }
   Store& store = program.store;
 
   const ReadResult read = ReadNativeFile(store, r.in, false);
@@ -267,8 +279,8 @@ bool IsCliInvocation(int argc, char** argv) {
   // Any of the converter's own options, so that a forgotten --save gets the
   // usage text instead of the window program, which would ignore --settings
   // and rewrite the program directory's settings file at its end.
-  static const char* const options[] = {"--export", "--save",     "--help",
-                                        "--scale",  "--settings", "--check"};
+  static const char* const options[] = {"--export",   "--save",  "--help", "--scale",
+                                        "--settings", "--check", "--force"};
   for (int i = 1; i < argc; ++i) {
     for (const char* option : options) {
       if (std::strcmp(argv[i], option) == 0) return true;

@@ -18,6 +18,7 @@ struct Request {
   bool save = false;
   bool check = false;
   std::string checkEngine;  // --check=ENGINE; empty: latex, or uplatex for Japanese text
+  bool force = false;       // replace a read-only OUT
   int exportType = -1;
   int scale = 100;
   std::string settingsPath;

@@ -86,7 +86,7 @@ class GraWriter {
  public:
   GraWriter(const ExportContext& ctx, std::string& out, std::ostream& stream)
       : ctx_(ctx),
-        sjis_(ctx.store, ctx.settings, sjisEncoder_),
+        sjis_{ctx.store, ctx.settings, sjisEncoder_},
         s_(ctx.store),
         out_(out),
         stream_(stream) {

@@ -155,10 +155,15 @@ class TokenReader {
     token.clear();
     if (AtEnd()) return false;
     tokenLine_ = line_;
+    tooLong_ = false;
     for (;;) {
       const int c = buf_.sgetc();
       if (c == std::char_traits<char>::eof() || c == ' ' || c == ',' || c == '\r' || c == '\n')
         break;
+      if (token.size() == kMaxToken) {
+        tooLong_ = true;  // the rest is not read: it may never end
+        break;
+      }
       token += static_cast<char>(c);
       buf_.sbumpc();
     }
@@ -170,14 +175,22 @@ class TokenReader {
   // end: the file was cut there, maybe inside that very number.
   bool EndsInsideALine() { return AtEnd() && !lineEnded_; }
 
-  int TokenLine() const { return tokenLine_; }
-  int Line() const { return line_; }
+  long long TokenLine() const { return tokenLine_; }
+  long long Line() const { return line_; }
+  // True when the last token was cut at kMaxToken characters.
+  bool TokenTooLong() const { return tooLong_; }
+
+  // Longer than any number a drawing holds in any plain notation (a float's
+  // whole digits are at most 39), with room for leading zeros.
+  static constexpr std::size_t kMaxToken = 128;
 
  private:
   std::streambuf& buf_;
-  int line_ = 2;  // the header line has been read
-  int tokenLine_ = 2;
+  // Wide enough that no file can overflow it.
+  long long line_ = 2;  // the header line has been read
+  long long tokenLine_ = 2;
   bool lineEnded_ = true;
+  bool tooLong_ = false;
 };
 
 class RecordReader {
@@ -186,7 +199,7 @@ class RecordReader {
 
   bool AtEnd() { return tokens_.AtEnd(); }
   bool EndsInsideALine() { return tokens_.EndsInsideALine(); }
-  int TokenLine() const { return tokens_.TokenLine(); }
+  long long TokenLine() const { return tokens_.TokenLine(); }
   const std::string& Error() const { return error_; }
 
   // One value as a double; what names the record for the message.
@@ -195,6 +208,7 @@ class RecordReader {
       error_ = "line " + std::to_string(tokens_.Line()) + ": the file ends inside " + what;
       return false;
     }
+    if (tokens_.TokenTooLong()) return Reject(what, "is too long to be a number");
     switch (ParseNumber(token_, value)) {
       case Parsed::Ok: return true;
       case Parsed::NotNumber: return Reject(what, "is not a number");
@@ -500,7 +514,7 @@ void ReadInto(Store& store, std::streambuf& buf, bool append, ReadResult& result
     for (int16_t& v : head) {
       if (!reader.HeadValue(v, what)) return damaged(reader.Error());
     }
-    const int headLine = reader.TokenLine();
+    const long long headLine = reader.TokenLine();
     const std::string wrong = CheckHeader(head, store, base, k);
     if (!wrong.empty())
       return damaged("line " + std::to_string(headLine) + ": " + what + ": " + wrong);

@@ -67,7 +67,12 @@ bool RecoveryFile::Write(Clock::time_point now) {
   if (!Claim()) return false;
   // A failure keeps the last good file; the next try comes after the interval.
   std::string error;
-  if (!WriteNativeFile(store_, path_, 100, error)) return false;
+  if (!WriteNativeFile(store_, path_, 100, error)) {
+    if (!failing_) failure_ = error.empty() ? "cannot write" : error;
+    failing_ = true;
+    return false;
+  }
+  failing_ = false;
   written_ = true;
   writtenRevision_ = history_.Revision();
   return true;
@@ -87,6 +92,12 @@ bool RecoveryFile::WriteNow(Clock::time_point now) {
   if (!store_.Dirty || store_.ObjCount == 0) return false;
   if (written_ && writtenRevision_ == history_.Revision()) return true;
   return Write(now);
+}
+
+std::string RecoveryFile::TakeFailure() {
+  std::string why;
+  why.swap(failure_);
+  return why;
 }
 
 void RecoveryFile::Remove() {

@@ -46,6 +46,9 @@ class RecoveryFile {
   // Writes a dirty drawing now unless the file already holds it; true when
   // the file holds the drawing afterwards.
   bool WriteNow(Clock::time_point now);
+  // Why the last write failed, given once per run of failures (the writes
+  // go on being tried); empty otherwise.
+  std::string TakeFailure();
   // The drawing is safe (saved, cleared, a normal end): the file goes.
   void Remove();
   // Removes the file only when this run wrote it.
@@ -76,6 +79,8 @@ class RecoveryFile {
   bool written_ = false;  // this run's drawing is in the file
   uint64_t writtenRevision_ = 0;
   bool triedOnce_ = false;
+  bool failing_ = false;
+  std::string failure_;
   bool stopped_ = false;
   Clock::time_point lastTry_{};
   int lockFd_ = -1;

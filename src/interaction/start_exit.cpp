@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "interaction/start_exit.h"
 
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -75,7 +76,12 @@ void StartExit::Unload() {
   std::error_code ec;
   const std::filesystem::path dir = std::filesystem::path(settingsPath_).parent_path();
   if (!dir.empty()) std::filesystem::create_directories(dir, ec);
-  WriteSettings(s, settingsPath_);
+  std::string reason;
+  // The old file stays whole; the user learns that this run's settings are lost.
+  if (!WriteSettings(s, settingsPath_, &reason)) {
+    std::fprintf(stderr, "vexo: %s: the settings were not written: %s\n", settingsPath_.c_str(),
+                 reason.c_str());
+  }
   window_.Ended();
 }
 

@@ -655,7 +655,7 @@ void ImageSurface::Line(float x0, float y0, float x1, float y1) {
   // The common case straight through (near also means finite); the rest
   // apart, so that this stays a small function a redraw calls cheaply.
   // The ends tested together: one branch, not four.
-  if (directThin_ && (Near(x0) & Near(y0) & Near(x1) & Near(y1)))
+  if (directThin_ && (int{Near(x0)} & int{Near(y0)} & int{Near(x1)} & int{Near(y1)}) != 0)
     ThinLineNear(x0, y0, x1, y1);
   else
     OtherLine(x0, y0, x1, y1);

@@ -65,7 +65,7 @@ PdfSurface::~PdfSurface() { Finish(); }
 
 bool PdfSurface::Finish() {
   if (!painter_) return false;
-  FlushDots();
+  Flush();
   const bool ok = painter_->end();
   painter_.reset();
   return ok;
@@ -73,13 +73,15 @@ bool PdfSurface::Finish() {
 
 void PdfSurface::ApplyPen() {
   if (!painter_) return;
+  FlushLines();
   QPen pen(ToQColor(fore_));
   // Widths in page units, as the screen's pixels are; patterns only on the
   // thinnest pen, as there.
   pen.setWidthF(penWidth_);
   pen.setStyle(penWidth_ == 1 ? QtStyle(pen_) : Qt::SolidLine);
   pen.setCapStyle(penWidth_ == 1 ? Qt::FlatCap : Qt::RoundCap);
-  pen.setJoinStyle(Qt::MiterJoin);
+  // Round joins on the wide pens, whose segments the screen ends round.
+  pen.setJoinStyle(penWidth_ == 1 ? Qt::MiterJoin : Qt::RoundJoin);
   pen.setCosmetic(false);
   painter_->setPen(pen);
   painter_->setFont(font_);
@@ -87,7 +89,7 @@ void PdfSurface::ApplyPen() {
 
 void PdfSurface::Clear() {
   if (!painter_) return;
-  FlushDots();
+  Flush();
   painter_->fillRect(QRectF(0, 0, width_, height_), ToQColor(back_));
   printX_ = printY_ = 0;
 }
@@ -95,19 +97,28 @@ void PdfSurface::Clear() {
 void PdfSurface::Line(float x0, float y0, float x1, float y1) {
   if (!painter_ || !Near(x0) || !Near(y0) || !Near(x1) || !Near(y1)) return;
   FlushDots();
-  painter_->drawLine(QPointF(x0, y0), QPointF(x1, y1));
+  const QPointF from(x0, y0);
+  if (lines_.isEmpty() || from != linesEnd_) lines_.moveTo(from);
+  linesEnd_ = QPointF(x1, y1);
+  lines_.lineTo(linesEnd_);
+}
+
+void PdfSurface::FlushLines() {
+  if (!painter_ || lines_.isEmpty()) return;
+  painter_->drawPath(lines_);
+  lines_ = QPainterPath();
 }
 
 void PdfSurface::Box(float x0, float y0, float x1, float y1) {
   if (!painter_ || !Near(x0) || !Near(y0) || !Near(x1) || !Near(y1)) return;
-  FlushDots();
+  Flush();
   painter_->drawRect(QRectF(QPointF(std::min(x0, x1), std::min(y0, y1)),
                             QPointF(std::max(x0, x1), std::max(y0, y1))));
 }
 
 void PdfSurface::Oval(float cx, float cy, float rx, float ry) {
   if (!painter_ || !Near(cx) || !Near(cy) || !Near(rx) || !Near(ry)) return;
-  FlushDots();
+  Flush();
   painter_->drawEllipse(QPointF(cx, cy), std::fabs(rx), std::fabs(ry));
 }
 
@@ -120,7 +131,7 @@ void PdfSurface::Ellipse(float cx, float cy, float r, float aspect) {
 
 void PdfSurface::Arc(float cx, float cy, float r, float a0, float a1) {
   if (!painter_ || !Near(cx) || !Near(cy) || !Near(r) || !Near(a0) || !Near(a1)) return;
-  FlushDots();
+  Flush();
   r = std::fabs(r);
   // The stored angles in the program's own pi, so that its full turn is Qt's.
   const double start = static_cast<double>(a0) * 180 / pi;
@@ -140,6 +151,7 @@ void PdfSurface::Dot(float x, float y, Rgb color) {
   const double fx = std::floor(static_cast<double>(x) + 0.5);
   const double fy = std::floor(static_cast<double>(y) + 0.5);
   if (fx < 0 || fy < 0 || fx >= width_ || fy >= height_) return;
+  FlushLines();
   if (color != dotColor_) FlushDots();
   dotColor_ = color;
   dots_.emplace_back(fx - 0.5, fy - 0.5, 1, 1);
@@ -156,6 +168,54 @@ void PdfSurface::FlushDots() {
   dots_.clear();
 }
 
+bool PdfSurface::DotLattice(float x, float y, float dx, float dy, long nx, long ny) {
+  // Steps of whole units only: then every dot lands where Pixel would put it.
+  if (dx != std::round(dx) || dy != std::round(dy) || dx == 0 || dy == 0) return false;
+  if (!painter_ || !Near(x) || !Near(y) || nx <= 0 || ny <= 0) return true;
+  // The first and the step of each direction, increasing, cut to the page.
+  struct Axis {
+    double first = 0, step = 0;
+    long count = 0;
+  };
+  auto cut = [](double first, double step, long n, int extent) {
+    first = std::floor(first + 0.5);
+    if (step < 0) {
+      first += step * static_cast<double>(n - 1);
+      step = -step;
+    }
+    double lo = first < 0 ? std::ceil(-first / step) : 0;
+    double hi = std::fmin(static_cast<double>(n - 1), std::floor((extent - 1 - first) / step));
+    Axis a;
+    if (hi < lo) return a;
+    a.first = first + lo * step;
+    a.step = step;
+    a.count = static_cast<long>(hi - lo) + 1;
+    return a;
+  };
+  const Axis across = cut(x, dx, nx, width_);
+  const Axis down = cut(y, dy, ny, height_);
+  if (across.count == 0 || down.count == 0) return true;
+  Flush();
+  // Each row of dots is one dashed stroke: a unit on, the rest of the step off.
+  const double left = across.first - 0.5;
+  const double right = across.first + across.step * static_cast<double>(across.count - 1) + 0.5;
+  QPainterPath rows;
+  for (long j = 0; j < down.count; ++j) {
+    const double row = down.first + down.step * static_cast<double>(j);
+    rows.moveTo(left, row);
+    rows.lineTo(right, row);
+  }
+  QPen dots(ToQColor(fore_));
+  dots.setWidthF(1);
+  dots.setCapStyle(Qt::FlatCap);
+  if (across.step > 1) dots.setDashPattern({1, across.step - 1});
+  const QPen pen = painter_->pen();
+  painter_->setPen(dots);
+  painter_->drawPath(rows);
+  painter_->setPen(pen);
+  return true;
+}
+
 void PdfSurface::Pixel(float x, float y) { Dot(x, y, fore_); }
 
 void PdfSurface::PixelColor(float x, float y, Rgb color) { Dot(x, y, color); }
@@ -169,7 +229,7 @@ void PdfSurface::Print(const std::u16string& text) {
   const QString s = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
   const QFontMetricsF metrics(font_);
   if (painter_ && Near(printX_) && Near(printY_)) {
-    FlushDots();
+    Flush();
     painter_->drawText(QPointF(printX_, printY_ + metrics.ascent()), s);
   }
   printX_ += static_cast<float>(metrics.horizontalAdvance(s));

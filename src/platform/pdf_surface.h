@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QIODevice>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPdfWriter>
 #include <memory>
 #include <vector>
@@ -38,6 +39,7 @@ class PdfSurface : public Surface {
   void Ellipse(float cx, float cy, float r, float aspect) override;
   void Pixel(float x, float y) override;
   void PixelColor(float x, float y, Rgb color) override;
+  bool DotLattice(float x, float y, float dx, float dy, long nx, long ny) override;
 
   void SetPrintPosition(float x, float y) override;
   void Print(const std::u16string& text) override;
@@ -63,6 +65,13 @@ class PdfSurface : public Surface {
   void Dot(float x, float y, Rgb color);
   // Fill dots gathered into one path: a page of them stays one fill.
   void FlushDots();
+  // Lines that meet end to start gathered into one path, so that a polyline
+  // or curve is one stroke rather than one per segment.
+  void FlushLines();
+  void Flush() {
+    FlushDots();
+    FlushLines();
+  }
 
   QPdfWriter writer_;
   std::unique_ptr<QPainter> painter_;
@@ -74,6 +83,8 @@ class PdfSurface : public Surface {
   PenStyle pen_ = PenStyle::Solid;
   QFont font_;
   std::vector<QRectF> dots_;
+  QPainterPath lines_;
+  QPointF linesEnd_;
   Rgb dotColor_ = 0;
   float printX_ = 0;
   float printY_ = 0;

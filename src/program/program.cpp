@@ -8,6 +8,20 @@ namespace vexo {
 void Program::Start(const std::string& settingsPath, const std::string& appDir,
                     ScreenTwips screen, bool japaneseFontFound) {
   ReadSettings(settings, settingsPath, appDir, screen);
+  Begin(japaneseFontFound);
+}
+
+void Program::Start(std::istream* in, const std::string& appDir, ScreenTwips screen,
+                    bool japaneseFontFound) {
+  if (in) {
+    ReadSettings(settings, *in, appDir, screen);
+  } else {
+    ReadSettings(settings, std::string(), appDir, screen);
+  }
+  Begin(japaneseFontFound);
+}
+
+void Program::Begin(bool japaneseFontFound) {
   settings.JapaneseFontsOK = japaneseFontFound;
   if (!settings.JapaneseFontsOK) settings.Japanese = false;
   store.Allocate(settings.MaxObject, settings.MaxNode);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <istream>
 #include <string>
 
 #include "model/store.h"
@@ -32,12 +33,19 @@ struct Program {
   // Japanese option is off.
   void Start(const std::string& settingsPath, const std::string& appDir, ScreenTwips screen,
              bool japaneseFontFound);
+  // The same with the settings read from in, a file opened once (a pipe
+  // cannot be opened twice); null gives the defaults.
+  void Start(std::istream* in, const std::string& appDir, ScreenTwips screen,
+             bool japaneseFontFound);
   // The same for the program's places; an installed program's LoadingPath
   // starts in the home directory.
   void Start(const ProgramPlaces& places, ScreenTwips screen, bool japaneseFontFound);
 
   // One step of the panel animations: a pause of BusyPause.
   void BusyDelay() const;
+
+ private:
+  void Begin(bool japaneseFontFound);
 };
 
 }  // namespace vexo

@@ -144,6 +144,13 @@ void DrawDotFill(Store& store, Surface& surface, int o, float x0, float y0, floa
   long iLo, iHi, jLo, jHi;
   range(x0, sx, store.ScrollX, surface.Width(), nx, iLo, iHi);
   range(y0, sy, store.ScrollY, surface.Height(), ny, jLo, jHi);
+  if (iLo > iHi || jLo > jHi) return;
+  const float fx = x0 + sx * (g * static_cast<float>(iLo) + g / 2);
+  const float fy = y0 + sy * (g * static_cast<float>(jLo) + g / 2);
+  if (surface.DotLattice(fx - store.ScrollX, fy - store.ScrollY, sx * g, sy * g, iHi - iLo + 1,
+                         jHi - jLo + 1)) {
+    return;
+  }
   for (long j = jLo; j <= jHi; ++j) {
     const float py = y0 + sy * (g * static_cast<float>(j) + g / 2);
     for (long i = iLo; i <= iHi; ++i) {

@@ -44,6 +44,13 @@ class Surface {
   virtual void Ellipse(float cx, float cy, float r, float aspect) = 0;
   virtual void Pixel(float x, float y) = 0;
   virtual void PixelColor(float x, float y, Rgb color) = 0;
+  // nx by ny dots in the fore colour, the first at (x, y), the others every
+  // dx across and dy down. A surface that can draw them as a whole does so
+  // and returns true; false leaves them to the caller, one Pixel each.
+  virtual bool DotLattice(float /*x*/, float /*y*/, float /*dx*/, float /*dy*/, long /*nx*/,
+                          long /*ny*/) {
+    return false;
+  }
 
   // Text at the print position, which then advances.
   virtual void SetPrintPosition(float x, float y) = 0;

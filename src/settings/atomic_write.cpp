@@ -17,6 +17,9 @@ namespace vexo {
 
 namespace {
 
+bool gReplaceReadOnly = false;
+bool gStandardOutputClosed = false;
+
 // A write-only stream buffer over a file descriptor that remembers the first
 // failure (its errno) instead of throwing.
 class DescriptorBuffer : public std::streambuf {
@@ -122,9 +125,9 @@ bool NamesADescriptor(std::string path) {
   return false;
 }
 
-// Creates a new file beside target with a name no other file has and opens it
-// for writing; -1 with errno set when that fails.
-int CreateTemporary(const std::string& target, std::string& temp) {
+// A name beside target that no file has yet: target's name, ".vexo-" and
+// eight random letters.
+std::string TemporaryName(const std::string& target) {
   static constexpr char kLetters[] =
       "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   thread_local std::mt19937_64 random(
@@ -133,14 +136,52 @@ int CreateTemporary(const std::string& target, std::string& temp) {
   const std::string dir = DirectoryOf(target);
   // A long name plus the suffix must still be a legal name.
   const std::string base = target.substr(dir.size()).substr(0, 200);
+  std::string suffix = ".vexo-";
+  for (int i = 0; i < 8; ++i) suffix += kLetters[random() % (sizeof kLetters - 1)];
+  return dir + base + suffix;
+}
+
+// A new file for target's content. Where the file system can, it has no
+// name until it is whole (temp stays empty), so that a kill leaves nothing
+// behind; otherwise it gets a name of its own beside target. Either way it
+// has the mode from its first moment. -1 with errno set on failure.
+int CreateTemporary(const std::string& target, mode_t mode, std::string& temp) {
+  temp.clear();
+  const std::string dir = DirectoryOf(target);
+  // An unnamed file is linked in through /proc.
+  if (::access("/proc/self/fd", X_OK) == 0) {
+    const int fd =
+        ::open(dir.empty() ? "." : dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    if (fd >= 0) return fd;
+    // Not every file system has unnamed files (nor every kernel).
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return -1;
+  }
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string suffix = ".vexo-";
-    for (int i = 0; i < 8; ++i) suffix += kLetters[random() % (sizeof kLetters - 1)];
-    temp = dir + base + suffix;
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
+    temp = TemporaryName(target);
+    const int named = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (named >= 0 || errno != EEXIST) return named;
   }
   return -1;
+}
+
+// Puts the whole file fd (made by CreateTemporary) in target's place.
+int PutInPlace(int fd, const std::string& temp, const std::string& target) {
+  if (!temp.empty()) return ::rename(temp.c_str(), target.c_str()) == 0 ? 0 : errno;
+  // An unnamed file gets a name beside target only now, for the instant
+  // before the rename.
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string name = TemporaryName(target);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+      if (errno == EEXIST) continue;
+      return errno;
+    }
+    if (::rename(name.c_str(), target.c_str()) == 0) return 0;
+    const int error = errno;
+    ::unlink(name.c_str());
+    return error;
+  }
+  return EEXIST;
 }
 
 // Writes straight into an existing special file (or standard output).
@@ -158,23 +199,35 @@ bool WriteReplacing(const std::string& path, const std::function<void(std::ostre
                     std::string* reason) {
   const std::string target = FinalTarget(path);
   struct stat old {};
+  if (::lstat(target.c_str(), &old) == 0 && S_ISLNK(old.st_mode)) {
+    // Links that never end (a loop) name no file to replace.
+    return FailErrno(reason, ELOOP);
+  }
   const bool existed = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  // Read-only to its owner counts as well: the superuser may write anything.
+  if (existed && !gReplaceReadOnly &&
+      ((old.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)) {
+    return Fail(reason, "the file is read-only");
+  }
 
-  std::string temp;
-  const int fd = CreateTemporary(target, temp);
-  if (fd < 0) return FailErrno(reason, errno);
   // The new file is the old one's successor: same permissions. A new file
-  // takes the usual ones (0666 less the umask) from its creation.
-  if (existed) (void)::fchmod(fd, old.st_mode & 07777);
+  // takes the usual ones (0666 less the umask).
+  const mode_t mode = existed ? (old.st_mode & 07777) : 0666;
+  std::string temp;
+  const int fd = CreateTemporary(target, existed ? (mode & 0777) : mode, temp);
+  if (fd < 0) return FailErrno(reason, errno);
+  // The umask may have narrowed the old file's mode (never widened it).
+  if (existed) (void)::fchmod(fd, mode);
 
   std::string why;
   int error = WriteBody(fd, body, why);
-  // On the disk before the rename, so that a crash leaves the old file or the new one.
+  // On the disk before the rename, so that a crash leaves the old file or
+  // the new one: once, for the whole file.
   if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL) error = errno;
+  if (error == 0) error = PutInPlace(fd, temp, target);
   if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
   if (error != 0) {
-    ::unlink(temp.c_str());
+    if (!temp.empty()) ::unlink(temp.c_str());
     if (error == -1) return Fail(reason, why);
     return FailErrno(reason, error);
   }
@@ -186,9 +239,15 @@ bool WriteReplacing(const std::string& path, const std::function<void(std::ostre
 bool WriteFileReplacing(const std::string& path, const std::function<void(std::ostream&)>& body,
                         std::string* reason) {
   if (path.empty()) return Fail(reason, "no file name");
+  const bool standardOutput =
+      path == "-" || path == "/dev/stdout" || path == "/dev/fd/1" || path == "/proc/self/fd/1";
+  // Descriptor 1 then holds /dev/null or whatever was opened since.
+  if (standardOutput && gStandardOutputClosed) return Fail(reason, "standard output is closed");
   if (path == "-") return WriteDirect(STDOUT_FILENO, false, body, reason);
   struct stat st {};
-  if (::stat(path.c_str(), &st) == 0) {
+  const bool found = ::stat(path.c_str(), &st) == 0;
+  if (!found && errno == ELOOP) return FailErrno(reason, ELOOP);
+  if (found) {
     if (S_ISDIR(st.st_mode)) return FailErrno(reason, EISDIR);
     if (!S_ISREG(st.st_mode) || NamesADescriptor(path)) {
       const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
@@ -197,6 +256,17 @@ bool WriteFileReplacing(const std::string& path, const std::function<void(std::o
     }
   }
   return WriteReplacing(path, body, reason);
+}
+
+void ReplaceReadOnlyFiles(bool replace) { gReplaceReadOnly = replace; }
+
+void GuardStandardDescriptors() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    if (fd == STDOUT_FILENO) gStandardOutputClosed = true;
+    // The lowest free descriptor is fd itself.
+    (void)::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+  }
 }
 
 bool WriteFileReplacing(const std::string& path, std::string_view content, std::string* reason) {

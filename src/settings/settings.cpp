@@ -299,13 +299,17 @@ void ReadSettings(Settings& s, std::istream& in, const std::string& appDir, Scre
   ReadSettingsFrom(s, &in, appDir, screen);
 }
 
-bool WriteSettings(const Settings& s, const std::string& path) {
+bool WriteSettings(const Settings& s, const std::string& path, std::string* reason) {
   std::string text;
   auto line = [&](std::string_view l) {
     text += l;
     text += "\r\n";
   };
   auto item = [&](std::string_view key, const std::string& value) {
+    // A value the file cannot carry back (a line end would start a line of
+    // its own, which the reader takes as a key) is left out: its key reads
+    // back as the default.
+    if (value.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) return;
     text += key;
     text += '=';
     text += value;
@@ -400,7 +404,7 @@ bool WriteSettings(const Settings& s, const std::string& path) {
   line("[End: Do NOT remove these two last lines.]");
   line("END");
 
-  return WriteFileReplacing(path, text);
+  return WriteFileReplacing(path, text, reason);
 }
 
 }  // namespace vexo

@@ -142,8 +142,9 @@ void ReadSettings(Settings& s, const std::string& path, const std::string& appDi
 void ReadSettings(Settings& s, std::istream& in, const std::string& appDir, ScreenTwips screen);
 
 // Writes the whole file anew through a temporary file renamed into place.
-// Returns false (and leaves any old file untouched) when the write fails.
-bool WriteSettings(const Settings& s, const std::string& path);
+// Returns false (and leaves any old file untouched) when the write fails,
+// with the system's reason in reason when given.
+bool WriteSettings(const Settings& s, const std::string& path, std::string* reason = nullptr);
 
 // The constant tables, built once.
 const Tables& ConstantTables();

@@ -147,6 +147,40 @@ TEST_F(Hostile, ReaderEndlessSettingsAreReadOnlyInPart) {
   EXPECT_EQ(TempDir::Read(gra), Expected({"--export", "gra"}));
 }
 
+TEST_F(Hostile, ReaderTinyDrawingOfHugeFilledBoxesGivesASmallPdfInLittleMemory) {
+  // Three boxes of the finest fill as large as the frame allows: 162 bytes of
+  // drawing, once enough to exhaust the memory of the machine.
+  std::string text = "% Output of vexo\r\n 0  0  0  0 \r\n";
+  for (int i = 0; i < 3; ++i) text += " 9  1  1 -1  0  0  3 \r\n 5  5 \r\n 19995  19995 \r\n";
+  const std::string boxes = dir_.File("boxes.vxg");
+  TempDir::Write(boxes, text);
+  const std::string pdf = dir_.File("boxes.pdf");
+  const Outcome r = RunCommand(
+      dir_, "ulimit -v 1000000 && timeout 60 " +
+                VexoCommand("QT_QPA_PLATFORM=offscreen", {"--export", "pdf", boxes, pdf}));
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(TempDir::Read(pdf).rfind("%PDF-", 0), 0u);
+  EXPECT_LT(fs::file_size(pdf), 1u << 20);
+}
+
+TEST_F(Hostile, ReaderPipesAsSettingsAndInputAreReadFromOneOpen) {
+  // Each writer blocks until the converter opens its pipe; a second open of
+  // the settings pipe would wait for ever (timeout ends such a run).
+  const std::string settings = dir_.File("settings.fifo");
+  const std::string drawing = dir_.File("drawing.fifo");
+  ASSERT_EQ(::mkfifo(settings.c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo(drawing.c_str(), 0600), 0);
+  TempDir::Write(dir_.File("boxes.vxg"), Boxes(10));
+  const std::string out = dir_.File("out.gra");
+  const Outcome r = RunCommand(
+      dir_, "(printf 'MaxObject=4\\r\\nEND\\r\\n' >" + Quote(settings) + " &) && (cat " +
+                Quote(dir_.File("boxes.vxg")) + " >" + Quote(drawing) + " &) && timeout 20 " +
+                VexoCommand("", {"--export", "gra", drawing, out, "--settings", settings}));
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("(MaxObject 4)"), std::string::npos) << r.err;
+  EXPECT_FALSE(fs::exists(out));
+}
+
 // ---- where the converter writes -------------------------------------------
 
 TEST_F(Hostile, WriterDashIsStandardOutput) {
@@ -156,6 +190,38 @@ TEST_F(Hostile, WriterDashIsStandardOutput) {
     EXPECT_EQ(r.out, Expected(kind)) << kind.back();
     EXPECT_FALSE(fs::exists(dir_.File("-")));
   }
+}
+
+TEST_F(Hostile, WriterRefusesAClosedStandardOutputALinkLoopAndAReadOnlyFile) {
+  const std::string loop = dir_.File("loop.gra");
+  fs::create_symlink("loop.gra", loop);
+  const std::string locked = dir_.File("locked.gra");
+  TempDir::Write(locked, "precious");
+  ::chmod(locked.c_str(), 0444);
+  const struct {
+    std::string out, shell, says;
+  } cases[] = {
+      {"-", " >&-", "-: cannot write: standard output is closed"},
+      {"/dev/stdout", " >&-", "/dev/stdout: cannot write: standard output is closed"},
+      {loop, "", loop + ": cannot write: Too many levels of symbolic links"},
+      {locked, "", locked + ": cannot write: the file is read-only"},
+  };
+  for (const auto& c : cases) {
+    // The message goes to standard error, caught after the closing of 1.
+    const std::string err = dir_.File("err.txt");
+    const int status = std::system(
+        (VexoCommand("", Args({"--export", "gra"}, c.out)) + c.shell + " 2>" + Quote(err))
+            .c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1) << c.out;
+    EXPECT_EQ(TempDir::Read(err), "vexo: " + c.says + "\n");
+  }
+  EXPECT_TRUE(fs::is_symlink(loop));
+  EXPECT_EQ(TempDir::Read(locked), "precious");
+  const Outcome forced = Vexo(dir_, Args({"--export", "gra", "--force"}, locked));
+  EXPECT_EQ(forced.code, 0) << forced.err;
+  EXPECT_EQ(TempDir::Read(locked), Expected({"--export", "gra"}));
+  EXPECT_EQ(ModeOf(locked), 0444);
 }
 
 TEST_F(Hostile, WriterStandardOutputByNameIsWrittenInPlace) {

@@ -69,6 +69,66 @@ TEST(NativeReadFailure, AReadErrorIsReportedWithTheObjectsBeforeIt) {
   }
 }
 
+// A start text, count copies of one byte (for ever when count is negative)
+// and an end text, handed out a block at a time as a pipe would.
+class EndlessBuffer : public std::streambuf {
+ public:
+  EndlessBuffer(std::string start, char fill, long long count, std::string end = "")
+      : start_(std::move(start)), end_(std::move(end)), left_(count) {
+    block_.assign(1 << 16, fill);
+    setg(start_.data(), start_.data(), start_.data() + start_.size());
+  }
+  long long Handed() const { return handed_; }
+
+ protected:
+  int_type underflow() override {
+    if (left_ == 0) {
+      if (endGiven_ || end_.empty()) return traits_type::eof();
+      endGiven_ = true;
+      setg(end_.data(), end_.data(), end_.data() + end_.size());
+      return traits_type::to_int_type(end_[0]);
+    }
+    std::size_t n = block_.size();
+    if (left_ > 0 && static_cast<long long>(n) > left_) n = static_cast<std::size_t>(left_);
+    if (left_ > 0) left_ -= static_cast<long long>(n);
+    handed_ += static_cast<long long>(n);
+    setg(block_.data(), block_.data(), block_.data() + n);
+    return traits_type::to_int_type(block_[0]);
+  }
+
+ private:
+  std::string start_, end_, block_;
+  long long left_;
+  long long handed_ = 0;
+  bool endGiven_ = false;
+};
+
+TEST(NativeReadFailure, AnEndlessTokenIsDamageAfterAFewBytes) {
+  for (const char fill : {'\0', '7', 'x'}) {
+    EndlessBuffer buffer("% Output of vexo\r\n 0  0  0  0 \r\n 8  1  1 -1  0  0  0 \r\n 1", fill,
+                         -1);
+    std::istream in(&buffer);
+    Store s(255, 31);
+    const ReadResult r = ReadNativeFile(s, in, false);
+    EXPECT_EQ(r.status, ReadResult::Damaged) << int{fill};
+    EXPECT_NE(r.detail.find("line 4: object 0: "), std::string::npos) << r.detail;
+    EXPECT_NE(r.detail.find("is too long to be a number"), std::string::npos) << r.detail;
+    EXPECT_LT(buffer.Handed(), 1 << 20);
+  }
+}
+
+TEST(NativeReadFailure, LinesBeyondTwoToTheThirtyFirstAreCountedRight) {
+  // 2^31 + 1 line ends after the extents, then a word where a kind stands.
+  const long long ends = (1LL << 31) + 1;
+  EndlessBuffer buffer("% Output of vexo\r\n 0  0  0  0 ", '\n', ends, "x\r\n");
+  std::istream in(&buffer);
+  Store s(255, 31);
+  const ReadResult r = ReadNativeFile(s, in, false);
+  EXPECT_EQ(r.status, ReadResult::Damaged);
+  EXPECT_NE(r.detail.find("line " + std::to_string(2 + ends) + ": "), std::string::npos)
+      << r.detail;
+}
+
 TEST(NativeReadFailure, AFileTheSystemCannotReadIsNotAnAbort) {
   // Opening works, reading fails with EIO: page 0 of the process is never mapped.
   const std::string mem = "/proc/self/mem";

@@ -49,6 +49,8 @@ TEST(MalformedNativeFile, EachBadRecordStopsReadingAndKeepsTheObjectsBefore) {
       {" 1  1  1  1  0  0  0 \r\n nan  2 \r\n 3  4 \r\n", "not a number"},
       {" 1  1  1  1  0  0  0 \r\n 1\t2 \r\n 3  4 \r\n", "not a number"},
       {" 1  1  1  1  0  0  0 \r\n 1e400  2 \r\n 3  4 \r\n", "not a finite"},
+      {" 1  1  1  1  0  0  0 \r\n 1." + std::string(200, '0') + "  2 \r\n 3  4 \r\n",
+       "too long to be a number"},
       {" 1  1  1  1  0  0  0 \r\n 1  -1e39 \r\n 3  4 \r\n", "too large"},
       {" 1e999  1  1  1  0  0  0 \r\n" + Pairs(2), "not a finite"},
       // header values: whole numbers within 16 bits

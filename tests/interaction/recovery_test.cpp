@@ -107,13 +107,16 @@ TEST_F(RecoveryTest, AFailedWriteIsTriedAgainAfterTheInterval) {
   fs::create_directory(file.Path());
   Change(10);
   EXPECT_FALSE(file.Tick(t0));
+  EXPECT_EQ(file.TakeFailure(), "cannot write: Is a directory");
   EXPECT_FALSE(file.Tick(t0 + seconds(5)));
   EXPECT_FALSE(file.WriteNow(t0 + seconds(6)));
+  EXPECT_EQ(file.TakeFailure(), "") << "a run of failures is told once";
   fs::remove(file.Path());
   EXPECT_FALSE(file.Tick(t0 + seconds(10))) << "waits for the interval";
   EXPECT_FALSE(OnDisk());
   EXPECT_TRUE(file.Tick(t0 + seconds(40)));
   EXPECT_EQ(ObjectsInFile(), 1);
+  EXPECT_EQ(file.TakeFailure(), "");
 }
 
 // ------------------------------------------------------------------ the question at start

@@ -155,5 +155,18 @@ TEST_F(StartExitTest, UnloadMakesTheSettingsDirectory) {
   EXPECT_FALSE(back.FirstRun);
 }
 
+TEST_F(StartExitTest, ASettingsFileThatCannotBeWrittenIsToldOnStandardError) {
+  // A directory where the file should go: no write succeeds, whoever runs.
+  const std::string ini = dir.Dir() + "blocked/Vexo.ini";
+  std::filesystem::create_directories(ini);
+  StartExit blocked{program, state, area, host, host, host, ini};
+  blocked.Start();
+  ::testing::internal::CaptureStderr();
+  blocked.Unload();
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "vexo: " + ini + ": the settings were not written: Is a directory\n");
+  EXPECT_TRUE(blocked.Unloaded());
+}
+
 }  // namespace
 }  // namespace vexo::test

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +16,7 @@
 
 #include "common/store_builder.h"
 #include "settings/settings.h"
+#include "render/measure.h"
 #include "render/render.h"
 
 namespace vexo {
@@ -131,6 +133,99 @@ TEST(PdfRender, DamagedValuesGiveAPageAndTheViewStays) {
   EXPECT_EQ(store.ScrollY, 400);
   EXPECT_EQ(store.BoxMaxX, 100);
   EXPECT_EQ(store.BoxMinY, 0);
+}
+
+// Counts the page operators op (a whole word on its own line).
+int CountOperator(const std::string& page, const std::string& op) {
+  int n = 0;
+  for (std::size_t at = page.find("\n" + op + "\n"); at != std::string::npos;
+       at = page.find("\n" + op + "\n", at + 1)) {
+    ++n;
+  }
+  return n;
+}
+
+TEST(PdfRender, APolylineOrCurveIsOneStrokeAndFillRowsAreOnePath) {
+  const Settings s;
+  struct Case {
+    const char* what;
+    int16_t kind;
+    testing::Nodes nodes;
+    int16_t width, style;
+  };
+  const Case cases[] = {
+      {"zigzag", kZigzag, {{10, 10}, {40, 30}, {70, 10}, {100, 30}, {130, 10}}, 0, 0},
+      {"wide dashed zigzag", kZigzag, {{10, 10}, {40, 30}, {70, 10}, {100, 30}}, 1, 2},
+      {"polygon", kPolygon, {{10, 10}, {60, 10}, {60, 40}, {10, 10}}, 2, 1},
+      {"curve", kCurve, {{10, 40}, {30, 10}, {60, 30}, {90, 10}, {120, 40}}, 0, 3},
+  };
+  for (const Case& c : cases) {
+    Store store(16, 8);
+    const auto last = static_cast<int16_t>(c.nodes.size() - 1);
+    testing::AddObject(store, {c.kind, last, last, last, c.width, c.style, 0}, c.nodes);
+    MeasureExtents(store, s, 1000, 1000);
+    std::string error;
+    const std::string page = PageOperators(RenderPdf(store, s, error));
+    EXPECT_EQ(CountOperator(page, "S"), 1) << c.what << "\n" << page;
+  }
+  // A box of the finest fill the frame can hold: its rows of dots are one
+  // stroke, not one rectangle per dot, so the page stays small.
+  Store store(16, 8);
+  AddLine(store, kFilledBox, {{5, 5}, {19995, 19995}}, 0, 0, 3);
+  MeasureExtents(store, s, 1000, 1000);
+  std::string error;
+  const std::string pdf = RenderPdf(store, s, error);
+  ASSERT_FALSE(pdf.empty()) << error;
+  const std::string page = PageOperators(pdf);
+  EXPECT_EQ(CountOperator(page, "S"), 2) << "the outline and the dots";
+  EXPECT_EQ(page.find(" re\n", page.find("[1 1 ]")), std::string::npos);
+  EXPECT_LT(pdf.size(), 1u << 20);
+}
+
+// Sets an environment variable for one scope.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old, had_ = true;
+    if (value) ::setenv(name, value, 1);
+    else ::unsetenv(name);
+  }
+  ~ScopedEnv() {
+    if (had_) ::setenv(name_, old_.c_str(), 1);
+    else ::unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::string old_;
+  bool had_ = false;
+};
+
+TEST(PdfRender, SourceDateEpochFixesTheCreationDateOtherwiseItIsNow) {
+  const Settings s;
+  Store store(16, 8);
+  AddLine(store, kZigzag, {{10, 10}, {40, 30}});
+  testing::AddString(store, {10, 40}, u"x^2@", 10, 0);
+  MeasureExtents(store, s, 1000, 1000);
+  std::string error;
+  {
+    // In any zone the date is the epoch's, in UTC.
+    ScopedEnv zone("TZ", "Asia/Tokyo");
+    ScopedEnv epoch("SOURCE_DATE_EPOCH", "1700000000");
+    const std::string first = RenderPdf(store, s, error);
+    ASSERT_FALSE(first.empty()) << error;
+    EXPECT_NE(first.find("/CreationDate (D:20231114221320+00'00')"), std::string::npos);
+    EXPECT_EQ(RenderPdf(store, s, error), first);
+  }
+  for (const char* ignored : {"", "soon", "-5", "99999999999999999999"}) {
+    ScopedEnv epoch("SOURCE_DATE_EPOCH", ignored);
+    const std::string pdf = RenderPdf(store, s, error);
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    const std::string year = "/CreationDate (D:" + std::to_string(utc.tm_year + 1900);
+    EXPECT_NE(pdf.find(year), std::string::npos) << "SOURCE_DATE_EPOCH=" << ignored;
+  }
 }
 
 }  // namespace

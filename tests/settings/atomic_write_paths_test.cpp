@@ -143,6 +143,52 @@ TEST(WriteFileReplacingPaths, FailuresSayWhyAndLeaveTheOldFile) {
   EXPECT_EQ(Names(dir), (std::vector<std::string>{"out.vxg"}));
 }
 
+TEST(WriteFileReplacingPaths, ALinkLoopAndAReadOnlyFileAreRefusedAndLeftAsTheyWere) {
+  TempDir dir;
+  const std::string a = dir.File("a.tex"), b = dir.File("b.tex");
+  fs::create_symlink("b.tex", a);
+  fs::create_symlink("a.tex", b);
+  const std::string locked = dir.File("locked.tex");
+  TempDir::Write(locked, "precious");
+  fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const struct {
+    std::string path;
+    const char* reason;
+  } cases[] = {{a, "Too many levels of symbolic links"}, {locked, "the file is read-only"}};
+  for (const auto& c : cases) {
+    std::string reason;
+    EXPECT_FALSE(WriteFileReplacing(c.path, "new", &reason)) << c.path;
+    EXPECT_EQ(reason, c.reason) << c.path;
+  }
+  EXPECT_TRUE(fs::is_symlink(a));
+  EXPECT_EQ(fs::read_symlink(a), "b.tex");
+  EXPECT_EQ(TempDir::Read(locked), "precious");
+
+  // Asked to, the read-only file is replaced and keeps its mode.
+  ReplaceReadOnlyFiles(true);
+  EXPECT_TRUE(WriteFileReplacing(locked, "new"));
+  ReplaceReadOnlyFiles(false);
+  EXPECT_EQ(TempDir::Read(locked), "new");
+  EXPECT_EQ(ModeOf(locked), 0444);
+  EXPECT_EQ(Names(dir), (std::vector<std::string>{"a.tex", "b.tex", "locked.tex"}));
+}
+
+TEST(WriteFileReplacingPaths, WhileTheContentIsWrittenNoOtherNameIsInTheDirectory) {
+  // With no name there is nothing a kill could leave behind, and nobody can
+  // open the file before it is whole.
+  TempDir dir;
+  const std::string out = dir.File("out.svg");
+  for (bool existed : {false, true}) {
+    std::vector<std::string> during;
+    ASSERT_TRUE(WriteFileReplacing(out, [&](std::ostream& o) {
+      o << "content";
+      during = Names(dir);
+    }));
+    EXPECT_EQ(during, existed ? std::vector<std::string>{"out.svg"} : std::vector<std::string>{})
+        << "existed " << existed;
+  }
+}
+
 TEST(WriteFileReplacingPaths, AWriteThatFailsHalfwayIsReported) {
   // The reader goes away early: every later write fails, as on a full disk.
   TempDir dir;

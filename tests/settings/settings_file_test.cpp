@@ -225,6 +225,27 @@ TEST_F(SettingsFileTest, RoundTripOfChangedValues) {
   EXPECT_EQ(back.JTeXType, 1);
 }
 
+TEST_F(SettingsFileTest, AValueWithALineEndIsLeftOutAndCannotSetOtherKeys) {
+  // A directory name can hold any byte but the slash and NUL.
+  for (const std::string& path : {std::string("/tmp/x\nMaxObject=4\nEND\n"),
+                                 std::string("/tmp/x\r\nMaxObject=4\r\nEND"),
+                                 std::string("/tmp/x\rMaxObject=4"),
+                                 std::string("/tmp/x\0MaxObject=4", 18)}) {
+    Settings s;
+    ReadSettings(s, ini, "/opt/vexo/", kScreen);
+    s.MaxObject = 1000;
+    s.LoadingPath = path;
+    s.InterpolAng = 72;  // a key after LoadingPath and the injected END
+    ASSERT_TRUE(WriteSettings(s, ini));
+    Settings back;
+    ReadSettings(back, ini, "/opt/vexo/", kScreen);
+    SCOPED_TRACE(path);
+    EXPECT_EQ(back.MaxObject, 1000);
+    EXPECT_EQ(back.InterpolAng, 72);
+    EXPECT_EQ(back.LoadingPath, "/opt/vexo/") << "the default";
+  }
+}
+
 TEST_F(SettingsFileTest, ColourLinesOnlyForSetColours) {
   struct Case {
     bool given;
