@@ -202,7 +202,7 @@ class SvgWriter {
                        static_cast<float>(width));
         line += " baseline-shift=\"" + N(shift) + "\" font-size=\"" + N(0.7f * em) + "\"";
       }
-      if (run.wide) {
+      if (run.japanese) {
         line += std::string(" xml:lang=\"ja\" font-family=\"") + (bold ? kGothic : kMincho) + "\"";
       }
       line += ">" + XmlEscaped(Utf8Of(run.text)) + "</tspan>";

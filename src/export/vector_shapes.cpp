@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "export/tex_markup.h"
 #include "model/geometry.h"
 #include "render/render.h"
 
@@ -153,6 +154,7 @@ TextLayout LayOutString(const Store& store, int o) {
   for (int i = 1; i <= n; ++i) {
     char16_t c = StringCharAt(store, o, i);
     const bool wide = c > 0xFF;
+    const bool japanese = wide && IsJapaneseChar(c);
     if (wide) {
       layout.hasWide = true;
     } else {
@@ -165,11 +167,12 @@ TextLayout LayOutString(const Store& store, int o) {
         continue;
       }
       escape = false;
-      if (c < 32 || c > 126) c = u' ';
+      // Latin-1 is written as itself; the controls as blanks.
+      if (c < 32 || (c > 126 && c < 160)) c = u' ';
     }
     if (layout.runs.empty() || layout.runs.back().script != script ||
-        layout.runs.back().wide != wide) {
-      layout.runs.push_back(TextRun{script, wide, {}});
+        layout.runs.back().japanese != japanese) {
+      layout.runs.push_back(TextRun{script, japanese, {}});
     }
     layout.runs.back().text += c;
   }

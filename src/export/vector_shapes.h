@@ -79,7 +79,7 @@ bool ShapeIsWritable(const Store& store, int o, const VectorFrame& f);
 // narrow codes above 126 as blanks.
 struct TextRun {
   int script = 0;
-  bool wide = false;
+  bool japanese = false;  // set in the Japanese font
   std::u16string text;
 };
 struct TextLayout {

@@ -43,6 +43,7 @@ class PdfSurface : public Surface {
 
   void SetPrintPosition(float x, float y) override;
   void Print(const std::u16string& text) override;
+  bool PrintsLatin1() const override { return true; }
   void NewLine() override;
   bool SetFont(const std::string& name, float points, bool bold, bool italic) override;
 

@@ -55,6 +55,7 @@ void RenderString(Store& store, const Settings& s, Surface& surface, int obj, fl
   bool hasWide = false;
   for (int i = 1; i <= n; ++i) {
     char16_t c = StringCharAt(store, obj, i);
+    const char16_t typed = c;
     float w;
     if (c > 0xFF) {
       hasWide = true;
@@ -86,7 +87,8 @@ void RenderString(Store& store, const Settings& s, Surface& surface, int obj, fl
     if (text) {
       surface.SetPrintPosition(x + static_cast<float>(Int(advance)),
                                y - static_cast<float>(Int(t.ScriptShift[fam][script] * fsize)));
-      surface.Print(std::u16string(1, c));
+      surface.Print(
+          std::u16string(1, typed >= 0xA0 && typed <= 0xFF && surface.PrintsLatin1() ? typed : c));
     }
     advance = advance + w;
   }

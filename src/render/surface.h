@@ -56,6 +56,9 @@ class Surface {
   virtual void SetPrintPosition(float x, float y) = 0;
   virtual void Print(const std::u16string& text) = 0;
   virtual void NewLine() = 0;
+  // The screen prints the Latin-1 letters of a string as blanks in their
+  // width; a document surface keeps them as text, in the same place.
+  virtual bool PrintsLatin1() const { return false; }
   // Selects a font by its logical (Windows) name; false when no stand-in is installed.
   virtual bool SetFont(const std::string& name, float points, bool bold, bool italic) = 0;
 

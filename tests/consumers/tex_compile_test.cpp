@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -45,6 +47,13 @@ struct Engine {
   const char* classOptions = "";
 };
 const Engine kLatex{"latex", "article", "dvips -q -o doc.ps doc.dvi", "doc.ps"};
+// The engines of PDF output, and latex with dvipdfmx (which needs the driver
+// option). eepic is left out of PDF output, where it stops with an error.
+const Engine kPdflatex{"pdflatex", "article", "true", "doc.pdf"};
+const Engine kLualatex{"lualatex", "article", "true", "doc.pdf"};
+const Engine kXelatex{"xelatex", "article", "true", "doc.pdf"};
+const Engine kLatexDvipdfmx{"latex", "article", "dvipdfmx -q -o doc.pdf doc.dvi", "doc.pdf",
+                            "[dvipdfmx]"};
 const Engine kUplatex{"uplatex", "ujarticle", "dvipdfmx -q -o doc.pdf doc.dvi", "doc.pdf"};
 const Engine kPlatex{"platex", "jarticle", "dvipdfmx -q -o doc.pdf doc.dvi", "doc.pdf"};
 
@@ -199,6 +208,80 @@ TEST(TexCompile, PictureSizeIsTheOneItsFirstLinesGive) {
   }
 }
 
+// Each export shows the figure as the screen does in each engine the user
+// may have, with the README's preamble (one test per engine, so that they
+// run side by side).
+void EveryExportInEngine(const Engine& engine, bool pdfOutput) {
+  std::vector<std::string> programs = {engine.program, "gs", "timeout"};
+  if (std::string(engine.toPrintable) != "true") programs.push_back("dvipdfmx");
+  const std::string missing = Missing(programs);
+  if (!missing.empty()) GTEST_SKIP() << "not installed: " << missing;
+  Store store(512, 64);
+  ctest::AddEveryKind(store, ctest::DefaultSettings());
+  std::vector<ExportUse> uses(std::begin(kExports), std::end(kExports));
+  uses.push_back({kExportTikz, "tikz", "\\usepackage{tikz}"});
+  const std::string dir = std::string("tex/") + engine.program +
+                          (std::string(engine.classOptions).empty() ? "" : "-dvipdfmx") + "-";
+  for (const ExportUse& use : uses) {
+    if (pdfOutput && use.type == kExportEepic) continue;
+    CompileAndCompare(engine, use, store, {{"default settings", [](Settings&) {}}}, dir + use.name,
+                      0.88, 0.95);
+  }
+}
+
+TEST(TexCompile, EveryExportInPdflatex) { EveryExportInEngine(kPdflatex, true); }
+TEST(TexCompile, EveryExportInLualatex) { EveryExportInEngine(kLualatex, true); }
+TEST(TexCompile, EveryExportInXelatex) { EveryExportInEngine(kXelatex, false); }
+TEST(TexCompile, EveryExportInLatexWithDvipdfmx) { EveryExportInEngine(kLatexDvipdfmx, false); }
+
+// Accented letters, Latin-1 symbols and Greek print in every TeX export, in
+// latex and in pdflatex, as characters a PDF reader finds.
+TEST(TexCompile, TextBeyondAsciiPrintsInLatexAndPdflatex) {
+  const std::string missing = Missing({"latex", "pdflatex", "dvipdfmx", "pdftotext", "timeout"});
+  if (!missing.empty()) GTEST_SKIP() << "not installed: " << missing;
+  Store store(16, 64);
+  testing::AddString(store, {20, 20}, u"caf\u00e9 90\u00b0 \u00b11 \u00b5s \u03b1 \u03b2 \u0394",
+                     12, 0);
+  const Settings s = ctest::DefaultSettings();
+  ctest::ScreenPicture(store, s);
+  std::vector<ExportUse> uses(std::begin(kExports), std::end(kExports));
+  uses.push_back({kExportTikz, "tikz", "\\usepackage{tikz}"});
+  for (const Engine* engine : {&kLatexDvipdfmx, &kPdflatex}) {
+    for (const ExportUse& use : uses) {
+      if (engine == &kPdflatex && use.type == kExportEepic) continue;
+      SCOPED_TRACE(std::string(engine->program) + " " + use.name);
+      const std::string dir =
+          ctest::KeptDir(std::string("tex/latin1-") + engine->program + "-" + use.name);
+      std::filesystem::copy_file(std::string(VEXO_SOURCE_DIR) + "/data/tex/vexo.sty",
+                                 dir + "/vexo.sty");
+      ctest::WriteFile(dir + "/picture.tex", ctest::ExportText(store, s, use.type));
+      ctest::WriteFile(dir + "/doc.tex", std::string("\\documentclass") + engine->classOptions +
+                                             "{article}\n" + use.packages +
+                                             "\n\\begin{document}\n\\input{picture}\n"
+                                             "\\end{document}\n");
+      const ctest::Ran tex = ctest::RunIn(
+          dir, std::string(engine->program) + " -interaction=nonstopmode -halt-on-error doc.tex");
+      ASSERT_EQ(tex.status, 0) << FirstError(tex.out);
+      const ctest::Ran pdf =
+          ctest::RunIn(dir, std::string(engine->toPrintable) + " && pdftotext doc.pdf -");
+      ASSERT_EQ(pdf.status, 0) << pdf.err;
+      std::string found = pdf.out;
+      found.erase(
+          std::remove_if(found.begin(), found.end(),
+                         [](char c) { return std::isspace(static_cast<unsigned char>(c)); }),
+          found.end());
+      // The reader may give the accent as a combining one, and math's capital
+      // delta as the increment sign.
+      for (auto at = found.find("e\u0301"); at != std::string::npos; at = found.find("e\u0301"))
+        found.replace(at, std::string("e\u0301").size(), "\u00e9");
+      EXPECT_TRUE(
+          found.find("caf\u00e990\u00b0\u00b11\u00b5s\u03b1\u03b2\u0394") != std::string::npos ||
+          found.find("caf\u00e990\u00b0\u00b11\u00b5s\u03b1\u03b2\u2206") != std::string::npos)
+          << pdf.out;
+    }
+  }
+}
+
 // eepicemu draws a \\circle wider than about 14 mm as a rounded square.
 TEST(TexCompile, WideCircleInEepicemuPrintsRound) {
   const std::string missing = Missing({"latex", "dvips", "gs", "timeout"});
@@ -326,6 +409,20 @@ TEST(TexCompile, JapaneseStringsInUplatexAndPlatex) {
     for (const ExportUse& use : kExports)
       CompileAndCompare(*engine, use, store, variants,
                         std::string("tex/") + engine->program + "-" + use.name, 0.85, 0.8);
+}
+
+TEST(TexCompile, JapaneseStringsInLualatexWithLuatexja) {
+  const std::string missing = Missing({"lualatex", "gs", "timeout"});
+  if (!missing.empty()) GTEST_SKIP() << "not installed: " << missing;
+  Store store(64, 64);
+  ctest::AddJapaneseStrings(store);
+  for (const ExportUse& use : kExports) {
+    if (use.type == kExportEepic) continue;  // no tpic specials in PDF output
+    const std::string packages = std::string("\\usepackage{luatexja}") + use.packages;
+    CompileAndCompare(kLualatex, {use.type, use.name, packages.c_str()}, store,
+                      {{"NTT JTeX font names", [](Settings&) {}}},
+                      std::string("tex/lualatex-ja-") + use.name, 0.85, 0.8);
+  }
 }
 
 TEST(TexCompile, JapaneseStringsInPlainLatexStopWithThePackageError) {

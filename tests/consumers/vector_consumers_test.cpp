@@ -9,11 +9,13 @@
 
 #include <QImage>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "common/store_builder.h"
 #include "consumer_fixture.h"
 #include "export/vector_shapes.h"
 #include "export/write_export.h"
@@ -272,6 +274,33 @@ TEST(VectorConsumersJapanese, SvgRunsAndTikzInUplatex) {
       dir, "uplatex -interaction=nonstopmode -halt-on-error doc.tex && dvipdfmx -q doc.dvi");
   ASSERT_EQ(tex.status, 0) << tex.out.substr(tex.out.size() > 3000 ? tex.out.size() - 3000 : 0);
   EXPECT_EQ(tex.out.find("Undefined control sequence"), std::string::npos);
+}
+
+// Latin-1 letters and Greek are text of the picture, not blanks, and the
+// Greek is set in the Latin face; the screen keeps its blanks.
+TEST(VectorConsumersText, LatinAndGreekAreCharactersInSvgAndPdf) {
+  Scene scene;
+  testing::AddString(scene.store, {20, 20},
+                     u"caf\u00e9 90\u00b0 \u00b11 \u00b5s \u03b1 \u03b2 \u0394", 12, 0);
+  scene.Measure();
+  const std::string svg = ctest::ExportText(scene.store, scene.settings, kExportSvg);
+  EXPECT_NE(svg.find("<tspan>caf\u00e9 90\u00b0 \u00b11 \u00b5s \u03b1 \u03b2 \u0394</tspan>"),
+            std::string::npos)
+      << svg;
+  const std::string missing = Missing({"pdftotext", "timeout"});
+  if (!missing.empty()) GTEST_SKIP() << "not installed: " << missing;
+  const std::string dir = ctest::KeptDir("vector/latin1");
+  std::string error;
+  ASSERT_TRUE(RenderAndExportPdf(scene.store, scene.settings, dir + "/picture.pdf", error))
+      << error;
+  const ctest::Ran text = ctest::RunIn(dir, "pdftotext picture.pdf -");
+  ASSERT_EQ(text.status, 0) << text.err;
+  std::string found = text.out;
+  found.erase(std::remove_if(found.begin(), found.end(),
+                             [](char c) { return std::isspace(static_cast<unsigned char>(c)); }),
+              found.end());
+  EXPECT_NE(found.find("caf\u00e990\u00b0\u00b11\u00b5s\u03b1\u03b2\u0394"), std::string::npos)
+      << text.out;
 }
 
 TEST_F(VectorConsumers, SvgIsValidXmlAndRsvgDrawsItWhereTheScreenDoes) {
