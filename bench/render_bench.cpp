@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Full redraws of a full default store (256 objects) on the A4 drawing area,
-// against the cost of clearing the same image.
+// Full redraws of a full default store (256 objects) and of the largest store
+// the settings allow, filled, on the A4 drawing area, against the cost of
+// clearing the same image.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -67,12 +68,14 @@ void String(Store& st, int o, float x, float y, const std::u16string& text, int 
 }
 
 // Every kind in turn, with every width and attribute, strings with markup
-// and Japanese text among them.
-std::unique_ptr<Store> MixedStore(const Settings& s) {
-  auto st = std::make_unique<Store>(255, 31);
+// and Japanese text among them; the whole table, or as many objects as the
+// store takes before it counts as full.
+std::unique_ptr<Store> MixedStore(const Settings& s, int maxObject = 255, bool toFull = false) {
+  auto st = std::make_unique<Store>(maxObject, 31);
   Store& m = *st;
   int o = 0;
-  const int count = m.MaxObject + 1;
+  const int count =
+      toFull ? static_cast<int>(0.98 * m.MaxObject) : m.MaxObject + 1;
   while (o < count) {
     const int kind = o % 11 + 1;
     const float x = static_cast<float>(40 + (o * 71) % 700);
@@ -175,3 +178,15 @@ void BM_RedrawAllMixed(benchmark::State& state) {
 BENCHMARK(BM_RedrawAllMixed)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+void BM_RedrawAllLargest(benchmark::State& state) {
+  const Settings s = BenchSettings();
+  auto store = MixedStore(s, 32767, true);
+  ImageSurface surface(840, 1188);
+  for (auto _ : state) {
+    RedrawAll(*store, s, surface, GridState{});
+    benchmark::DoNotOptimize(surface.PixelAt(420, 594));
+  }
+  state.counters["objects"] = store->ObjCount;
+}
+BENCHMARK(BM_RedrawAllLargest)->Unit(benchmark::kMillisecond);

@@ -6,7 +6,10 @@
 # Each figure is the best of REPEAT runs (default 5) in seconds, with the peak
 # resident memory of that run. COUNT sets the number of objects (default 20000).
 # When fig2dev is installed, the same figure as an xfig file is converted by it
-# to the formats it shares with us, in a last column.
+# to the formats it shares with us, in a last column. A second table times a
+# one-object and a 30-object drawing the same way in milliseconds, where the
+# start of the process is most of the cost, with `--version` beside
+# `fig2dev -V`.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 count=${COUNT:-20000}
@@ -50,3 +53,54 @@ for job in gra pictex eepic eepicemu curves xbm save; do
   esac
   echo
 done
+
+# Best elapsed time in milliseconds over the repeats of one command.
+best_ms() {
+  local best="" t0 t1 t
+  for _ in $(seq "$repeat"); do
+    t0=$(date +%s%N)
+    "$@" >/dev/null 2>"$work/err" || { echo "failed: $* ($(cat "$work/err"))" >&2; return 1; }
+    t1=$(date +%s%N)
+    t=$(( (t1 - t0) / 1000 ))
+    if [ -z "$best" ] || [ "$t" -lt "$best" ]; then best=$t; fi
+  done
+  printf '%8.2f ms' "$(awk "BEGIN{print $best / 1000}")"
+}
+
+# fig2dev's nearest language for each of our text types.
+fig_language() {
+  case "$1" in
+    pictex | eepic | eepicemu | tikz | svg) echo "$1" ;;
+    curves) echo pict2e ;;
+    *) echo "" ;;
+  esac
+}
+
+repeat=${REPEAT_SMALL:-$(( repeat * 4 ))}
+for small in 1 30; do
+  python3 "$here/make_large_drawing.py" "$work/small.vxg" "$small" "$work/small.ini" "$work/small.fig"
+  echo
+  printf '%-10s' "$small obj."
+  for exe in "$@"; do printf ' | %-11s' "$(basename "$(dirname "$(readlink -f "$exe")")")"; done
+  [ -z "$fig2dev" ] || printf ' | %-11s' fig2dev
+  echo
+  for job in gra pictex eepic eepicemu curves tikz svg save; do
+    printf '%-10s' "$job"
+    for exe in "$@"; do
+      if [ "$job" = save ]; then
+        printf ' | %s' "$(best_ms "$exe" --save "$work/small.vxg" "$work/out.vxg" --settings "$work/small.ini")"
+      else
+        printf ' | %s' "$(best_ms "$exe" --export "$job" "$work/small.vxg" "$work/out.$job" --settings "$work/small.ini")"
+      fi
+    done
+    lang=$(fig_language "$job")
+    if [ -n "$fig2dev" ] && [ -n "$lang" ]; then
+      printf ' | %s' "$(best_ms "$fig2dev" -L "$lang" "$work/small.fig" "$work/fig.$job")"
+    fi
+    echo
+  done
+done
+printf '%-10s' version
+for exe in "$@"; do printf ' | %s' "$(best_ms "$exe" --version)"; done
+[ -z "$fig2dev" ] || printf ' | %s' "$(best_ms "$fig2dev" -V)"
+echo

@@ -164,8 +164,9 @@ void Store::CommitObjects(int n) {
     MemoryFull = true;
     if (observer) observer->NearlyFull();
   }
-  // Slots beyond the table cannot hold an object, so they are never counted.
-  const int count = std::min(ObjCount + n, MaxObject + 1);
+  // Slots beyond the table cannot hold an object, so they are never counted;
+  // nor beyond what the count holds.
+  const int count = std::min({ObjCount + n, MaxObject + 1, int{INT16_MAX}});
   ObjCount = static_cast<int16_t>(std::max(count, 0));
   Dirty = true;
   if (observer) observer->CountChanged();

@@ -103,8 +103,9 @@ class Store {
   int16_t KindOf(int o) const;
   int16_t GroupOf(int o) const;
 
-  // True when no slot is left to build a new object in (ObjCount > MaxObject).
-  bool IsFull() const { return ObjCount > MaxObject; }
+  // True when no slot is left to build a new object in (ObjCount > MaxObject),
+  // or the count cannot grow: with MaxObject 32767 the last slot goes unused.
+  bool IsFull() const { return ObjCount > MaxObject || ObjCount == INT16_MAX; }
 
   // Largest group number that fits into KindCode with every kind.
   static constexpr int16_t kMaxGroup = 327;

@@ -886,13 +886,95 @@ void ImageSurface::SetPrintPosition(float x, float y) {
   printY_ = y;
 }
 
+std::size_t ImageSurface::TextKeyHash::operator()(const TextKey& k) const {
+  std::size_t h = std::hash<std::u16string>()(k.text);
+  auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+  mix(static_cast<std::size_t>(k.font));
+  mix(std::hash<float>()(k.fx));
+  mix(std::hash<float>()(k.fy));
+  return h;
+}
+
+const ImageSurface::TextPixels& ImageSurface::CachedText(const QString& s, float fx, float fy) {
+  TextKey key{fontId_, fx, fy, std::u16string(reinterpret_cast<const char16_t*>(s.utf16()),
+                                                static_cast<std::size_t>(s.size()))};
+  if (const auto it = texts_.find(key); it != texts_.end()) return it->second;
+  // Fractions of positions are few in a drawing; a store of odd ones must
+  // not grow the table without end.
+  if (texts_.size() >= 50000) texts_.clear();
+  const QFontMetricsF metrics(font_, &image_);
+  TextPixels t;
+  t.advance = static_cast<float>(metrics.horizontalAdvance(s));
+  // Room for what the glyphs reach beyond the advance and the line (italic
+  // slant, accents): a whole em each way.
+  const int pad = std::max(4, font_.pixelSize()) + 2;
+  const int w = static_cast<int>(std::ceil(metrics.horizontalAdvance(s))) + 2 * pad;
+  const int h = static_cast<int>(std::ceil(metrics.height())) + 2 * pad;
+  QImage scratch(w, h, QImage::Format_RGB32);
+  scratch.setDotsPerMeterX(image_.dotsPerMeterX());
+  scratch.setDotsPerMeterY(image_.dotsPerMeterY());
+  scratch.fill(Qt::white);
+  {
+    QPainter p(&scratch);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.setPen(QPen(Qt::black));
+    p.setFont(font_);
+    // The same fraction of a pixel as on the image, so the same pixels.
+    p.drawText(QPointF(static_cast<float>(pad) + fx,
+                       static_cast<double>(static_cast<float>(pad) + fy) + metrics.ascent()),
+               s);
+  }
+  const uint32_t white = QColor(Qt::white).rgb();
+  for (int y = 0; y < h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(scratch.constScanLine(y));
+    for (int x = 0; x < w;) {
+      if (row[x] == white) {
+        ++x;
+        continue;
+      }
+      const int x0 = x;
+      while (x < w && row[x] != white) ++x;
+      t.spans.push_back({y - pad, x0 - pad, x - pad});
+    }
+  }
+  return texts_.emplace(std::move(key), std::move(t)).first->second;
+}
+
+void ImageSurface::PutText(const TextPixels& t, int ox, int oy) {
+  const int w = Width(), h = Height();
+  for (const TextSpan& span : t.spans) {
+    const int y = oy + span.dy;
+    if (y < 0 || y >= h) continue;
+    const int x0 = std::max(0, ox + span.x0), x1 = std::min(w, ox + span.x1);
+    if (x0 >= x1) continue;
+    uint32_t* px = Row(y);
+    if (mode_ == DrawMode::Invert) {
+      for (int x = x0; x < x1; ++x) px[x] ^= 0x00FFFFFFu;
+    } else {
+      std::fill(px + x0, px + x1, foreArgb_);
+    }
+  }
+}
+
 void ImageSurface::Print(const std::u16string& text) {
   const QString s = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+  const bool near = Finite(printX_) && Finite(printY_) &&
+                    std::fabs(printX_) < UnitsWide() + kFar &&
+                    std::fabs(printY_) < UnitsHigh() + kFar;
+  // Full scale within reach of the image: the pixels come from the cache.
+  // Text ignores the pen width and style: its look is the font's.
+  if (near && scaleX_ == 1 && scaleY_ == 1) {
+    const float ix = std::floor(printX_), iy = std::floor(printY_);
+    const TextPixels& t = CachedText(s, printX_ - ix, printY_ - iy);
+    PutText(t, static_cast<int>(ix), static_cast<int>(iy));
+    printX_ += t.advance;
+    return;
+  }
   const QFontMetricsF metrics(font_, &image_);
-  if (Finite(printX_) && Finite(printY_) && std::fabs(printX_) < UnitsWide() + kFar &&
-      std::fabs(printY_) < UnitsHigh() + kFar) {
+  if (near) {
     QPainter& p = Painter();
-    // Text ignores the pen width: its look is the font's.
     p.drawText(QPointF(printX_, printY_ + metrics.ascent()), s);
   }
   printX_ += static_cast<float>(metrics.horizontalAdvance(s));
@@ -905,11 +987,21 @@ void ImageSurface::NewLine() {
 }
 
 bool ImageSurface::SetFont(const std::string& name, float points, bool bold, bool italic) {
-  bool ok = false;
-  font_ = MakeScreenFont(name, points, bold, italic, &ok);
-  applied_.font = false;
-  stateDirty_ = true;
-  return ok;
+  // Each string sets its font again; making one anew cost as much as drawing it.
+  auto [it, added] =
+      fontIds_.try_emplace({name, points, bold, italic}, static_cast<int>(fonts_.size()));
+  if (added) {
+    FontEntry e;
+    e.font = MakeScreenFont(name, points, bold, italic, &e.ok);
+    fonts_.push_back(std::move(e));
+  }
+  if (it->second != fontId_) {
+    fontId_ = it->second;
+    font_ = fonts_[static_cast<std::size_t>(fontId_)].font;
+    applied_.font = false;
+    stateDirty_ = true;
+  }
+  return fonts_[static_cast<std::size_t>(fontId_)].ok;
 }
 
 Rgb ImageSurface::PixelAt(int x, int y) const {

@@ -7,7 +7,13 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
 
 #include "render/surface.h"
 
@@ -98,6 +104,35 @@ class ImageSurface : public Surface {
   // A one-pixel axis-parallel ellipse outline at full scale, each pixel once.
   void ThinOval(double cx, double cy, double rx, double ry);
 
+  // A string as the painter draws it at full scale, kept per font and
+  // fraction of a pixel of its position: a redraw prints the same strings
+  // again and again, and laying out and rasterizing each character dominated
+  // it. The pixels are the painter's own, taken from a scratch image.
+  struct TextKey {
+    int font = 0;
+    float fx = 0, fy = 0;
+    std::u16string text;
+    bool operator==(const TextKey& o) const {
+      return font == o.font && fx == o.fx && fy == o.fy && text == o.text;
+    }
+  };
+  struct TextKeyHash {
+    std::size_t operator()(const TextKey& k) const;
+  };
+  struct TextSpan {
+    int dy, x0, x1;  // row and columns [x0, x1) from the whole-pixel origin
+  };
+  struct TextPixels {
+    float advance = 0;
+    std::vector<TextSpan> spans;
+  };
+  struct FontEntry {
+    QFont font;
+    bool ok = false;
+  };
+  const TextPixels& CachedText(const QString& s, float fx, float fy);
+  void PutText(const TextPixels& t, int ox, int oy);
+
   double UnitsWide() const { return image_.width() / scaleX_; }
   double UnitsHigh() const { return image_.height() / scaleY_; }
 
@@ -131,6 +166,10 @@ class ImageSurface : public Surface {
   bool directThin_ = true;
   PenStyle pen_ = PenStyle::Solid;
   QFont font_;
+  int fontId_ = -1;  // font_'s place in fonts_; -1 for the start font
+  std::map<std::tuple<std::string, float, bool, bool>, int> fontIds_;
+  std::vector<FontEntry> fonts_;
+  std::unordered_map<TextKey, TextPixels, TextKeyHash> texts_;
   float printX_ = 0;
   float printY_ = 0;
 };

@@ -50,7 +50,7 @@ std::optional<int32_t> ReadLong(std::string_view value) {
 std::optional<int16_t> ReadCapacity(std::string_view value) {
   auto v = ParseLenientNumber(value);
   if (!v) return std::nullopt;
-  auto r = RoundHalfEvenIn(*v, 4, 32766);
+  auto r = RoundHalfEvenIn(*v, 4, 32767);
   if (!r) return std::nullopt;
   return static_cast<int16_t>(*r);
 }

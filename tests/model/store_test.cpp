@@ -54,15 +54,23 @@ TEST(StoreCommit, SeveralObjectsAtOnceAreTestedByTheirNewCount) {
   EXPECT_EQ(store.ObjCount, 250);
 }
 
+// The largest table has one slot more than the 16-bit count can number: the
+// count stops at 32767 and the store is full there, instead of wrapping.
 TEST(StoreCommit, NeverCountsBeyondTheTable) {
-  Store store(4, 4);
-  store.ObjCount = 4;
-  EXPECT_FALSE(store.IsFull());
-  store.CommitObjects(1);
-  EXPECT_EQ(store.ObjCount, 5);
-  EXPECT_TRUE(store.IsFull());
-  store.CommitObjects(3);
-  EXPECT_EQ(store.ObjCount, 5);
+  struct Case {
+    int maxObject;
+    int16_t lastFree;  // the count with one slot left
+  };
+  for (const Case c : {Case{4, 4}, Case{32767, 32766}}) {
+    Store store(c.maxObject, 4);
+    store.ObjCount = c.lastFree;
+    EXPECT_FALSE(store.IsFull()) << c.maxObject;
+    store.CommitObjects(1);
+    EXPECT_EQ(store.ObjCount, c.lastFree + 1) << c.maxObject;
+    EXPECT_TRUE(store.IsFull()) << c.maxObject;
+    store.CommitObjects(3);
+    EXPECT_EQ(store.ObjCount, c.lastFree + 1) << c.maxObject;
+  }
 }
 
 TEST(StoreKindOf, SplitsKindAndGroup) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
+#include <QPainter>
+
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -351,6 +354,55 @@ TEST_F(ImageSurfaceTest, JapaneseTextIsDrawn) {
   EXPECT_GT(Ink(surface, 0, 0, 199, 59).size(), 60u);
   if (!s.JapaneseFontsOK) GTEST_SKIP() << "no Japanese font installed (fonts-ipafont-mincho)";
   EXPECT_EQ(surface.Font().family(), FontFamilyFor("ＭＳ 明朝"));
+}
+
+// Printed text keeps the pixels the painter itself draws, in both modes, at
+// fractions of a pixel, cut at the edges, and when the same string comes
+// again elsewhere (the surface keeps what it drew once).
+TEST(ImageSurfaceText, PrintedTextIsWhatThePainterDraws) {
+  struct Case {
+    const char* font;
+    float points;
+    bool bold, italic;
+    std::u16string text;
+    DrawMode mode;
+  };
+  const Case cases[] = {
+      {"MS Sans Serif", 8, false, false, u"Ag", DrawMode::Copy},
+      {"MS Sans Serif", 10, true, true, u"W", DrawMode::Invert},
+      {"MS Sans Serif", 40, false, true, u"fj", DrawMode::Copy},
+      {"ＭＳ 明朝", 11, false, false, u"\u65e5", DrawMode::Invert},
+      {"ＭＳ ゴシック", 9, true, false, u"\u8a9e", DrawMode::Copy},
+  };
+  const float spots[][2] = {{10, 12},   {30.5f, 12.25f}, {50, 40},   {70.5f, 40.25f},
+                            {-3.5f, 20}, {115, 70.75f},   {60, -8.5f}};
+  for (const Case& c : cases) {
+    ImageSurface surface(120, 80);
+    Noise(surface);
+    surface.SetForeColor(RgbOf(200, 30, 90));
+    surface.SetMode(c.mode);
+    surface.SetFont(c.font, c.points, c.bold, c.italic);
+    QImage expected = surface.Image().copy();
+    {
+      QPainter p(&expected);
+      p.setRenderHint(QPainter::Antialiasing, false);
+      p.setRenderHint(QPainter::TextAntialiasing, false);
+      p.setCompositionMode(c.mode == DrawMode::Invert ? QPainter::RasterOp_NotDestination
+                                                      : QPainter::CompositionMode_Source);
+      p.setPen(ToQColor(RgbOf(200, 30, 90)));
+      p.setFont(surface.Font());
+      const QFontMetricsF metrics(surface.Font(), &expected);
+      const QString text =
+          QString::fromUtf16(c.text.data(), static_cast<qsizetype>(c.text.size()));
+      for (const auto& xy : spots) {
+        p.drawText(QPointF(xy[0], xy[1] + metrics.ascent()), text);
+        surface.SetPrintPosition(xy[0], xy[1]);
+        surface.Print(c.text);
+        EXPECT_FLOAT_EQ(surface.PrintX(), xy[0] + static_cast<float>(metrics.horizontalAdvance(text)));
+      }
+    }
+    EXPECT_TRUE(surface.Image() == expected) << c.font << " " << c.points;
+  }
 }
 
 TEST_F(ImageSurfaceTest, StateAndTextPosition) {

@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ReadSettings(s, in, "/opt/vexo/", screen);
 
   // What the rest of the program relies on, whatever the file said.
-  if (!InRange(s.MaxObject, 4, 32766) || !InRange(s.MaxNode, 4, 32766))
+  if (!InRange(s.MaxObject, 4, 32767) || !InRange(s.MaxNode, 4, 32767))
     Fail("store capacity out of range");
   if ((s.MaxObject + 1LL) * (s.MaxNode + 1LL) > (1LL << 24)) Fail("store too large");
   if (s.narrowdirect < 1 || s.narcarrowd < 1 || s.InterpolCurve < 1 || s.InterpolAng < 1)
