@@ -47,7 +47,14 @@ class EepicWriter {
     SpillExportText(out_, stream_);
   }
   std::string Pt(float x, float y) const {
-    return "(" + Round3Text(x, 1) + "," + Round3Text(s_.BoxMaxY - y, 1) + ")";
+    std::string t;
+    t.reserve(24);
+    t += '(';
+    AppendRound3(t, x, 1);
+    t += ',';
+    AppendRound3(t, s_.BoxMaxY - y, 1);
+    t += ')';
+    return t;
   }
   std::string Node(int o, int n) const { return Pt(s_.NodeX(o, n), s_.NodeY(o, n)); }
   const std::string& Dash(int index) const { return TableText(t_.EepicDashCmd[styleFile_], index); }

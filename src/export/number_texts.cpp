@@ -16,22 +16,33 @@ std::string IntText(float v, float f) {
   return text;
 }
 
-std::string Round3Text(float v, float f) {
+void AppendRound3(std::string& out, float v, float f) {
   const float product = v * f;
-  if (!std::isfinite(product)) return "0";
+  if (!std::isfinite(product)) {
+    out += '0';
+    return;
+  }
   const float thousandths = std::floor(product * 1000.0f + 0.5f);
   if (!std::isfinite(thousandths)) {
     // Far beyond any page: no fraction is left to round.
-    return IntText(product, 1.0f);
+    AppendWholeNumber(out, std::floor(product));
+    return;
   }
-  if (thousandths == 0.0f) return "0";
+  if (thousandths == 0.0f) {
+    out += '0';
+    return;
+  }
   // The digits of the thousandths, the last three of them after the point.
   std::string digits;
   AppendWholeNumber(digits, std::fabs(thousandths));
   const int exponent = static_cast<int>(digits.size()) - 4;
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  AppendPlainDecimal(out, thousandths < 0, digits, exponent, true);
+}
+
+std::string Round3Text(float v, float f) {
   std::string text;
-  AppendPlainDecimal(text, thousandths < 0, digits, exponent, true);
+  AppendRound3(text, v, f);
   return text;
 }
 

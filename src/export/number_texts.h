@@ -16,6 +16,8 @@ std::string IntText(float v, float f);
 // v * f in single precision, rounded half up to three decimals, in plain
 // decimal: "12.5", "0.25", "-3.2", "0", "7".
 std::string Round3Text(float v, float f);
+// The same text appended to out: a large export writes millions of them.
+void AppendRound3(std::string& out, float v, float f);
 
 // Interpolation steps per half segment for a node distance d; never below 1.
 int StepCount(float d, const Settings& s);

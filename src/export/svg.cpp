@@ -92,7 +92,14 @@ class SvgWriter {
     out_ += text + kEol;
     SpillExportText(out_, stream_);
   }
-  std::string Pt(double x, double y) const { return N(x) + " " + N(y); }
+  std::string Pt(double x, double y) const {
+    std::string t;
+    t.reserve(24);
+    AppendRound3(t, static_cast<float>(x), 1);
+    t += ' ';
+    AppendRound3(t, static_cast<float>(y), 1);
+    return t;
+  }
   std::string Node(int o, int n) const { return Pt(s_.NodeX(o, n), s_.NodeY(o, n)); }
 
   std::string Pen(int o, bool patterned) const {

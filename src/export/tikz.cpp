@@ -46,7 +46,16 @@ class TikzWriter {
   }
   std::string X(double x) const { return Mm(static_cast<float>(x - f_.minX)); }
   std::string Y(double y) const { return Mm(static_cast<float>(f_.maxY - y)); }
-  std::string Pt(double x, double y) const { return "(" + X(x) + "," + Y(y) + ")"; }
+  std::string Pt(double x, double y) const {
+    std::string t;
+    t.reserve(24);
+    t += '(';
+    AppendRound3(t, static_cast<float>(x - f_.minX), 0.25f);
+    t += ',';
+    AppendRound3(t, static_cast<float>(f_.maxY - y), 0.25f);
+    t += ')';
+    return t;
+  }
   std::string Node(int o, int n) const { return Pt(s_.NodeX(o, n), s_.NodeY(o, n)); }
   std::string PgfPt(double x, double y) const {
     return "{\\pgfpointxy{" + X(x) + "}{" + Y(y) + "}}";
