@@ -2,6 +2,7 @@
 #include "export/write_export.h"
 
 #include <cctype>
+#include <cstdio>
 #include <sstream>
 #include <stdexcept>
 
@@ -11,13 +12,50 @@
 #include "export/gra.h"
 #include "export/pictex.h"
 #include "export/svg.h"
+#include "export/number_texts.h"
+#include "export/tex_common.h"
 #include "export/text_encoding.h"
 #include "export/tikz.h"
 #include "export/vector_shapes.h"
 #include "export/xbm.h"
+#include "model/geometry.h"
+#include "model/pi.h"
 #include "settings/atomic_write.h"
 
 namespace vexo {
+
+ExportEstimate EstimateExport(const Store& store, const Settings& settings, int ExportType) {
+  const bool vector = ExportType == kExportTikz || ExportType == kExportSvg;
+  const bool pictex = ExportType == kExportPictex;
+  // A point of a path with its separators, as the exporters write them
+  // (GRA spends a line on each), as measured on large exports.
+  const double perPoint = ExportType == kExportGra ? 16 : 15;
+  ExportEstimate e;
+  for (int o = 0; o < store.ObjCount; ++o) {
+    const int kind = store.KindOf(o);
+    const int last = store.LastInRow(o);
+    double points = last + 1;
+    if (!vector) {
+      if (kind == kCurve || kind == kClosedCurve) {
+        points = 1;
+        for (int k = 0; k + 1 <= last; ++k) {
+          const float d = Distance(store.NodeX(o, k), store.NodeY(o, k), store.NodeX(o, k + 1),
+                                   store.NodeY(o, k + 1));
+          points += 2.0 * (pictex ? PictexStepCount(d, settings) : StepCount(d, settings));
+        }
+      } else if (kind == kArc && !pictex) {
+        points += ArcStepCount(2 * pi, settings.InterpolAng);
+      } else if (kind == kEllipse) {
+        points += 2.0 * settings.InterpolAng + 1;
+      } else if (kind == kFilledBox) {
+        points += 2.0 * PlanHatch(store, o).n;
+      }
+    }
+    e.points += points;
+    e.bytes += 64 + points * perPoint;
+  }
+  return e;
+}
 
 bool WriteExport(std::ostream& out, const Store& store, const Settings& settings, int ExportType,
                  const std::string& codeset, std::string& error) {
@@ -82,6 +120,15 @@ bool WriteExport(const std::string& path, const Store& store, const Settings& se
   if (vector && !VectorFrameOf(store).ok) {
     std::ostringstream none;
     return WriteExport(none, store, settings, ExportType, "UTF-8", error);
+  }
+  const ExportEstimate size = EstimateExport(store, settings, ExportType);
+  if (size.bytes > kMaxExportBytes || size.points > kMaxExportPoints) {
+    char gb[32];
+    std::snprintf(gb, sizeof gb, "%.1f", size.bytes / 1e9);
+    error = std::string("would be ") + gb +
+            " GB: the interpolation settings (InterpolCurve, InterpolLimit, InterpolAng) ask "
+            "for too many points; nothing written";
+    return false;
   }
   const std::string set = codeset.empty() ? LocaleCodeset() : codeset;
   // The exporter writes as it goes, straight into the new file. One that gives

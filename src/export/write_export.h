@@ -31,9 +31,23 @@ enum ExportKind : int {
 bool WriteExport(std::ostream& out, const Store& store, const Settings& settings, int ExportType,
                  const std::string& codeset, std::string& error);
 
+// What a text export of the drawing would come to, worked out from the
+// drawing and the interpolation settings before anything is written: the
+// points it writes and about how many bytes.
+struct ExportEstimate {
+  double points = 0;
+  double bytes = 0;
+};
+ExportEstimate EstimateExport(const Store& store, const Settings& settings, int ExportType);
+
+// Exports beyond these are refused before the file is touched.
+inline constexpr double kMaxExportBytes = 1024.0 * 1024 * 1024;
+inline constexpr double kMaxExportPoints = 1e8;
+
 // Writes the export of ExportType to path through a temporary file renamed
 // into place; a failure leaves an old file untouched, returns false and sets
-// error. The X bitmap reads its pixels from pixels (required for that type).
+// error. An export beyond the limits above is refused ("would be N GB: ...").
+// The X bitmap reads its pixels from pixels (required for that type).
 // Wide characters go out in the locale's character set unless codeset is given.
 bool WriteExport(const std::string& path, const Store& store, const Settings& settings,
                  int ExportType, std::string& error, const PixelSource* pixels = nullptr,

@@ -114,6 +114,40 @@ TEST_F(WriteExportTest, FailedWriteIsReportedAndLeavesTheOldFile) {
   EXPECT_TRUE(fs::is_directory(blocked / "inside"));
 }
 
+TEST_F(WriteExportTest, AnExportOfMoreThanAGibibyteIsRefusedBeforeTheFileIsTouched) {
+  // Settings the reader accepts: every node interval of a curve split into
+  // 16 383 steps, which the interpolating exports write as points.
+  Drawing d;
+  d.store.Allocate(255, 31);
+  d.Extents(0, 300, 0, 300);
+  for (int i = 0; i < 250; ++i) {
+    const float y = static_cast<float>(i);
+    d.Line(kCurve, {{10, y}, {30, y + 30}, {50, y}, {70, y + 30}, {90, y}, {110, y + 30},
+                    {130, y}, {150, y + 30}, {170, y}, {190, y + 30}, {210, y}});
+  }
+  d.settings.InterpolCurve = 32767;
+  d.settings.InterpolLimit = 0.001f;
+  const fs::path out = dir_ / "pic.out";
+  for (const int type : {kExportGra, kExportEepic, kExportEepicemu, kExportCurves}) {
+    std::ofstream(out) << "old";
+    std::string error;
+    EXPECT_FALSE(WriteExport(out.string(), d.store, d.settings, type, error)) << type;
+    EXPECT_EQ(error.rfind("would be 1.", 0), 0u) << error;
+    EXPECT_NE(error.find(" GB: "), std::string::npos) << error;
+    EXPECT_EQ(ReadAll(out), "old") << type;
+  }
+  // Exports that write curves as curves, and the same drawing at the usual
+  // settings, are written.
+  for (const int type : {kExportPictex, kExportTikz, kExportSvg}) {
+    std::string error;
+    EXPECT_TRUE(WriteExport(out.string(), d.store, d.settings, type, error)) << error;
+  }
+  d.settings = Settings{};
+  std::string error;
+  EXPECT_TRUE(WriteExport(out.string(), d.store, d.settings, kExportGra, error)) << error;
+  EXPECT_LT(fs::file_size(out), 1u << 20);
+}
+
 TEST_F(WriteExportTest, OverwritesAnOldFile) {
   const fs::path out = dir_ / "pic.gra";
   std::ofstream(out) << "old";

@@ -4,6 +4,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
 
 #include "interaction/string_entry.h"
 #include "main_fixture.h"
@@ -189,6 +190,26 @@ TEST_F(DrawingWindowTest, AfterEnterTheKeysReachTheDrawingArea) {
   QCoreApplication::processEvents();
   ASSERT_EQ(S().ObjCount, 1);
   EXPECT_EQ(S().KindOf(0), kString);
+}
+
+// The string panel opens beside the main window, not over its drawing area,
+// and where the user moved it once it opens again.
+TEST_F(DrawingWindowTest, TheStringPanelOpensBesideTheWindowOrWhereItWasMoved) {
+  Start();
+  W().move(0, 0);
+  W().resize(300, 300);
+  QCoreApplication::processEvents();
+  Click("cmdVdraw_8");
+  ASSERT_NE(Panel(), nullptr);
+  EXPECT_FALSE(Panel()->frameGeometry().intersects(W().frameGeometry()))
+      << "the panel covers the main window";
+  EXPECT_TRUE(Panel()->screen()->availableGeometry().contains(Panel()->frameGeometry()));
+  Panel()->move(40, 50);
+  Panel()->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  Click("cmdVdraw_8");
+  ASSERT_NE(Panel(), nullptr);
+  EXPECT_EQ(Panel()->pos(), QPoint(40, 50));
 }
 
 TEST_F(DrawingWindowTest, JapaneseTextIsCountedInCodeUnitsAndCutToMaxNode) {

@@ -131,6 +131,33 @@ TEST_F(EditingWindowTest, RotateReadsTheAngleBoxAndSetsTheCopyWithTheRightButton
   EXPECT_EQ(text->text(), "2");
 }
 
+// Keys typed into the angle box edit it and nothing else: no rotation step,
+// no end of Rotate, no point cursor.
+TEST_F(EditingWindowTest, TheAngleBoxKeysEditOnlyTheBox) {
+  Start();
+  AddLine(kZigzag, {{100, 100}, {140, 100}});
+  Click("cmdVedit_2");
+  ClickAt(Qt::LeftButton, 100, 100);  // the copy turns about the picked node
+  const int objects = S().ObjCount;
+  const QImage before = AreaImage();
+  // The whole "ANGLE=Pi /" shows: the divisor is not read as degrees.
+  auto* label = Find<QLabel>("lblVangle");
+  EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width());
+  auto* text = Find<QLineEdit>("txtVangle");
+  text->setFocus();
+  text->setText("12");
+  text->setCursorPosition(0);
+  for (Qt::Key key : {Qt::Key_Delete, Qt::Key_Space, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
+                      Qt::Key_Down, Qt::Key_Return})
+    QTest::keyClick(text, key);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(text->text(), " 2");
+  EXPECT_EQ(W().State().CurCommand, Command::Rotate);
+  EXPECT_TRUE(Find<QWidget>("picVangle")->isVisible());
+  EXPECT_EQ(S().ObjCount, objects);
+  EXPECT_TRUE(AreaImage() == before) << "a key acted on the area";
+}
+
 TEST_F(EditingWindowTest, SymmetricCopyEditAndNodes) {
   Start();
   AddLine(kZigzag, {{100, 100}, {140, 100}, {140, 140}, {180, 160}});

@@ -99,12 +99,12 @@ TEST_F(MainWindowTest, ScrollSelectorsMoveTheViewAtAnyTime) {
   };
   EXPECT_EQ(colour("lblVdeck_2"), QColor(192, 192, 255));
   for (const char* other : {"lblVdeck_0", "lblVdeck_1", "lblVdeck_3"}) {
-    EXPECT_EQ(colour(other), QColor(0, 0, 255)) << other;
+    EXPECT_EQ(colour(other), QColor(100, 100, 255)) << other;  // readable on black
   }
   ClickLabel("lblVside_1");
   EXPECT_EQ(S().ScrollX, 200.0f);
   EXPECT_EQ(colour("lblVside_1"), QColor(192, 192, 255));
-  EXPECT_EQ(colour("lblVside_0"), QColor(0, 0, 255));
+  EXPECT_EQ(colour("lblVside_0"), QColor(100, 100, 255));
   // The command goes on, with the marks redrawn at the new offset.
   EXPECT_EQ(W().State().CurCommand, Command::Copy);
   EXPECT_EQ(W().State().MarkLevel, 1);

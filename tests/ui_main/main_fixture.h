@@ -95,7 +95,7 @@ class MainWindowTest : public ::testing::Test {
     if (l != nullptr) QTest::mouseClick(l, Qt::LeftButton);
   }
 
-  std::string Status() { return Find<QLabel>("lblVexo")->text().toStdString(); }
+  std::string Status() { return W().Status(); }
   QString Text(const char* name) { return Find<QLabel>(name)->text(); }
 
   int Count(Cue cue) const {

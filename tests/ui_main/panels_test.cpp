@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "common/legibility.h"
 #include "ui/main/demo_run.h"
 #include "ui/main/panel_openers.h"
 #include "ui/panels/color_panel.h"
@@ -133,6 +134,45 @@ TEST_F(PanelsTest, NoPanelOutlivesTheMainWindow) {
                  qobject_cast<frmVio*>(w))
         << w->objectName().toStdString();
   }
+}
+
+// Every text of the main window and of each panel it opens can be read
+// against what is painted behind it.
+TEST_F(PanelsTest, EveryWindowsTextsCanBeRead) {
+  NotFirstRun();
+  StartWithPanels();
+  ConnectIoPanel(W());
+  Settle();
+  testing::ExpectReadable(&W(), "main window");
+  Click("cmdVedit_2");  // the angle box shows
+  Settle();
+  testing::ExpectReadable(&W(), "main window, rotating");
+  Click("cmdVdraw_8");
+  Settle();
+  ASSERT_NE(TopLevel("frmVstring"), nullptr);
+  testing::ExpectReadable(TopLevel("frmVstring"), "string panel");
+  TopLevel("frmVstring")->close();
+  Settle();
+  Click("cmdVhelp_1");
+  QWidget* option = TopLevel("frmVoption");
+  ASSERT_NE(option, nullptr);
+  testing::ExpectReadable(option, "option panel");
+  QTest::mouseClick(option->findChild<QPushButton*>("cmdVcolor"), Qt::LeftButton);
+  ASSERT_NE(frmVcolor::Current(), nullptr);
+  Settle();
+  testing::ExpectReadable(frmVcolor::Current(), "colour panel");
+  frmVcolor::Current()->close();
+  option->close();
+  Settle();
+  AddZigzags(1);
+  Click("cmdVkill_1");  // the question of the clear
+  Settle();
+  ASSERT_NE(TopLevel("frmVok"), nullptr);
+  testing::ExpectReadable(TopLevel("frmVok"), "confirmation panel");
+  Answer(false);
+  Click("cmdVhelp_0");
+  Settle();
+  if (QWidget* version = TopLevel("frmVver")) testing::ExpectReadable(version, "version panel");
 }
 
 TEST_F(PanelsTest, EnergizeColoursTheAreaAndTheSamplesAndRedraws) {

@@ -31,10 +31,14 @@ TEST_F(StartFileTest, ADamagedDrawingIsToldAndSavedBackWhole) {
   EXPECT_EQ(W().Status(), " `cut.vxg' is damaged: only the first 1 objects were input.");
   EXPECT_EQ(cues_, std::vector<Cue>{Cue::Unable});
   EXPECT_EQ(S().ObjCount, 1);
-  // Too long for the label: its start shows, and all of it under the pointer.
+  // Too long for the label: the name gives way, the count of objects stays
+  // whole, and all of it is under the pointer.
   auto* status = Find<QLabel>("lblVexo");
   EXPECT_EQ(status->toolTip().toStdString(), W().Status());
-  EXPECT_TRUE(status->alignment() & Qt::AlignLeft);
+  EXPECT_TRUE(status->text().endsWith(" 1 objects were input."))
+      << status->text().toStdString();
+  EXPECT_LE(QFontMetrics(status->font()).horizontalAdvance(status->text()),
+            status->contentsRect().width());
 
   Click("cmdVfilesave");
   ASSERT_NE(Panel(), nullptr);

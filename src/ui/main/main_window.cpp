@@ -20,6 +20,7 @@
 #include <chrono>
 #include <cmath>
 #include <type_traits>
+#include <vector>
 
 #include "platform/fonts.h"
 #include "platform/image_surface.h"
@@ -50,7 +51,7 @@ const QColor kBlueGrey(153, 153, 255);
 const QColor kRust(204, 102, 102);
 const QColor kSandy(255, 204, 102);
 const QColor kSelected(192, 192, 255);
-const QColor kUnselected(0, 0, 255);
+const QColor kUnselected(100, 100, 255);  // readable on black, still unlike the selected
 
 constexpr Rgb kAreaBack = RgbOf(0, 192, 192);
 constexpr Rgb kAreaFore = RgbOf(0, 0, 0);
@@ -72,13 +73,12 @@ class Forwarding : public Box {
 
  protected:
   void keyPressEvent(QKeyEvent* e) override {
-    // The angle box keeps Ctrl+Z and its kin, and the clipboard keys, for its
-    // own text.
-    const bool ownUndo = std::is_same_v<Box, QLineEdit> &&
-                         (e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo) ||
-                          e->matches(QKeySequence::Copy) || e->matches(QKeySequence::Paste) ||
-                          e->matches(QKeySequence::Cut));
-    if (!ownUndo) forward_(e);
+    // The angle box's keys edit the box: only the command keys (with Alt)
+    // and Esc reach the window, so Delete, Space, the arrows, Ctrl+Z and the
+    // clipboard keys do not also act on the rotation or the drawing.
+    const bool own = std::is_same_v<Box, QLineEdit> && !(e->modifiers() & Qt::AltModifier) &&
+                     e->key() != Qt::Key_Escape;
+    if (!own) forward_(e);
     Box::keyPressEvent(e);
     e->accept();
   }
@@ -138,10 +138,15 @@ frmVexo::~frmVexo() {
   if (program_.store.observer == this) program_.store.observer = nullptr;
   // These panels are windows of their own that play this window's cues (and
   // the colour panel reaches into its drawing area): they must not outlive it.
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (qobject_cast<frmVver*>(w) || qobject_cast<frmVok*>(w) || qobject_cast<frmVoption*>(w) ||
-        qobject_cast<frmVcolor*>(w) || qobject_cast<frmVio*>(w)) {
-      delete w;
+  // Deleting one may delete others of the list (a combo box's popup is a
+  // top-level widget of its own), so each is held by a guarded pointer.
+  std::vector<QPointer<QWidget>> windows;
+  for (QWidget* w : QApplication::topLevelWidgets()) windows.emplace_back(w);
+  for (const QPointer<QWidget>& w : windows) {
+    if (w && (qobject_cast<frmVver*>(w) || qobject_cast<frmVok*>(w) ||
+              qobject_cast<frmVoption*>(w) || qobject_cast<frmVcolor*>(w) ||
+              qobject_cast<frmVio*>(w))) {
+      delete w.data();
     }
   }
   // Taken down without the unload path and without a crash: what this run
@@ -355,13 +360,16 @@ void frmVexo::BuildScreen() {
   PlaceTwips(picVangle_, 3150, 1470, 1340, 280);
   auto* angleLabel = new QLabel("ANGLE=Pi /", picVangle_);
   angleLabel->setObjectName("lblVangle");
-  angleLabel->setFont(PixelFont("Arial", 10, true));
-  PlaceTwips(angleLabel, 30, 15, 690, 250);
+  // The whole "Pi /" shows, or a divisor would be read as degrees; the box
+  // needs room for a few digits only.
+  PlaceTwips(angleLabel, 30, 15, 840, 250);
+  angleLabel->setFont(NarrowedToFit(PixelFont("Arial", 10, true), angleLabel->text(),
+                                    angleLabel->contentsRect().width(), QFont::Condensed));
   txtVangle_ = new ForwardingLineEdit(picVangle_, forward);
   txtVangle_->setObjectName("txtVangle");
   txtVangle_->setText("-1.234");
   txtVangle_->setFont(PixelFont("Arial", 10));
-  PlaceTwips(txtVangle_, 720, 15, 600, 250);
+  PlaceTwips(txtVangle_, 870, 15, 450, 250);
 
   // Strips: markers (0, 1) and ticks (2, 3).
   for (int i = 0; i < 2; ++i) {

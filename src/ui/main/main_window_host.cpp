@@ -52,16 +52,40 @@ void frmVexo::SetStatus(const std::string& text) {
   const int room = lblVexo_->contentsRect().width();
   const QFont f = NarrowedToFit(lblVexo_->font(), caption, room, QFont::UltraCondensed);
   lblVexo_->setFont(f);
-  // A message longer than the label (a file's outcome, say) shows its start,
-  // where the name is, and all of it under the pointer.
-  const bool fits = QFontMetrics(f).horizontalAdvance(caption) <= room;
+  const QFontMetrics fm(f);
+  const bool fits = fm.horizontalAdvance(caption) <= room;
+  QString shown = caption;
+  if (!fits) {
+    // A file's outcome still too long gives way in the file name, so its end
+    // (how many objects came in) stays readable; all of it under the pointer.
+    const qsizetype open = caption.indexOf('`');
+    const qsizetype close = open < 0 ? -1 : caption.indexOf('\'', open + 1);
+    // Failing that, the end is what tells the outcome.
+    shown = fm.elidedText(caption, Qt::ElideLeft, room);
+    if (close > open + 1) {
+      const QString name = caption.mid(open + 1, close - open - 1);
+      const int others = fm.horizontalAdvance(caption) - fm.horizontalAdvance(name);
+      for (int w = room - others; w > 0; --w) {
+        const QString tried =
+            caption.left(open + 1) + fm.elidedText(name, Qt::ElideMiddle, w) + caption.mid(close);
+        if (fm.horizontalAdvance(tried) <= room) {
+          shown = tried;
+          break;
+        }
+      }
+    }
+  }
   lblVexo_->setAlignment(fits ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
   lblVexo_->setToolTip(fits ? QString() : caption);
-  lblVexo_->setText(caption);
+  lblVexo_->setText(shown);
   ShowTitle();
 }
 
-std::string frmVexo::Status() const { return lblVexo_->text().toStdString(); }
+std::string frmVexo::Status() const {
+  // A shortened text is whole in its tip.
+  const QString tip = lblVexo_->toolTip();
+  return (tip.isEmpty() ? lblVexo_->text() : tip).toStdString();
+}
 
 void frmVexo::ShowObjectCount() {
   const Store& store = program_.store;
@@ -70,9 +94,10 @@ void frmVexo::ShowObjectCount() {
   const auto show = [](QLabel* l, ShapeControl* indicator, const std::string& text, Rgb colour) {
     l->setText(QString::fromStdString(text));
     const QColor c = ToQColor(colour);
-    l->setStyleSheet(QString("color: white; background-color: %1; font-family: 'Arial';"
+    // The colour is drawn at random: the ink follows it so the count reads.
+    l->setStyleSheet(QString("color: %1; background-color: %2; font-family: 'Arial';"
                              " font-size: 10px; font-weight: bold;")
-                         .arg(Css(c)));
+                         .arg(InkOn(c), Css(c)));
     indicator->SetFill(c);
   };
   show(lblVobj_[0], shpVindicator_[1], labels.text0, labels.color0);

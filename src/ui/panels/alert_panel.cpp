@@ -8,7 +8,6 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QTimer>
-#include <cmath>
 
 #include "interaction/recovery.h"
 #include "sound/sound.h"
@@ -30,6 +29,7 @@ constexpr int kStripHeight = 360;
 constexpr int kBarWidth = 120;
 
 QColor FromVbColour(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
 
 QRect Twips(int left, int top, int width, int height) {
   return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
@@ -173,7 +173,7 @@ frmVok::frmVok(SoundCues& cues, int alertCode, const QString& question, QWidget*
     const int row = k / 5;
     const int col = k % 5;
     makeLabel(k + 1, kWords[k], Twips(180 + col * (cellWidth + 42), 1620 + row * 330, cellWidth, 270),
-              row == 0 ? "color: black; background-color: rgb(0,96,255); font: bold 7pt 'Arial';"
+              row == 0 ? "color: white; background-color: rgb(0,96,255); font: bold 7pt 'Arial';"
                        : "color: rgb(0,220,255); background-color: rgb(0,0,64); font: 7pt 'Arial';");
   }
   makeLabel(11, "987", Twips(180, 2460, 1320, 660),
@@ -224,7 +224,8 @@ void frmVok::ShowAnimation() {
     if (c < 0) continue;
     const QColor colour = FromVbColour(c);
     labels_[static_cast<size_t>(i + 1)]->setStyleSheet(
-        QString("color: black; background-color: %1; font: bold 7pt 'Arial';").arg(colour.name()));
+        QString("color: %1; background-color: %2; font: bold 7pt 'Arial';")
+            .arg(InkOn(colour), colour.name()));
   }
   labels_[11]->setText(QString::fromStdString(anim_.number));
   labels_[0]->setVisible(anim_.questionShown);

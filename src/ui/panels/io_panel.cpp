@@ -114,13 +114,14 @@ std::vector<IoDrive> IoDrives() {
     if (root.empty() || !seen.insert(root).second) return;
     drives.push_back({label, root});
   };
-  add("/  [root]", "/");
-  add(S(QDir::homePath()) + "  [home]", S(QDir::homePath()));
+  // The tag first: a long path is cut at the box's edge, the tag is not.
+  add("[root]  /", "/");
+  add("[home]  " + S(QDir::homePath()), S(QDir::homePath()));
   for (const QStorageInfo& s : QStorageInfo::mountedVolumes()) {
     if (!s.isValid() || PseudoFileSystem(s)) continue;
     const std::string root = S(s.rootPath());
     const std::string name = S(s.displayName());
-    add(name == root || name.empty() ? root : root + "  [" + name + "]", root);
+    add(name == root || name.empty() ? root : "[" + name + "]  " + root, root);
   }
   return drives;
 }
@@ -160,7 +161,7 @@ void IoPictureButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const bool on = isEnabled();
-  const QColor ink = on ? QColor(255, 220, 150) : QColor(110, 110, 130);
+  const QColor ink = on ? QColor(255, 220, 150) : QColor(150, 150, 170);
   const QColor accent = on ? kOrange : QColor(90, 90, 110);
   p.fillRect(rect(), kFace);
   p.setPen(QPen(accent, 1));
@@ -294,11 +295,14 @@ void frmVio::Build() {
       "QListWidget, QComboBox, QLineEdit { background: rgb(0,0,20); color: rgb(230,230,255);"
       " border: 1px solid rgb(80,90,160); selection-background-color: rgb(255,128,0);"
       " selection-color: black; }"
-      "QListWidget:disabled, QComboBox:disabled, QLineEdit:disabled { color: rgb(110,110,130); }";
+      "QListWidget:disabled, QComboBox:disabled, QLineEdit:disabled { color: rgb(130,130,150); }"
+      // The open drive list is a window of its own: it gets the same colours.
+      "QComboBox QAbstractItemView { background: rgb(0,0,20); color: rgb(230,230,255);"
+      " selection-background-color: rgb(255,128,0); selection-color: black; }";
   setStyleSheet(listStyle +
                 "QGroupBox { color: rgb(255,128,0); border: 1px solid rgb(80,90,160);"
                 " margin-top: 8px; } QGroupBox::title { subcontrol-origin: margin; left: 6px; }"
-                "QRadioButton { color: rgb(230,230,255); } QRadioButton:disabled { color: rgb(110,110,130); }"
+                "QRadioButton { color: rgb(230,230,255); } QRadioButton:disabled { color: rgb(130,130,150); }"
                 "QRadioButton::indicator { width: 9px; height: 9px; border-radius: 5px;"
                 " border: 1px solid rgb(200,210,255); background: rgb(0,0,20); }"
                 "QRadioButton::indicator:checked { background: rgb(255,128,0);"
@@ -421,8 +425,11 @@ void frmVio::BuildConversion() {
     Refresh();
   });
 
-  lblVioload_ = MakeLabel(this, "lblVioload", "Other types [.gra, .tex, .xbm]:",
+  lblVioload_ = MakeLabel(this, "lblVioload", "Other types [.gra .tex .xbm .svg .pdf]:",
                           QRect(166, 262, 192, 14), smallStyle);
+  lblVioload_->ensurePolished();
+  lblVioload_->setFont(NarrowedToFit(lblVioload_->font(), lblVioload_->text(),
+                                     lblVioload_->contentsRect().width(), QFont::Condensed));
   fileVioload_ = new QListWidget(this);
   fileVioload_->setObjectName("fileVioload");
   fileVioload_->setGeometry(166, 278, 192, 58);
@@ -470,7 +477,12 @@ void frmVio::ApplyFonts() {
 void frmVio::FillDrives() {
   QSignalBlocker block(drvVio_);
   drvVio_->clear();
-  for (const IoDrive& d : IoDrives()) drvVio_->addItem(Q(d.label), Q(d.root));
+  for (const IoDrive& d : IoDrives()) {
+    drvVio_->addItem(Q(d.label), Q(d.root));
+    drvVio_->setItemData(drvVio_->count() - 1, Q(d.label), Qt::ToolTipRole);
+  }
+  // The open list is as wide as its longest entry, so none is cut there.
+  drvVio_->view()->setMinimumWidth(drvVio_->view()->sizeHintForColumn(0) + 8);
   SelectDrive();
 }
 

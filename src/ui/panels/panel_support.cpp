@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/panels/panel_support.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
@@ -10,6 +11,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <algorithm>
 #include <QScreen>
 #include <QWidget>
 #include <chrono>
@@ -130,6 +132,29 @@ void RunProgressDots(QWidget* panel, QLabel* label, const BusyDelayFn& busyDelay
   }
 }
 
+
+std::optional<QPoint> PlaceBeside(const QWidget& main, QSize size) {
+  const QScreen* screen = main.screen();
+  if (screen == nullptr) return std::nullopt;
+  const QRect room = screen->availableGeometry();
+  const QRect m = main.frameGeometry();
+  const int top = std::clamp(m.top(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height()));
+  const int left = std::clamp(m.left(), room.left(), std::max(room.left(), room.right() + 1 - size.width()));
+  for (const QPoint at : {QPoint(m.right() + 1, top), QPoint(m.left() - size.width(), top),
+                          QPoint(left, m.bottom() + 1), QPoint(left, m.top() - size.height())}) {
+    if (room.contains(QRect(at, size))) return at;
+  }
+  return std::nullopt;
+}
+
+const char* InkOn(const QColor& back) {
+  auto channel = [](double v) {
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  const double l = 0.2126 * channel(back.redF()) + 0.7152 * channel(back.greenF()) +
+                   0.0722 * channel(back.blueF());
+  return (l + 0.05) / 0.05 >= 1.05 / (l + 0.05) ? "black" : "white";
+}
 
 QFont NarrowedToFit(QFont font, const QString& text, int room, int narrowest) {
   int stretch = QFont::Unstretched;

@@ -4,12 +4,16 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QPixmap>
+#include <QPoint>
+#include <QSize>
 
 #include "platform/twips.h"
 #include "program/version.h"
 
+class QColor;
 class QFont;
 class QLabel;
 class QWidget;
@@ -60,6 +64,15 @@ void RunProgressDots(QWidget* panel, QLabel* label, const BusyDelayFn& busyDelay
 // text fits in room pixels (our stand-in fonts are wider than the ones the
 // lines were measured for).
 QFont NarrowedToFit(QFont font, const QString& text, int room, int narrowest);
+
+// Where a panel of the given size opens beside main on its screen: to the
+// right, else to the left, below or above, as far as the screen has room;
+// nullopt when it has none.
+std::optional<QPoint> PlaceBeside(const QWidget& main, QSize size);
+
+// "black" or "white", whichever reads better on back: at least 4.5 : 1 on
+// any colour.
+const char* InkOn(const QColor& back);
 
 // Runs the pause n times.
 void Pause(const BusyDelayFn& busyDelay, int n);

@@ -100,10 +100,11 @@ frmVpreview::frmVpreview(Program& program, QWidget* mainWindow)
   label_->setGeometry(2, 2, box_->width() - 4, TwipsToPixels(210));
   off_ = new QPushButton("&OFF", box_);
   off_->setObjectName("cmdVpre_0");
-  off_->setGeometry(TwipsToPixels(60), TwipsToPixels(270), TwipsToPixels(690), TwipsToPixels(420));
+  // The longer caption gets the room: it kept no air to its border.
+  off_->setGeometry(TwipsToPixels(60), TwipsToPixels(270), TwipsToPixels(540), TwipsToPixels(420));
   beamUp_ = new QPushButton("&BEAM-UP", box_);
   beamUp_->setObjectName("cmdVpre_1");
-  beamUp_->setGeometry(TwipsToPixels(810), TwipsToPixels(270), TwipsToPixels(750),
+  beamUp_->setGeometry(TwipsToPixels(660), TwipsToPixels(270), TwipsToPixels(900),
                        TwipsToPixels(420));
   connect(off_, &QPushButton::clicked, this, &QWidget::close);
   connect(beamUp_, &QPushButton::clicked, this, &frmVpreview::BeamUp);
@@ -120,6 +121,11 @@ frmVpreview::frmVpreview(Program& program, QWidget* mainWindow)
     if (s.MainForeColor >= 0) surface.SetForeColor(s.MainForeColor);
   }
   move(TwipsToPixels(s.PreviewLeft), TwipsToPixels(s.PreviewTop));
+  // Never moved by the user (it would open over the drawing area): beside
+  // the main window where the screen has room.
+  if (s.PreviewLeft == s.MainLeft && s.PreviewTop == s.MainTop && mainWindow_ != nullptr) {
+    if (const auto at = PlaceBeside(*mainWindow_->window(), frameGeometry().size())) move(*at);
+  }
   DrawPicture();
 }
 

@@ -284,6 +284,16 @@ void frmVstring::Build() {
 }
 
 void frmVstring::PlaceAtSavedPosition() {
+  // Never moved by the user: beside the main window, so a string can be
+  // placed anywhere on the drawing area.
+  const Settings defaults;
+  if (program_.settings.StringLeft == defaults.StringLeft &&
+      program_.settings.StringTop == defaults.StringTop && parentWidget() != nullptr) {
+    if (const auto at = PlaceBeside(*parentWidget()->window(), frameGeometry().size())) {
+      move(*at);
+      return;
+    }
+  }
   move(TwipsToPixels(program_.settings.StringLeft), TwipsToPixels(program_.settings.StringTop));
 }
 
