@@ -75,7 +75,7 @@ std::string TexCodeset(const std::string& codeset) {
   return safe ? codeset : "UTF-8";
 }
 
-TextEncoder::TextEncoder(const std::string& codeset) {
+TextEncoder::TextEncoder(const std::string& codeset, std::size_t maxBytes) : maxBytes_(maxBytes) {
   iconv_t cd = iconv_open(codeset.c_str(), "UTF-32LE");
   if (cd != reinterpret_cast<iconv_t>(-1)) handle_ = cd;
 }
@@ -109,7 +109,12 @@ void TextEncoder::Append(std::string& out, char32_t cp) {
     out += '?';
     return;
   }
-  out.append(buf, static_cast<size_t>(outPtr - buf));
+  const auto length = static_cast<size_t>(outPtr - buf);
+  if (maxBytes_ != 0 && length > maxBytes_) {
+    out += '?';
+    return;
+  }
+  out.append(buf, length);
 }
 
 }  // namespace vexo

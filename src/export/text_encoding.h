@@ -2,6 +2,7 @@
 // Writing wide characters of strings in a character set, through iconv.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace vexo {
@@ -22,7 +23,9 @@ std::string TexCodeset(const std::string& codeset);
 // written on its own, so stateful sets start and end in their initial state.
 class TextEncoder {
  public:
-  explicit TextEncoder(const std::string& codeset);
+  // maxBytes, when not 0, is the longest code a reader takes: a longer one
+  // is written as "?" (pTeX reads no three-byte EUC-JP).
+  explicit TextEncoder(const std::string& codeset, std::size_t maxBytes = 0);
   ~TextEncoder();
   TextEncoder(const TextEncoder&) = delete;
   TextEncoder& operator=(const TextEncoder&) = delete;
@@ -35,6 +38,7 @@ class TextEncoder {
 
  private:
   void* handle_ = nullptr;
+  std::size_t maxBytes_ = 0;
 };
 
 }  // namespace vexo

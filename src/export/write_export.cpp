@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "export/write_export.h"
 
+#include <cctype>
 #include <cstdio>
 #include <sstream>
 #include <stdexcept>
@@ -60,7 +61,11 @@ bool WriteExport(std::ostream& out, const Store& store, const Settings& settings
                  const std::string& codeset, std::string& error) {
   const bool tex =
       (ExportType >= kExportPictex && ExportType <= kExportCurves) || ExportType == kExportTikz;
-  TextEncoder encoder(tex ? TexCodeset(codeset) : codeset);
+  const std::string set = tex ? TexCodeset(codeset) : codeset;
+  // The Japanese engines read EUC-JP's two-byte codes only.
+  std::string upper;
+  for (char c : set) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  TextEncoder encoder(set, tex && (upper == "EUC-JP" || upper == "EUCJP") ? 2 : 0);
   const ExportContext ctx{store, settings, encoder};
   switch (ExportType) {
     case kExportGra:

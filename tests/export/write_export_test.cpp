@@ -85,6 +85,12 @@ TEST_F(WriteExportTest, PathGetsTheStreamTextInTheGivenSet) {
   std::ostringstream direct;
   ASSERT_TRUE(WriteExport(direct, d_.store, d_.settings, 1, "EUC-JP", error));
   EXPECT_EQ(text, direct.str());
+  // A three-byte EUC-JP code (JIS X 0212), which no Japanese engine reads.
+  Drawing caron;
+  caron.String(20, 10, u"\u02c7");
+  std::ostringstream euc;
+  ASSERT_TRUE(WriteExport(euc, caron.store, caron.settings, 1, "EUC-JP", error));
+  EXPECT_NE(euc.str().find(" ?}}[lt] at 20 "), std::string::npos) << euc.str();
   // Shift_JIS can end a character in a backslash byte: TeX gets UTF-8.
   std::ostringstream sjis;
   ASSERT_TRUE(WriteExport(sjis, d_.store, d_.settings, 1, "SHIFT_JIS", error));
