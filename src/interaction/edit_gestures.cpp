@@ -761,13 +761,14 @@ void EditGestures::GroupClick(float x, float y) {
   if (pick.object < 0) return;
   surface.SetMode(DrawMode::Invert);
   const int g = store.GroupOf(pick.object);
+  // The marks go and come back as a whole: a node shared with another
+  // object carries one mark for both.
   if (g != 0) {
+    MarkAllNodes(store, surface, 1);
     for (int o = 0; o < store.ObjCount; ++o) {
-      if (store.GroupOf(o) != g) continue;
-      MarkObjectNodes(store, surface, 1, o);
-      store.Head(o, KindCode) = store.KindOf(o);
-      MarkObjectNodes(store, surface, 1, o);
+      if (store.GroupOf(o) == g) store.Head(o, KindCode) = store.KindOf(o);
     }
+    MarkAllNodes(store, surface, 1);
     area_.GroupAdded = 0;
     return;
   }
@@ -784,9 +785,9 @@ void EditGestures::GroupClick(float x, float y) {
     host_.SetStatus("Grouping #" + std::to_string(next));
   }
   const int o = pick.object;
-  MarkObjectNodes(store, surface, 1, o);
+  MarkAllNodes(store, surface, 1);
   store.Head(o, KindCode) = static_cast<int16_t>(100 * store.NextGroup + store.Head(o, KindCode));
-  MarkObjectNodes(store, surface, 1, o);
+  MarkAllNodes(store, surface, 1);
   ++area_.GroupAdded;
   groupOpen_ = true;
 }

@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "render/render.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <compare>
+#include <cstdint>
+#include <vector>
 
 #include "model/geometry.h"
 #include "settings/settings.h"
@@ -313,12 +318,33 @@ void MarkObjectNodes(const Store& store, Surface& surface, int level, int o) {
 
 int MarkAllNodes(const Store& store, Surface& surface, int level) {
   if (level < 0 || level > 2) return 0;
+  // A node shared by several objects (a rotation's pivot, a mirror's axis)
+  // gets its marks once: inverted twice they would cancel. The same set on
+  // the second call removes them exactly.
+  struct Mark {
+    uint32_t x, y;  // the coordinates' bits: NaN compares as any value
+    int radius;
+    auto operator<=>(const Mark&) const = default;
+  };
+  std::vector<Mark> marks;
   int count = 0;
   for (int o = 0; o < store.ObjCount; ++o) {
-    if (store.Head(o, level + 1) >= 0) {
-      MarkObjectNodes(store, surface, level, o);
-      ++count;
+    if (store.Head(o, level + 1) < 0) continue;
+    ++count;
+    const bool grouped = store.Head(o, KindCode) != store.KindOf(o);
+    const int last = store.LastInRow(o, level + 1);
+    for (int i = 0; i <= last; ++i) {
+      const uint32_t x = std::bit_cast<uint32_t>(store.NodeX(o, i) - store.ScrollX);
+      const uint32_t y = std::bit_cast<uint32_t>(store.NodeY(o, i) - store.ScrollY);
+      marks.push_back({x, y, 2});
+      if (grouped) marks.push_back({x, y, 4});
     }
+  }
+  std::sort(marks.begin(), marks.end());
+  marks.erase(std::unique(marks.begin(), marks.end()), marks.end());
+  for (const Mark& m : marks) {
+    surface.Circle(std::bit_cast<float>(m.x), std::bit_cast<float>(m.y),
+                   static_cast<float>(m.radius));
   }
   return count;
 }

@@ -2,6 +2,8 @@
 // Rotate, symmetric copy, edit, node handling, number, group and kill, and
 // the angle box's reading.
 #include <cmath>
+#include <set>
+#include <tuple>
 
 #include "edit_fixture.h"
 #include "interaction/edit_gestures.h"
@@ -404,6 +406,36 @@ TEST_F(EditTest, GroupingAddsMembersAndDissolvesGroups) {
   commands.EditButton(kGroupButton);  // ends the group too, without an advance
   EXPECT_EQ(S().NextGroup, 4);
   EXPECT_EQ(S().Head(c, KindCode), 400 + kZigzag);
+}
+
+// The marks showing, as the inverted circles drawn since the last clear leave them.
+std::set<std::tuple<float, float, float>> MarksShown(const RecordingSurface& surface) {
+  std::set<std::tuple<float, float, float>> shown;
+  for (const RecordingSurface::Call& c : surface.calls) {
+    if (c.op == RecordingSurface::Op::Clear) shown.clear();
+    if (c.op != RecordingSurface::Op::Circle || c.mode != DrawMode::Invert) continue;
+    const auto mark = std::make_tuple(c.a, c.b, c.c);
+    if (!shown.erase(mark)) shown.insert(mark);
+  }
+  return shown;
+}
+
+TEST_F(EditTest, GroupingKeepsOneMarkOnANodeSharedWithAnotherObject) {
+  Line(kZigzag, {{100, 100}, {140, 100}});
+  Line(kZigzag, {{140, 100}, {180, 100}});
+  using Marks = std::set<std::tuple<float, float, float>>;
+  commands.EditButton(kGroupButton);
+  EXPECT_EQ(MarksShown(host.surface), (Marks{{100, 100, 2}, {140, 100, 2}, {180, 100, 2}}));
+  Click(kLeftButton, 100, 100);
+  EXPECT_EQ(MarksShown(host.surface), (Marks{{100, 100, 2}, {100, 100, 4}, {140, 100, 2},
+                                             {140, 100, 4}, {180, 100, 2}}));
+  Click(kLeftButton, 180, 100);
+  EXPECT_EQ(MarksShown(host.surface), (Marks{{100, 100, 2}, {100, 100, 4}, {140, 100, 2},
+                                             {140, 100, 4}, {180, 100, 2}, {180, 100, 4}}));
+  G().AreaDoubleClick();
+  commands.EditButton(kGroupButton);
+  Click(kLeftButton, 100, 100);  // dissolves the group
+  EXPECT_EQ(MarksShown(host.surface), (Marks{{100, 100, 2}, {140, 100, 2}, {180, 100, 2}}));
 }
 
 TEST_F(EditTest, MembersAddedAfterADissolveJoinTheGroupUnderConstruction) {

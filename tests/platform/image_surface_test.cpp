@@ -192,6 +192,43 @@ TEST_F(ImageSurfaceTest, EveryObjectTracedTwiceRestoresTheImage) {
   }
 }
 
+// A node of several objects (a rotated copy's pivot, a polygon's closing
+// node) shows one mark, a grouped one when any of them is grouped; a second
+// marking takes every mark away.
+TEST_F(ImageSurfaceTest, ASharedNodeShowsOneMarkThatGoesExactly) {
+  struct Case {
+    const char* what;
+    int groupA, groupB;  // B's -1: no second object
+    bool closed;         // A is a polygon: its last node is its first
+  };
+  for (const Case& c : {Case{"two lines", 0, 0, false}, Case{"one of them grouped", 3, 0, false},
+                        Case{"both grouped", 3, 3, false}, Case{"in two groups", 2, 5, false},
+                        Case{"a polygon's closing node", 0, -1, true},
+                        Case{"a grouped polygon and a line", 4, 0, true}}) {
+    SCOPED_TRACE(c.what);
+    store.ObjCount = 0;
+    if (c.closed) {
+      AddLine(store, kPolygon + 100 * c.groupA, {{50, 50}, {10, 10}, {10, 80}, {50, 50}});
+    } else {
+      AddLine(store, kZigzag + 100 * c.groupA, {{10, 10}, {50, 50}});
+    }
+    if (c.groupB >= 0) AddLine(store, kZigzag + 100 * c.groupB, {{50, 50}, {90, 20}});
+    for (int level : {0, 1, 2}) {
+      ImageSurface marked(100, 100), expected(100, 100);
+      marked.SetMode(DrawMode::Invert);
+      expected.SetMode(DrawMode::Invert);
+      MarkAllNodes(store, marked, level);
+      MarkNode(expected, 10, 10, c.groupA > 0);
+      MarkNode(expected, 50, 50, c.groupA > 0 || c.groupB > 0);
+      if (c.closed) MarkNode(expected, 10, 80, c.groupA > 0);
+      if (c.groupB >= 0) MarkNode(expected, 90, 20, c.groupB > 0);
+      EXPECT_EQ(Ink(marked, 0, 0, 99, 99), Ink(expected, 0, 0, 99, 99)) << "level " << level;
+      MarkAllNodes(store, marked, level);
+      EXPECT_TRUE(Ink(marked, 0, 0, 99, 99).empty()) << "level " << level;
+    }
+  }
+}
+
 // A view scrolled by whole pixels shows the same pixels moved: shapes with
 // fractional nodes must not round differently at another offset.
 TEST_F(ImageSurfaceTest, ScrolledByWholePixelsShowsTheSamePixelsMoved) {
