@@ -342,11 +342,12 @@ TEST_F(DrawTest, MarkersByLevel) {
   store.Head(z, KindCode) = 300 + kZigzag;  // grouped: two circles per node
 
   EXPECT_EQ(MarkAllNodes(store, surface, 0), 3);
-  // zigzag 3 nodes x 2 circles, circle 3 nodes, box 2 nodes
-  EXPECT_EQ(surface.Only(Op::Circle).size(), 6u + 3u + 2u);
+  // zigzag 3 nodes x 2 circles, circle 3 nodes, box 2 nodes; the box's
+  // corner (0, 0) is the zigzag's first node and shares its mark
+  EXPECT_EQ(surface.Only(Op::Circle).size(), 6u + 3u + 1u);
   surface.calls.clear();
   EXPECT_EQ(MarkAllNodes(store, surface, 1), 3);
-  EXPECT_EQ(surface.Only(Op::Circle).size(), 6u + 2u + 2u);
+  EXPECT_EQ(surface.Only(Op::Circle).size(), 6u + 2u + 1u);
   surface.calls.clear();
   EXPECT_EQ(MarkAllNodes(store, surface, 2), 1);
   EXPECT_EQ(surface.Only(Op::Circle).size(), 6u);
