@@ -13,6 +13,12 @@ int RunModule(const char* file, const char* entry, int argc, char** argv) {
   namespace fs = std::filesystem;
   std::error_code ec;
   const fs::path dir = fs::canonical("/proc/self/exe", ec).parent_path();
+  // Without our own place a relative name would load whatever the working
+  // directory holds.
+  if (ec || dir.empty()) {
+    std::fprintf(stderr, "vexo: cannot find the program's own folder to load %s\n", file);
+    return 1;
+  }
   fs::path path = dir / file;
   if (!fs::exists(path, ec)) path = dir / ".." / "lib" / "vexo" / file;
   // RTLD_LOCAL: the module's copy of the core stays its own.

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "files/native_file.h"
 
@@ -37,6 +38,9 @@ class RecoveryFile {
   void SetPath(std::string path);
   const std::string& Path() const { return path_; }
   std::string AsidePath() const;
+  // The groups of the drawing in the file: the drawing format keeps none,
+  // and only the recovery reads this one.
+  std::string GroupsPath() const { return path_ + ".grp"; }
 
   // One tick of the window's timer. Writes the drawing when it is dirty, has
   // changed since it was last written, and the last write is kInterval ago;
@@ -60,7 +64,8 @@ class RecoveryFile {
   // At start: a file left by a run that did not end normally. A file that
   // another running program keeps is not offered.
   bool Offered();
-  // Reads the offered file into the store as Load reads a drawing.
+  // Reads the offered file into the store as Load reads a drawing, with its
+  // groups when the groups file was written with this very drawing.
   ReadResult Restore(Store& store) const;
   // Moves the offered file aside to AsidePath; one put there before moves
   // on to AsidePath + ".1" (or the next free number).
@@ -68,6 +73,10 @@ class RecoveryFile {
 
  private:
   bool Write(Clock::time_point now);
+  // Per object its group number, then NextGroup.
+  std::vector<int16_t> Groups() const;
+  bool WriteGroups(std::string& error);
+  bool InFile() const;
   // Only one running program keeps the file of a directory: the first to
   // take the lock on it. The lock goes with the process, a crash included.
   bool Claim();
@@ -78,6 +87,7 @@ class RecoveryFile {
   std::string path_;
   bool written_ = false;  // this run's drawing is in the file
   uint64_t writtenRevision_ = 0;
+  std::vector<int16_t> writtenGroups_;
   bool triedOnce_ = false;
   bool failing_ = false;
   std::string failure_;

@@ -293,5 +293,61 @@ TEST_F(RecoveryAtStartTest, TheFileOfAnotherRunningProgramIsLeftToIt) {
   EXPECT_TRUE(Asked());
 }
 
+TEST_F(RecoveryAtStartTest, TheGroupsComeBackWithTheirOwnDrawingOnly) {
+  // Boxes 0 and 2 in group 4, box 3 in group 1, box 1 alone; NextGroup 5.
+  auto group = [](Store& s, int o, int g) {
+    s.Head(o, KindCode) = static_cast<int16_t>(s.KindOf(o) + 100 * g);
+  };
+  struct Case {
+    const char* what;
+    bool changedAfter;  // killed between the drawing's write and its groups'
+    bool groupsBack;
+  };
+  for (const Case& c : {Case{"grouped drawing", false, true},
+                        Case{"groups of an older drawing", true, false}}) {
+    SCOPED_TRACE(c.what);
+    program.store.Reset();
+    commands.Recovery().SetPath(commands.Recovery().Path());  // a new start: not claimed yet
+    Store killed{255, 31};
+    History killedHistory{killed};
+    auto run = std::make_unique<RecoveryFile>(killed, killedHistory);
+    run->SetPath(commands.Recovery().Path());
+    for (int k = 0; k < 4; ++k) AddBox(killed, static_cast<float>(10 + 30 * k));
+    killedHistory.Record();
+    ASSERT_TRUE(run->Tick(Clock::now()));
+    // Grouping alone changes nothing the drawing file holds; it is written too.
+    group(killed, 0, 4);
+    group(killed, 2, 4);
+    group(killed, 3, 1);
+    killed.NextGroup = 5;
+    ASSERT_TRUE(run->Tick(Clock::now() + seconds(31)));
+    ASSERT_TRUE(fs::exists(run->GroupsPath()));
+    if (c.changedAfter) {
+      killed.NodeX(1, 0) = 55;  // a box moved: as many objects as before
+      fs::copy_file(run->GroupsPath(), tmp.File("groups"));
+      killedHistory.Record();
+      ASSERT_TRUE(run->Tick(Clock::now() + seconds(62)));
+      fs::copy_file(tmp.File("groups"), run->GroupsPath(), fs::copy_options::overwrite_existing);
+      fs::remove(tmp.File("groups"));
+    }
+    run.reset();  // killed: the files stay
+
+    commands.OfferRecovery();
+    ASSERT_TRUE(Asked());
+    commands.AlertAnswered(kAlertRecover, true);
+    const Store& back = program.store;
+    ASSERT_EQ(back.ObjCount, killed.ObjCount);
+    for (int o = 0; o < back.ObjCount; ++o) {
+      EXPECT_EQ(back.KindOf(o), kBox);
+      EXPECT_EQ(back.GroupOf(o), c.groupsBack ? killed.GroupOf(o) : 0) << o;
+    }
+    EXPECT_EQ(back.NextGroup, c.groupsBack ? 5 : 1);
+    host.calls.clear();
+    commands.KillButton(1);
+    commands.AlertAnswered(0, true);
+    EXPECT_FALSE(fs::exists(commands.Recovery().GroupsPath())) << "goes with the drawing";
+  }
+}
+
 }  // namespace
 }  // namespace vexo::test
