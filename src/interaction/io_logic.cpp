@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <system_error>
 
 #include "export/write_export.h"
@@ -252,14 +253,23 @@ void IoLogic::DoubleClickExportFile(const std::string& name) {
 
 void IoLogic::Press(IoButton b) {
   if (!B(b).enabled) return;
-  switch (b) {
-    case IoButton::Load: Load(); break;
-    case IoButton::Append: Append(); break;
-    case IoButton::Save: Save(); break;
-    case IoButton::Export: Export(); break;
-    case IoButton::Ok: Ok(); break;
-    case IoButton::Cancel: Cancel(); break;
-    case IoButton::Done: env_.ClosePanel(); break;
+  // An out-of-memory must not end the program with the drawing unsaved.
+  try {
+    switch (b) {
+      case IoButton::Load: Load(); break;
+      case IoButton::Append: Append(); break;
+      case IoButton::Save: Save(); break;
+      case IoButton::Export: Export(); break;
+      case IoButton::Ok: Ok(); break;
+      case IoButton::Cancel: Cancel(); break;
+      case IoButton::Done: env_.ClosePanel(); break;
+    }
+  } catch (const std::bad_alloc&) {
+    env_.BusyPointer(false);
+    if (question_ != IoQuestion::None) Answered();
+    env_.OutOfMemory();
+    env_.PlayCue(Cue::Unable);
+    Say(kOutOfMemoryText, Tone::Red);
   }
 }
 
@@ -518,7 +528,17 @@ bool IoLogic::ReadNative(bool append) {
     }
   }
   env_.BusyPointer(true);
-  const ReadResult r = ReadNativeFile(store_, NativePath(), append);
+  ReadResult r;
+  try {
+    r = ReadNativeFile(store_, NativePath(), append);
+  } catch (const std::bad_alloc&) {
+    // What came in before the failure is the drawing now, as from a cut
+    // file; it is not the file's, so Ctrl+S must not write it back there.
+    if (!append) memory_.CurrentFile.clear();
+    store_.Dirty = true;
+    env_.RedrawFigure();
+    throw;
+  }
   env_.BusyPointer(false);
   // A drawing that came in only in part is not its file: saving it back
   // with Ctrl+S would cut the file down to that part.
@@ -598,7 +618,15 @@ std::string SaveToCurrentFile(Store& store, Settings& settings, IoMemory& memory
   }
   std::string error;
   env.BusyPointer(true);
-  const bool written = WriteNativeFile(store, memory.CurrentFile, 100, error);
+  bool written = false;
+  try {
+    written = WriteNativeFile(store, memory.CurrentFile, 100, error);
+  } catch (const std::bad_alloc&) {
+    env.BusyPointer(false);
+    env.OutOfMemory();
+    env.PlayCue(Cue::Unable);
+    return kOutOfMemoryText;
+  }
   env.BusyPointer(false);
   if (!written) {
     env.PlayCue(Cue::Unable);
@@ -619,8 +647,16 @@ std::string ExportAgain(Store& store, Settings& settings, IoMemory& memory, IoEn
   }
   std::string error;
   env.BusyPointer(true);
-  const bool written =
-      env.WriteExportFile(store, settings, memory.LastExportType, memory.LastExportPath, error);
+  bool written = false;
+  try {
+    written =
+        env.WriteExportFile(store, settings, memory.LastExportType, memory.LastExportPath, error);
+  } catch (const std::bad_alloc&) {
+    env.BusyPointer(false);
+    env.OutOfMemory();
+    env.PlayCue(Cue::Unable);
+    return kOutOfMemoryText;
+  }
   env.BusyPointer(false);
   if (!written) {
     env.PlayCue(Cue::Unable);

@@ -70,7 +70,14 @@ class IoEnv {
   // or the drawing was saved, for the undo history and the recovery file.
   virtual void DrawingRead(bool replaced, bool whole) { (void)replaced, (void)whole; }
   virtual void DrawingSaved() {}
+  // An operation ran out of memory and was stopped: the window writes its
+  // recovery file now, before anything else can fail.
+  virtual void OutOfMemory() {}
 };
+
+// The message of an operation stopped for want of memory.
+inline constexpr const char* kOutOfMemoryText =
+    " Not enough memory: the operation was stopped, the drawing is kept.";
 
 enum class IoButton { Load, Append, Save, Export, Ok, Cancel, Done };
 inline constexpr int kIoButtonCount = 7;

@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -533,6 +534,14 @@ void MainCommands::DrawingSaved() {
   recovery_.Remove();
 }
 
+void MainCommands::KeepDrawing() {
+  try {
+    recovery_.WriteNow(RecoveryFile::Clock::now());
+  } catch (const std::bad_alloc&) {
+    // Still no memory: the timer tries again, as after any failed write.
+  }
+}
+
 void MainCommands::MovePointCursor(float dx, float dy, int shift) {
   Surface& surface = host_.Area();
   const DrawMode saved = surface.Mode();
@@ -648,17 +657,20 @@ namespace {
 class CommandIoEnv : public IoEnv {
  public:
   CommandIoEnv(Cues& cues, MainHost& host, std::function<void()> redraw,
-               std::function<void(bool, bool)> read, std::function<void()> saved)
+               std::function<void(bool, bool)> read, std::function<void()> saved,
+               std::function<void()> keep)
       : cues_(cues),
         host_(host),
         redraw_(std::move(redraw)),
         read_(std::move(read)),
-        saved_(std::move(saved)) {}
+        saved_(std::move(saved)),
+        keep_(std::move(keep)) {}
   void PlayCue(Cue cue) override { cues_.Play(cue); }
   void BusyPointer(bool on) override { host_.BusyPointer(on); }
   void RedrawFigure() override { redraw_(); }
   void DrawingRead(bool replaced, bool whole) override { read_(replaced, whole); }
   void DrawingSaved() override { saved_(); }
+  void OutOfMemory() override { keep_(); }
 
  private:
   Cues& cues_;
@@ -666,6 +678,7 @@ class CommandIoEnv : public IoEnv {
   std::function<void()> redraw_;
   std::function<void(bool, bool)> read_;
   std::function<void()> saved_;
+  std::function<void()> keep_;
 };
 
 }  // namespace
@@ -717,7 +730,7 @@ bool MainCommands::DesktopKeyCommand(int keyCode, bool shifted) {
 void MainCommands::SaveToCurrentFile() {
   host_.MeasureForSave();
   CommandIoEnv env(
-      cues_, host_, [] {}, [](bool, bool) {}, [this] { DrawingSaved(); });
+      cues_, host_, [] {}, [](bool, bool) {}, [this] { DrawingSaved(); }, [this] { KeepDrawing(); });
   const std::string message = vexo::SaveToCurrentFile(program_.store, program_.settings,
                                                       program_.ioMemory, env);
   host_.SetStatus(message);
@@ -744,7 +757,8 @@ void MainCommands::OpenDrawing(const std::string& path) {
   state_.CurCommand = Command::None;
   CommandIoEnv env(
       cues_, host_, [this] { FigureReplaced(); },
-      [this](bool replaced, bool whole) { DrawingRead(replaced, whole); }, [] {});
+      [this](bool replaced, bool whole) { DrawingRead(replaced, whole); }, [] {},
+      [this] { KeepDrawing(); });
   const std::string message =
       LoadAtStart(program_.store, program_.settings, program_.ioMemory, env, path);
   host_.SetStatus(message);

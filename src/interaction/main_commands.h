@@ -70,6 +70,8 @@ class MainCommands {
   // whole false: only in part) or saved it.
   void DrawingRead(bool replaced, bool whole);
   void DrawingSaved();
+  // An operation ran out of memory: the recovery file gets the drawing now.
+  void KeepDrawing();
 
   // Redraw after a change of view, with the marks back.
   void RedrawWithMarks();

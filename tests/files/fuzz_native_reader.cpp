@@ -67,6 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
 #include <random>
 
+#include "common/corpus_replay.h"
+
 namespace vexo {
 namespace {
 
@@ -109,6 +111,10 @@ TEST(NativeReaderFuzz, TruncationsAndGarbageNeverBreakTheStore) {
   for (int i = 0; i < 2000; ++i) noise += alphabet[random() % alphabet.size()];
   FeedReader(Feed(0, "% Output of vexo\r\n" + noise));
   FeedReader(Feed(1, noise));
+}
+
+TEST(NativeReaderFuzz, KeptCorpusReplays) {
+  EXPECT_GT(testing::ReplayCorpus(VEXO_SOURCE_DIR "/tests/files/native_reader_seeds", LLVMFuzzerTestOneInput), 0);
 }
 
 }  // namespace

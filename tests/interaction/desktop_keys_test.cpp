@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -28,8 +30,16 @@ constexpr int kCtrl = kCtrlBit;
 struct Env : IoEnv {
   std::vector<Cue> cues;
   int saved = 0;
+  bool starved = false;  // the export's allocations fail, as with no memory left
+  int kept = 0;
   void PlayCue(Cue c) override { cues.push_back(c); }
   void DrawingSaved() override { ++saved; }
+  void OutOfMemory() override { ++kept; }
+  bool WriteExportFile(Store& store, const Settings& settings, int exportType,
+                       const std::string& path, std::string& error) override {
+    if (starved) throw std::bad_alloc();
+    return IoEnv::WriteExportFile(store, settings, exportType, path, error);
+  }
 };
 
 class CurrentFileTest : public ::testing::Test {
@@ -128,6 +138,53 @@ TEST_F(CurrentFileTest, ExportAgainWritesTheLastExportUnderItsNameAndType) {
   EXPECT_EQ(ExportAgain(store, settings, memory, env), " Data exported onto `pic.tex' successfully.");
   EXPECT_EQ(env.cues, std::vector<Cue>{Cue::Transfer});
   EXPECT_EQ(TempDir::Read(file), first);
+}
+
+// An export that runs out of memory stops with a message: the drawing, its
+// unsaved state and the old file stay, and the window is told to keep the
+// drawing in its recovery file first.
+TEST_F(CurrentFileTest, AnExportOutOfMemoryIsRefusedAndKeepsTheDrawing) {
+  vexo::testing::AddEveryKind(store);
+  store.Dirty = true;
+  const int objects = store.ObjCount;
+  {
+    IoLogic panel = Panel(true);
+    panel.ChooseType(kExportGra);
+    panel.SetExportText("pic");
+    panel.Press(IoButton::Export);
+  }
+  const std::string file = tmp.File("pic.gra");
+  const std::string old = TempDir::Read(file);
+  ASSERT_FALSE(old.empty());
+  env.starved = true;
+
+  struct Case {
+    const char* how;
+    std::function<std::string()> run;
+  };
+  const Case cases[] = {
+      {"panel", [&] {
+         IoLogic panel = Panel(true);
+         panel.ChooseType(kExportGra);
+         panel.SetExportText("pic");
+         panel.Press(IoButton::Export);
+         if (panel.Question() == IoQuestion::Export) panel.Press(IoButton::Ok);
+         EXPECT_FALSE(panel.Locked());
+         EXPECT_EQ(panel.MessageTone(), IoLogic::Tone::Red);
+         return panel.Message();
+       }},
+      {"Ctrl+E", [&] { return ExportAgain(store, settings, memory, env); }},
+  };
+  for (const Case& c : cases) {
+    env.cues.clear();
+    env.kept = 0;
+    EXPECT_EQ(c.run(), kOutOfMemoryText) << c.how;
+    EXPECT_EQ(env.kept, 1) << c.how;
+    EXPECT_EQ(env.cues.back(), Cue::Unable) << c.how;
+    EXPECT_EQ(store.ObjCount, objects) << c.how;
+    EXPECT_TRUE(store.Dirty) << c.how;
+    EXPECT_EQ(TempDir::Read(file), old) << c.how;
+  }
 }
 
 // ------------------------------------------------------------------ clipboard text

@@ -71,6 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
 #include <random>
 
+#include "common/corpus_replay.h"
+
 namespace vexo {
 namespace {
 
@@ -109,6 +111,10 @@ TEST(SettingsReaderFuzz, TruncationsAndGarbageKeepEverySettingUsable) {
     }
     Feed(static_cast<unsigned>(random() % 2), mutated);
   }
+}
+
+TEST(SettingsReaderFuzz, KeptCorpusReplays) {
+  EXPECT_GT(testing::ReplayCorpus(VEXO_SOURCE_DIR "/tests/settings/settings_reader_seeds", LLVMFuzzerTestOneInput), 0);
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ class WindowIoEnv : public IoEnv {
                        const std::string& path, std::string& error) override {
     return WriteAnyExport(store, settings, exportType, path, error);
   }
+  void OutOfMemory() override { window_.Commands().KeepDrawing(); }
 
  private:
   frmVexo& window_;

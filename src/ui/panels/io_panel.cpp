@@ -676,6 +676,10 @@ void frmVio::DrawingSaved() {
   if (links_.drawingSaved) links_.drawingSaved();
 }
 
+void frmVio::OutOfMemory() {
+  if (links_.outOfMemory) links_.outOfMemory();
+}
+
 void frmVio::closeEvent(QCloseEvent* e) {
   if (mainWindow_) {
     for (const char* name : {"picVcmds", "cmdVfileload", "cmdVfilesave"}) {
@@ -779,6 +783,9 @@ void ConnectIoPanel(frmVexo& window) {
                   },
                   [main] {
                     if (main) main->Commands().DrawingSaved();
+                  },
+                  [main] {
+                    if (main) main->Commands().KeepDrawing();
                   }});
   };
 }

@@ -79,6 +79,7 @@ class frmVio : public QWidget, public IoEnv {
     // For the undo history and the recovery file; unset in panels without them.
     std::function<void(bool replaced, bool whole)> drawingRead = nullptr;
     std::function<void()> drawingSaved = nullptr;
+    std::function<void()> outOfMemory = nullptr;  // the recovery file written at once
   };
 
   // The panel configured for Save (save true) or Load, not yet shown.
@@ -128,6 +129,7 @@ class frmVio : public QWidget, public IoEnv {
   void ClosePanel() override;
   void DrawingRead(bool replaced, bool whole) override;
   void DrawingSaved() override;
+  void OutOfMemory() override;
 
   void Build();
   void BuildButtons();
