@@ -6,7 +6,7 @@
 //   cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DVEXO_FUZZ=ON
 //         -DVEXO_CORE_ONLY=ON -DVEXO_TESTS=OFF   (one command)
 //   cmake --build build-fuzz --target fuzz_native_reader
-//   cp -r tests/files/native_reader_seeds CORPUS_DIR
+//   cp -r tests/files/native_reader_seeds tests/files/native_reader_corpus CORPUS_DIR
 //   build-fuzz/fuzz_native_reader -max_len=4096 -dict=tests/files/native_reader.dict CORPUS_DIR
 #include <cstdint>
 #include <cstdio>
@@ -114,7 +114,12 @@ TEST(NativeReaderFuzz, TruncationsAndGarbageNeverBreakTheStore) {
 }
 
 TEST(NativeReaderFuzz, KeptCorpusReplays) {
-  EXPECT_GT(testing::ReplayCorpus(VEXO_SOURCE_DIR "/tests/files/native_reader_seeds", LLVMFuzzerTestOneInput), 0);
+  for (const char* dir : {"_seeds", "_corpus"}) {
+    EXPECT_GT(testing::ReplayCorpus(VEXO_SOURCE_DIR "/tests/files/native_reader" + std::string(dir),
+                                    LLVMFuzzerTestOneInput),
+              0)
+        << dir;
+  }
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 //   cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DVEXO_FUZZ=ON
 //         -DVEXO_CORE_ONLY=ON -DVEXO_TESTS=OFF   (one command)
 //   cmake --build build-fuzz --target fuzz_settings_reader
-//   cp -r tests/settings/settings_reader_seeds CORPUS_DIR
+//   cp -r tests/settings/settings_reader_seeds tests/settings/settings_reader_corpus CORPUS_DIR
 //   build-fuzz/fuzz_settings_reader -max_len=8192 -dict=tests/settings/settings_reader.dict CORPUS_DIR
 #include <cmath>
 #include <cstdint>
@@ -114,7 +114,12 @@ TEST(SettingsReaderFuzz, TruncationsAndGarbageKeepEverySettingUsable) {
 }
 
 TEST(SettingsReaderFuzz, KeptCorpusReplays) {
-  EXPECT_GT(testing::ReplayCorpus(VEXO_SOURCE_DIR "/tests/settings/settings_reader_seeds", LLVMFuzzerTestOneInput), 0);
+  for (const char* dir : {"_seeds", "_corpus"}) {
+    EXPECT_GT(testing::ReplayCorpus(VEXO_SOURCE_DIR "/tests/settings/settings_reader" + std::string(dir),
+                                    LLVMFuzzerTestOneInput),
+              0)
+        << dir;
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <string>
 
+#include "files/native_file.h"
 #include "interaction/recovery.h"
 #include "main_fixture.h"
 #include "ui/panels/io_panel.h"
@@ -188,6 +189,19 @@ TEST_F(UndoWindowTest, ADiscardedDrawingIsNotWrittenAgainWhileClosing) {
   Restart();
   EXPECT_EQ(Question(), "");
   EXPECT_EQ(S().ObjCount, 0);
+}
+
+// An operation stopped for want of memory has the drawing written at once,
+// not at the next tick of the timer.
+TEST_F(UndoWindowTest, OutOfMemoryWritesTheRecoveryFileAtOnce) {
+  Start();
+  AddZigzags(2);
+  S().Dirty = true;
+  ASSERT_FALSE(fs::exists(RecoveryFile()));
+  W().Commands().KeepDrawing();
+  Store kept(S().MaxObject, S().MaxNode);
+  EXPECT_EQ(ReadNativeFile(kept, RecoveryFile(), false).status, ReadResult::Whole);
+  EXPECT_EQ(kept.ObjCount, 2);
 }
 
 TEST_F(UndoWindowTest, AStartWithoutARecoveryFileAsksNothing) {
