@@ -729,5 +729,20 @@ TEST_F(IoPanelTest, PointerFramesFollowTheMouse) {
   EXPECT_TRUE(framed(IoButton::Append));
 }
 
+TEST_F(IoPanelTest, HugeFilledBoxesExportAsASmallPdf) {
+  // Three boxes of the finest fill as large as the frame allows: the panel's
+  // PDF once grew past the machine's memory, one rectangle per fill dot.
+  for (int i = 0; i < 3; ++i)
+    testing::AddObject(store, {9, 1, 1, -1, 0, 0, 3}, {{5, 5}, {19995, 19995}});
+  store.Dirty = true;
+  Open(true);
+  Type("txtVioload", "boxes");
+  Get<QRadioButton>("optVio_8")->click();
+  Click(IoButton::Export);
+  EXPECT_EQ(Message(), " Data exported onto `boxes.pdf' successfully.");
+  EXPECT_EQ(TempDir::Read(tmp.File("boxes.pdf")).rfind("%PDF-", 0), 0u);
+  EXPECT_LT(std::filesystem::file_size(tmp.File("boxes.pdf")), 1u << 20);
+}
+
 }  // namespace
 }  // namespace vexo
