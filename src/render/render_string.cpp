@@ -57,6 +57,23 @@ void RenderString(Store& store, const Settings& s, Surface& surface, int obj, fl
     char16_t c = StringCharAt(store, obj, i);
     const char16_t typed = c;
     float w;
+    // A character beyond the basic plane is stored as its two code units;
+    // drawn apart they would be two broken halves.
+    const bool pair = c >= 0xD800 && c <= 0xDBFF && i < n &&
+                      StringCharAt(store, obj, i + 1) >= 0xDC00 &&
+                      StringCharAt(store, obj, i + 1) <= 0xDFFF;
+    if (pair) {
+      hasWide = true;
+      w = fsize * t.WideCharWidth[fam] / 250 * 0.3515f;
+      if (text) {
+        surface.SetPrintPosition(x + static_cast<float>(Int(advance)),
+                                 y - static_cast<float>(Int(t.ScriptShift[fam][script] * fsize)));
+        surface.Print(std::u16string{c, StringCharAt(store, obj, i + 1)});
+      }
+      advance = advance + w;
+      ++i;
+      continue;
+    }
     if (c > 0xFF) {
       hasWide = true;
       w = fsize * t.WideCharWidth[fam] / 250 * 0.3515f;

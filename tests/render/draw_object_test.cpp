@@ -332,6 +332,34 @@ TEST_F(DrawTest, RedrawAllClearsPaintsAndDrawsGrid) {
   EXPECT_EQ(small.ForeColor(), 0);
 }
 
+// A character beyond the basic plane (two code units in the store) is drawn
+// and measured as one wide character; a lone half is still a character.
+TEST_F(DrawTest, ACharacterBeyondTheBasicPlaneIsOneCharacter) {
+  struct Case {
+    std::u16string stored;
+    std::vector<std::u16string> printed;
+    std::u16string sameWidthAs;
+  };
+  for (const Case& c : {Case{u"a\U0001F600b", {u"a", u"\U0001F600", u"b"}, u"a\u3042b"},
+                        Case{u"\U0002000B", {u"\U0002000B"}, u"\u3042"},
+                        Case{u"\U0001F600\U0001F600", {u"\U0001F600", u"\U0001F600"}, u"\u3042\u3042"},
+                        Case{u"\xD83D" u"a", {u"\xD83D", u"a"}, u"\u3042a"}}) {
+    Store one{255, 31};
+    const int o = testing::AddString(one, {0, 0}, c.stored);
+    testing::AddString(one, {0, 0}, c.sameWidthAs);
+    EXPECT_EQ(one.Head(o, LastNode), static_cast<int>(c.stored.size())) << "stored as it is";
+    RecordingSurface text, outline, other;
+    RenderString(one, s, text, 0, 0, 0, StringRender::Text);
+    std::vector<std::u16string> printed;
+    for (const auto& call : text.Only(RecordingSurface::Op::Print)) printed.push_back(call.text);
+    EXPECT_EQ(printed, c.printed);
+    RenderString(one, s, outline, 0, 0, 0, StringRender::Outline);
+    RenderString(one, s, other, 1, 0, 0, StringRender::Outline);
+    ASSERT_EQ(outline.Only(RecordingSurface::Op::Box).size(), 1u);
+    EXPECT_EQ(outline.Only(RecordingSurface::Op::Box)[0].c, other.Only(RecordingSurface::Op::Box)[0].c);
+  }
+}
+
 TEST_F(DrawTest, MarkersByLevel) {
   const int z = AddLine(store, kZigzag, {{0, 0}, {10, 0}, {20, 0}});
   const int c = AddCircle(store, {50, 50}, 5);
