@@ -610,6 +610,30 @@ bool IoLogic::ReadNative(bool append) {
 
 // ------------------------------------------------------------------ without the panel
 
+namespace {
+
+enum class WriteOutcome { Written, Failed, OutOfMemory };
+
+// The keys' writes: the busy pointer around them, and an out-of-memory keeps
+// the drawing (the window writes its recovery file) instead of ending the program.
+template <class Write>
+WriteOutcome WriteUnderBusyPointer(IoEnv& env, Write write) {
+  env.BusyPointer(true);
+  bool written = false;
+  try {
+    written = write();
+  } catch (const std::bad_alloc&) {
+    env.BusyPointer(false);
+    env.OutOfMemory();
+    env.PlayCue(Cue::Unable);
+    return WriteOutcome::OutOfMemory;
+  }
+  env.BusyPointer(false);
+  return written ? WriteOutcome::Written : WriteOutcome::Failed;
+}
+
+}  // namespace
+
 std::string SaveToCurrentFile(Store& store, Settings& settings, IoMemory& memory, IoEnv& env) {
   const std::string name = fs::path(memory.CurrentFile).filename().string();
   if (store.ObjCount == 0) {
@@ -617,18 +641,10 @@ std::string SaveToCurrentFile(Store& store, Settings& settings, IoMemory& memory
     return kNothingToWrite;
   }
   std::string error;
-  env.BusyPointer(true);
-  bool written = false;
-  try {
-    written = WriteNativeFile(store, memory.CurrentFile, 100, error);
-  } catch (const std::bad_alloc&) {
-    env.BusyPointer(false);
-    env.OutOfMemory();
-    env.PlayCue(Cue::Unable);
-    return kOutOfMemoryText;
-  }
-  env.BusyPointer(false);
-  if (!written) {
+  const WriteOutcome written = WriteUnderBusyPointer(
+      env, [&] { return WriteNativeFile(store, memory.CurrentFile, 100, error); });
+  if (written == WriteOutcome::OutOfMemory) return kOutOfMemoryText;
+  if (written == WriteOutcome::Failed) {
     env.PlayCue(Cue::Unable);
     return CannotWriteText(name);
   }
@@ -646,19 +662,12 @@ std::string ExportAgain(Store& store, Settings& settings, IoMemory& memory, IoEn
     return kNothingToWrite;
   }
   std::string error;
-  env.BusyPointer(true);
-  bool written = false;
-  try {
-    written =
-        env.WriteExportFile(store, settings, memory.LastExportType, memory.LastExportPath, error);
-  } catch (const std::bad_alloc&) {
-    env.BusyPointer(false);
-    env.OutOfMemory();
-    env.PlayCue(Cue::Unable);
-    return kOutOfMemoryText;
-  }
-  env.BusyPointer(false);
-  if (!written) {
+  const WriteOutcome written = WriteUnderBusyPointer(env, [&] {
+    return env.WriteExportFile(store, settings, memory.LastExportType, memory.LastExportPath,
+                               error);
+  });
+  if (written == WriteOutcome::OutOfMemory) return kOutOfMemoryText;
+  if (written == WriteOutcome::Failed) {
     env.PlayCue(Cue::Unable);
     return CannotWriteText(name);
   }
