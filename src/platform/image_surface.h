@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "raster/raster.h"
 #include "render/surface.h"
 
 namespace vexo {
@@ -76,33 +77,21 @@ class ImageSurface : public Surface {
   void ApplyState();
   void PixelIn(float x, float y, Rgb color);
   void Oval(float cx, float cy, float rx, float ry);
-  // A one-pixel line at full scale, straight into the scanlines: in whole
-  // numbers near the surface, ThinLineFar elsewhere, the same pixels either way.
-  void ThinLine(double x0, double y0, double x1, double y1);
-  void ThinLineNear(double x0, double y0, double x1, double y1);
-  void ThinLineFar(double x0, double y0, double x1, double y1);
   // Every line but a one-pixel one near the surface at full scale.
   void OtherLine(float x0, float y0, float x1, float y1);
-  // The image's first scanline, for writing; kept between shapes, and asked
-  // again once the image may have been shared (Image) or replaced (Resize).
-  uchar* Bits() {
+  // The image's scanlines for the rasteriser; the pointer is kept between
+  // shapes, and asked again once the image may have been shared (Image) or
+  // replaced (Resize).
+  raster::Canvas Canvas() {
     if (!bits_) {
       bits_ = image_.bits();
       stride_ = image_.bytesPerLine();
     }
-    return bits_;
+    return {bits_, stride_, width_, height_};
   }
-  uint32_t* Row(int y) {
-    uchar* const bits = Bits();  // sets stride_ first
-    return reinterpret_cast<uint32_t*>(bits + y * stride_);
+  raster::Pen RasterPen() const {
+    return {foreArgb_, penWidth_, static_cast<raster::Dash>(pen_), mode_ == DrawMode::Invert};
   }
-  // A wider solid line with round ends at full scale, one span per row, so
-  // that invert mode touches each pixel once.
-  void WideLine(double x0, double y0, double x1, double y1);
-  // Row y from pixel column ceil(left) + shift to floor(right) + shift.
-  void Span(int y, double left, double right, double shift, uint32_t color);
-  // A one-pixel axis-parallel ellipse outline at full scale, each pixel once.
-  void ThinOval(double cx, double cy, double rx, double ry);
 
   // A string as the painter draws it at full scale, kept per font and
   // fraction of a pixel of its position: a redraw prints the same strings
@@ -119,12 +108,9 @@ class ImageSurface : public Surface {
   struct TextKeyHash {
     std::size_t operator()(const TextKey& k) const;
   };
-  struct TextSpan {
-    int dy, x0, x1;  // row and columns [x0, x1) from the whole-pixel origin
-  };
   struct TextPixels {
     float advance = 0;
-    std::vector<TextSpan> spans;
+    std::vector<raster::RunSpan> spans;  // from the whole-pixel origin
   };
   struct FontEntry {
     QFont font;
