@@ -89,14 +89,12 @@ void AddNearArc(QPainterPath& path, double cx, double cy, double rx, double ry, 
 
 
 ImageSurface::ImageSurface(int width, int height)
-    : image_(std::max(1, width), std::max(1, height), QImage::Format_RGB32),
-      back_(RgbOf(255, 255, 255)),
-      fore_(RgbOf(0, 0, 0)) {
+    : image_(std::max(1, width), std::max(1, height), QImage::Format_RGB32) {
   // 96 dots per inch, so that point sizes mean what they mean on the screen.
   image_.setDotsPerMeterX(3780);
   image_.setDotsPerMeterY(3780);
   font_ = MakeScreenFont("MS Sans Serif", 8, false, false);
-  image_.fill(ToQColor(back_));
+  image_.fill(ToQColor(state_.back));
   width_ = image_.width();
   height_ = image_.height();
 }
@@ -115,18 +113,18 @@ void ImageSurface::Resize(int width, int height) {
   image_ = QImage(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
   image_.setDotsPerMeterX(3780);
   image_.setDotsPerMeterY(3780);
-  image_.fill(ToQColor(back_));
+  image_.fill(ToQColor(state_.back));
   width_ = image_.width();
   height_ = image_.height();
   bits_ = nullptr;
-  printX_ = printY_ = 0;
+  state_.printX = state_.printY = 0;
 }
 
 void ImageSurface::SetUserScale(double sx, double sy) {
   if (!(sx > 0) || !(sy > 0) || !std::isfinite(sx) || !std::isfinite(sy)) return;
   scaleX_ = sx;
   scaleY_ = sy;
-  directThin_ = penWidth_ == 1 && scaleX_ == 1 && scaleY_ == 1;
+  directThin_ = state_.width == 1 && scaleX_ == 1 && scaleY_ == 1;
   stateDirty_ = true;
 }
 
@@ -154,20 +152,20 @@ void ImageSurface::ApplyState() {
   // A painter call costs far more than the comparison: a redraw changes the
   // pen width twice per object and would otherwise rebuild everything.
   Applied& a = applied_;
-  if (!a.valid || a.fore != fore_ || a.penWidth != penWidth_ || a.pen != pen_ ||
+  if (!a.valid || a.fore != state_.fore || a.penWidth != state_.width || a.pen != state_.style ||
       a.patternWidth != patternWidth_) {
-    QPen pen(ToQColor(fore_));
-    pen.setWidth(penWidth_);
+    QPen pen(ToQColor(state_.fore));
+    pen.setWidth(state_.width);
     // Patterns show only on the thinnest pen; wider pens are always solid.
-    const bool thinnest = penWidth_ == patternWidth_;
-    pen.setStyle(thinnest ? QtStyle(pen_) : Qt::SolidLine);
+    const bool thinnest = state_.width == patternWidth_;
+    pen.setStyle(thinnest ? QtStyle(state_.style) : Qt::SolidLine);
     pen.setCapStyle(thinnest ? Qt::FlatCap : Qt::RoundCap);
     pen.setJoinStyle(Qt::MiterJoin);
     pen.setCosmetic(true);
     painter_->setPen(pen);
-    a.fore = fore_;
-    a.penWidth = penWidth_;
-    a.pen = pen_;
+    a.fore = state_.fore;
+    a.penWidth = state_.width;
+    a.pen = state_.style;
     a.patternWidth = patternWidth_;
   }
   if (!a.valid || a.scaleX != scaleX_ || a.scaleY != scaleY_) {
@@ -175,10 +173,10 @@ void ImageSurface::ApplyState() {
     a.scaleX = scaleX_;
     a.scaleY = scaleY_;
   }
-  if (!a.valid || a.mode != mode_) {
-    painter_->setCompositionMode(mode_ == DrawMode::Invert ? QPainter::RasterOp_NotDestination
+  if (!a.valid || a.mode != state_.mode) {
+    painter_->setCompositionMode(state_.mode == DrawMode::Invert ? QPainter::RasterOp_NotDestination
                                                            : QPainter::CompositionMode_Source);
-    a.mode = mode_;
+    a.mode = state_.mode;
   }
   if (!a.valid || !a.font) {
     painter_->setFont(font_);
@@ -192,11 +190,11 @@ void ImageSurface::Clear() {
   QPainter& p = Painter();
   p.setCompositionMode(QPainter::CompositionMode_Source);
   p.resetTransform();
-  p.fillRect(image_.rect(), ToQColor(back_));
+  p.fillRect(image_.rect(), ToQColor(state_.back));
   // The clear bypassed the painter's state; it is set again in full.
   applied_.valid = false;
   stateDirty_ = true;
-  printX_ = printY_ = 0;
+  state_.printX = state_.printY = 0;
 }
 
 void ImageSurface::Line(float x0, float y0, float x1, float y1) {
@@ -212,7 +210,7 @@ void ImageSurface::Line(float x0, float y0, float x1, float y1) {
 void ImageSurface::OtherLine(float x0, float y0, float x1, float y1) {
   if (!Finite(x0) || !Finite(y0) || !Finite(x1) || !Finite(y1)) return;
   if (scaleX_ == 1 && scaleY_ == 1) {
-    if (penWidth_ == 1)
+    if (state_.width == 1)
       raster::ThinLine(Canvas(), RasterPen(), x0, y0, x1, y1);
     else
       raster::WideLine(Canvas(), RasterPen(), x0, y0, x1, y1);
@@ -225,12 +223,12 @@ void ImageSurface::OtherLine(float x0, float y0, float x1, float y1) {
     Painter().drawLine(QPointF(x0, y0), QPointF(x1, y1));
     return;
   }
-  const double margin = (16 + penWidth_) / std::min(scaleX_, scaleY_);
+  const double margin = (16 + state_.width) / std::min(scaleX_, scaleY_);
   double t0, t1;
   if (!ClipSegment(x0, y0, x1, y1, -margin, -margin, w + margin, h + margin, t0, t1)) return;
   const double dx = static_cast<double>(x1) - x0, dy = static_cast<double>(y1) - y0;
   QPainter& p = Painter();
-  const double period = penWidth_ == 1 ? raster::PatternLength(static_cast<raster::Dash>(pen_)) : 0;
+  const double period = state_.width == 1 ? raster::PatternLength(static_cast<raster::Dash>(state_.style)) : 0;
   if (period > 0 && t0 > 0) {
     // Keep the dashes where the whole line would have put them.
     QPen pen = p.pen();
@@ -245,7 +243,7 @@ void ImageSurface::OtherLine(float x0, float y0, float x1, float y1) {
 void ImageSurface::Box(float x0, float y0, float x1, float y1) {
   if (!Finite(x0) || !Finite(y0) || !Finite(x1) || !Finite(y1)) return;
   const double w = UnitsWide(), h = UnitsHigh();
-  const double margin = (16 + penWidth_) / std::min(scaleX_, scaleY_);
+  const double margin = (16 + state_.width) / std::min(scaleX_, scaleY_);
   double l = std::min(x0, x1), r = std::max(x0, x1);
   double t = std::min(y0, y1), b = std::max(y0, y1);
   if (r < -margin || l > w + margin || b < -margin || t > h + margin) return;
@@ -261,7 +259,7 @@ void ImageSurface::Box(float x0, float y0, float x1, float y1) {
     raster::BoxRing(Canvas(), RasterPen(), l, t, r, b);
     return;
   }
-  if (penWidth_ == 1 && (l == r || t == b)) {
+  if (state_.width == 1 && (l == r || t == b)) {
     // A box without height or width is one line: as an outline its two long
     // sides would cover the same pixels and cancel out in invert mode. The
     // line runs one pixel further so that it ends on the far corner, as the
@@ -281,7 +279,7 @@ void ImageSurface::Oval(float cx, float cy, float rx, float ry) {
   rx = std::fabs(rx);
   ry = std::fabs(ry);
   const double w = UnitsWide(), h = UnitsHigh();
-  const double margin = (16 + penWidth_) / std::min(scaleX_, scaleY_);
+  const double margin = (16 + state_.width) / std::min(scaleX_, scaleY_);
   if (cx + rx < -margin || cx - rx > w + margin || cy + ry < -margin || cy - ry > h + margin)
     return;
   if (rx > kFar || ry > kFar || std::fabs(cx) > w + kFar || std::fabs(cy) > h + kFar) {
@@ -291,7 +289,7 @@ void ImageSurface::Oval(float cx, float cy, float rx, float ry) {
     Painter().drawPath(path);
     return;
   }
-  if (penWidth_ == 1 && scaleX_ == 1 && scaleY_ == 1 && rx >= 0.5f && ry >= 0.5f) {
+  if (state_.width == 1 && scaleX_ == 1 && scaleY_ == 1 && rx >= 0.5f && ry >= 0.5f) {
     raster::ThinOval(Canvas(), RasterPen(), cx, cy, rx, ry);
     return;
   }
@@ -309,7 +307,7 @@ void ImageSurface::Arc(float cx, float cy, float r, float a0, float a1) {
   if (!Finite(cx) || !Finite(cy) || !Finite(r) || !Finite(a0) || !Finite(a1)) return;
   r = std::fabs(r);
   const double w = UnitsWide(), h = UnitsHigh();
-  const double margin = (16 + penWidth_) / std::min(scaleX_, scaleY_);
+  const double margin = (16 + state_.width) / std::min(scaleX_, scaleY_);
   if (cx + r < -margin || cx - r > w + margin || cy + r < -margin || cy - r > h + margin) return;
   // Angles in the program's own pi, so that its full turn is Qt's.
   const double start = static_cast<double>(a0) * 180 / pi;
@@ -335,17 +333,12 @@ void ImageSurface::PixelIn(float x, float y, Rgb color) {
   const double fy = std::floor(static_cast<double>(y) * scaleY_ + 0.5);
   // Straight into the scanline: a painter call per dot would dominate a dot fill.
   raster::Dot(Canvas(), RasterPen(), fx, fy,
-              color == fore_ ? foreArgb_ : static_cast<uint32_t>(ToQColor(color).rgb()));
+              color == state_.fore ? foreArgb_ : static_cast<uint32_t>(ToQColor(color).rgb()));
 }
 
-void ImageSurface::Pixel(float x, float y) { PixelIn(x, y, fore_); }
+void ImageSurface::Pixel(float x, float y) { PixelIn(x, y, state_.fore); }
 
 void ImageSurface::PixelColor(float x, float y, Rgb color) { PixelIn(x, y, color); }
-
-void ImageSurface::SetPrintPosition(float x, float y) {
-  printX_ = x;
-  printY_ = y;
-}
 
 std::size_t ImageSurface::TextKeyHash::operator()(const TextKey& k) const {
   std::size_t h = std::hash<std::u16string>()(k.text);
@@ -409,33 +402,34 @@ void ImageSurface::PutText(const TextPixels& t, int ox, int oy) {
 
 void ImageSurface::Print(const std::u16string& text) {
   const QString s = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-  const bool near = Finite(printX_) && Finite(printY_) &&
-                    std::fabs(printX_) < UnitsWide() + kFar &&
-                    std::fabs(printY_) < UnitsHigh() + kFar;
+  const bool near = Finite(state_.printX) && Finite(state_.printY) &&
+                    std::fabs(state_.printX) < UnitsWide() + kFar &&
+                    std::fabs(state_.printY) < UnitsHigh() + kFar;
   // Full scale within reach of the image: the pixels come from the cache.
   // Text ignores the pen width and style: its look is the font's.
   if (near && scaleX_ == 1 && scaleY_ == 1) {
-    const float ix = std::floor(printX_), iy = std::floor(printY_);
-    const TextPixels& t = CachedText(s, printX_ - ix, printY_ - iy);
+    const float ix = std::floor(state_.printX), iy = std::floor(state_.printY);
+    const TextPixels& t = CachedText(s, state_.printX - ix, state_.printY - iy);
     PutText(t, static_cast<int>(ix), static_cast<int>(iy));
-    printX_ += t.advance;
+    state_.printX += t.advance;
     return;
   }
   const QFontMetricsF metrics(font_, &image_);
   if (near) {
     QPainter& p = Painter();
-    p.drawText(QPointF(printX_, printY_ + metrics.ascent()), s);
+    p.drawText(QPointF(state_.printX, state_.printY + metrics.ascent()), s);
   }
-  printX_ += static_cast<float>(metrics.horizontalAdvance(s));
+  state_.printX += static_cast<float>(metrics.horizontalAdvance(s));
 }
 
 void ImageSurface::NewLine() {
   const QFontMetricsF metrics(font_, &image_);
-  printX_ = 0;
-  printY_ += static_cast<float>(metrics.lineSpacing());
+  state_.printX = 0;
+  state_.printY += static_cast<float>(metrics.lineSpacing());
 }
 
 bool ImageSurface::SetFont(const std::string& name, float points, bool bold, bool italic) {
+  KeepFont(name, points, bold, italic);
   // Each string sets its font again; making one anew cost as much as drawing it.
   auto [it, added] =
       fontIds_.try_emplace({name, points, bold, italic}, static_cast<int>(fonts_.size()));
@@ -454,32 +448,28 @@ bool ImageSurface::SetFont(const std::string& name, float points, bool bold, boo
 }
 
 Rgb ImageSurface::PixelAt(int x, int y) const {
-  if (x < 0 || y < 0 || x >= Width() || y >= Height()) return back_;
+  if (x < 0 || y < 0 || x >= Width() || y >= Height()) return state_.back;
   EndPainting();
   return FromQRgb(image_.pixel(x, y));
 }
 
-void ImageSurface::SetBackColor(Rgb c) {
-  if (c >= 0) back_ = c & 0xFFFFFF;
-}
-
 void ImageSurface::SetForeColor(Rgb c) {
-  if (c >= 0) fore_ = c & 0xFFFFFF;
-  foreArgb_ = ToQColor(fore_).rgb();
+  Surface::SetForeColor(c);
+  foreArgb_ = ToQColor(state_.fore).rgb();
   stateDirty_ = true;
 }
 
 void ImageSurface::SetMode(DrawMode m) {
-  if (m == mode_) return;
-  mode_ = m;
+  if (m == state_.mode) return;
+  Surface::SetMode(m);
   stateDirty_ = true;
 }
 
 void ImageSurface::SetPenWidth(int w) {
   w = std::clamp(w, 1, 1000);
-  if (w == penWidth_) return;
-  penWidth_ = w;
-  directThin_ = penWidth_ == 1 && scaleX_ == 1 && scaleY_ == 1;
+  if (w == state_.width) return;
+  Surface::SetPenWidth(w);
+  directThin_ = state_.width == 1 && scaleX_ == 1 && scaleY_ == 1;
   stateDirty_ = true;
 }
 
@@ -491,8 +481,8 @@ void ImageSurface::SetPatternWidth(int w) {
 }
 
 void ImageSurface::SetPen(PenStyle s) {
-  if (s == pen_) return;
-  pen_ = s;
+  if (s == state_.style) return;
+  Surface::SetPen(s);
   stateDirty_ = true;
 }
 

@@ -47,25 +47,15 @@ class ImageSurface : public Surface {
   void Pixel(float x, float y) override;
   void PixelColor(float x, float y, Rgb color) override;
 
-  void SetPrintPosition(float x, float y) override;
   void Print(const std::u16string& text) override;
   void NewLine() override;
   bool SetFont(const std::string& name, float points, bool bold, bool italic) override;
-  float PrintX() const { return printX_; }
-  float PrintY() const { return printY_; }
   const QFont& Font() const { return font_; }
 
   Rgb PixelAt(int x, int y) const override;
-  Rgb BackColor() const override { return back_; }
-  Rgb ForeColor() const override { return fore_; }
-  void SetBackColor(Rgb c) override;
   void SetForeColor(Rgb c) override;
-
-  DrawMode Mode() const override { return mode_; }
   void SetMode(DrawMode m) override;
-  int PenWidth() const override { return penWidth_; }
   void SetPenWidth(int w) override;
-  PenStyle Pen() const override { return pen_; }
   void SetPen(PenStyle s) override;
   // The pen width in pixels that still shows the dash pattern: 1, or the
   // width of one page unit on a magnified view.
@@ -90,7 +80,8 @@ class ImageSurface : public Surface {
     return {bits_, stride_, width_, height_};
   }
   raster::Pen RasterPen() const {
-    return {foreArgb_, penWidth_, static_cast<raster::Dash>(pen_), mode_ == DrawMode::Invert};
+    return {foreArgb_, state_.width, static_cast<raster::Dash>(state_.style),
+            state_.mode == DrawMode::Invert};
   }
 
   // A string as the painter draws it at full scale, kept per font and
@@ -142,22 +133,15 @@ class ImageSurface : public Surface {
     double scaleX = 0, scaleY = 0;
     bool font = false;
   } applied_;
-  Rgb back_;
-  Rgb fore_;
-  uint32_t foreArgb_ = 0xFF000000u;  // fore_ as the image stores it
-  DrawMode mode_ = DrawMode::Copy;
-  int penWidth_ = 1;
+  uint32_t foreArgb_ = 0xFF000000u;  // the fore colour as the image stores it
   int patternWidth_ = 1;
   // A one-pixel pen at full scale: Line's common case.
   bool directThin_ = true;
-  PenStyle pen_ = PenStyle::Solid;
   QFont font_;
   int fontId_ = -1;  // font_'s place in fonts_; -1 for the start font
   std::map<std::tuple<std::string, float, bool, bool>, int> fontIds_;
   std::vector<FontEntry> fonts_;
   std::unordered_map<TextKey, TextPixels, TextKeyHash> texts_;
-  float printX_ = 0;
-  float printY_ = 0;
 };
 
 // Colour conversions between the program's red + 256 green + 65536 blue and Qt.

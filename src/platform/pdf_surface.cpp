@@ -41,9 +41,7 @@ Qt::PenStyle QtStyle(PenStyle s) {
 PdfSurface::PdfSurface(QIODevice& device, int width, int height)
     : writer_(&device),
       width_(std::max(1, width)),
-      height_(std::max(1, height)),
-      back_(RgbOf(255, 255, 255)),
-      fore_(RgbOf(0, 0, 0)) {
+      height_(std::max(1, height)) {
   writer_.setCreator(QStringLiteral("vexo"));
   writer_.setResolution(kDpi);
   writer_.setPageSize(QPageSize(QSizeF(width_ * 0.25, height_ * 0.25), QPageSize::Millimeter,
@@ -74,14 +72,14 @@ bool PdfSurface::Finish() {
 void PdfSurface::ApplyPen() {
   if (!painter_) return;
   FlushLines();
-  QPen pen(ToQColor(fore_));
+  QPen pen(ToQColor(state_.fore));
   // Widths in page units, as the screen's pixels are; patterns only on the
   // thinnest pen, as there.
-  pen.setWidthF(penWidth_);
-  pen.setStyle(penWidth_ == 1 ? QtStyle(pen_) : Qt::SolidLine);
-  pen.setCapStyle(penWidth_ == 1 ? Qt::FlatCap : Qt::RoundCap);
+  pen.setWidthF(state_.width);
+  pen.setStyle(state_.width == 1 ? QtStyle(state_.style) : Qt::SolidLine);
+  pen.setCapStyle(state_.width == 1 ? Qt::FlatCap : Qt::RoundCap);
   // Round joins on the wide pens, whose segments the screen ends round.
-  pen.setJoinStyle(penWidth_ == 1 ? Qt::MiterJoin : Qt::RoundJoin);
+  pen.setJoinStyle(state_.width == 1 ? Qt::MiterJoin : Qt::RoundJoin);
   pen.setCosmetic(false);
   painter_->setPen(pen);
   painter_->setFont(font_);
@@ -90,8 +88,8 @@ void PdfSurface::ApplyPen() {
 void PdfSurface::Clear() {
   if (!painter_) return;
   Flush();
-  painter_->fillRect(QRectF(0, 0, width_, height_), ToQColor(back_));
-  printX_ = printY_ = 0;
+  painter_->fillRect(QRectF(0, 0, width_, height_), ToQColor(state_.back));
+  state_.printX = state_.printY = 0;
 }
 
 void PdfSurface::Line(float x0, float y0, float x1, float y1) {
@@ -205,7 +203,7 @@ bool PdfSurface::DotLattice(float x, float y, float dx, float dy, long nx, long 
     rows.moveTo(left, row);
     rows.lineTo(right, row);
   }
-  QPen dots(ToQColor(fore_));
+  QPen dots(ToQColor(state_.fore));
   dots.setWidthF(1);
   dots.setCapStyle(Qt::FlatCap);
   if (across.step > 1) dots.setDashPattern({1, across.step - 1});
@@ -216,32 +214,28 @@ bool PdfSurface::DotLattice(float x, float y, float dx, float dy, long nx, long 
   return true;
 }
 
-void PdfSurface::Pixel(float x, float y) { Dot(x, y, fore_); }
+void PdfSurface::Pixel(float x, float y) { Dot(x, y, state_.fore); }
 
 void PdfSurface::PixelColor(float x, float y, Rgb color) { Dot(x, y, color); }
-
-void PdfSurface::SetPrintPosition(float x, float y) {
-  printX_ = x;
-  printY_ = y;
-}
 
 void PdfSurface::Print(const std::u16string& text) {
   const QString s = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
   const QFontMetricsF metrics(font_);
-  if (painter_ && Near(printX_) && Near(printY_)) {
+  if (painter_ && Near(state_.printX) && Near(state_.printY)) {
     Flush();
-    painter_->drawText(QPointF(printX_, printY_ + metrics.ascent()), s);
+    painter_->drawText(QPointF(state_.printX, state_.printY + metrics.ascent()), s);
   }
-  printX_ += static_cast<float>(metrics.horizontalAdvance(s));
+  state_.printX += static_cast<float>(metrics.horizontalAdvance(s));
 }
 
 void PdfSurface::NewLine() {
   const QFontMetricsF metrics(font_);
-  printX_ = 0;
-  printY_ += static_cast<float>(metrics.lineSpacing());
+  state_.printX = 0;
+  state_.printY += static_cast<float>(metrics.lineSpacing());
 }
 
 bool PdfSurface::SetFont(const std::string& name, float points, bool bold, bool italic) {
+  KeepFont(name, points, bold, italic);
   bool ok = false;
   font_ = MakeScreenFont(name, points, bold, italic, &ok);
   // Outlines as the font has them, not fitted to a screen's pixel grid.
@@ -251,25 +245,21 @@ bool PdfSurface::SetFont(const std::string& name, float points, bool bold, bool 
   return ok;
 }
 
-void PdfSurface::SetBackColor(Rgb c) {
-  if (c >= 0) back_ = c & 0xFFFFFF;
-}
-
 void PdfSurface::SetForeColor(Rgb c) {
-  if (c >= 0) fore_ = c & 0xFFFFFF;
+  Surface::SetForeColor(c);
   ApplyPen();
 }
 
 void PdfSurface::SetPenWidth(int w) {
   w = std::clamp(w, 1, 1000);
-  if (w == penWidth_) return;
-  penWidth_ = w;
+  if (w == state_.width) return;
+  Surface::SetPenWidth(w);
   ApplyPen();
 }
 
 void PdfSurface::SetPen(PenStyle s) {
-  if (s == pen_) return;
-  pen_ = s;
+  if (s == state_.style) return;
+  Surface::SetPen(s);
   ApplyPen();
 }
 
