@@ -12,11 +12,11 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "interaction/object_count_labels.h"
 #include "platform/program_start.h"
 #include "program/program.h"
 #include "render/measure.h"
 #include "render/render.h"
-#include "settings/object_count_labels.h"
 #include "interaction/typed_point.h"
 #include "ui/main/coord_entry.h"
 #include "ui/main/main_controls.h"
