@@ -21,7 +21,7 @@
 #include "ui/main/coord_entry.h"
 #include "ui/main/main_controls.h"
 #include "ui/panels/alert_panel.h"
-#include "ui/panels/panel_support.h"
+#include "ui/widgets/window_support.h"
 #include "ui/panels/string_panel.h"
 #include "ui/panels/version_panel.h"
 
