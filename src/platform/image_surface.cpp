@@ -329,8 +329,9 @@ void ImageSurface::Arc(float cx, float cy, float r, float a0, float a1) {
 
 void ImageSurface::PixelIn(float x, float y, Rgb color) {
   if (!Finite(x) || !Finite(y)) return;
-  const double fx = std::floor(static_cast<double>(x) * scaleX_ + 0.5);
-  const double fy = std::floor(static_cast<double>(y) * scaleY_ + 0.5);
+  // The rasteriser's floor: the same whole numbers without a library call.
+  const double fx = raster::Floor(static_cast<double>(x) * scaleX_ + 0.5);
+  const double fy = raster::Floor(static_cast<double>(y) * scaleY_ + 0.5);
   // Straight into the scanline: a painter call per dot would dominate a dot fill.
   raster::Dot(Canvas(), RasterPen(), fx, fy,
               color == state_.fore ? foreArgb_ : static_cast<uint32_t>(ToQColor(color).rgb()));

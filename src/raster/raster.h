@@ -51,8 +51,16 @@ void ThinOval(const Canvas& c, const Pen& pen, double cx, double cy, double rx, 
 // the caller, within reach of the canvas), each pixel once; a box without
 // height or width as one line from corner to corner.
 void BoxRing(const Canvas& c, const Pen& pen, double l, double t, double r, double b);
-// The pixel at column x, row y (whole numbers, possibly off the canvas) in colour.
-void Dot(const Canvas& c, const Pen& pen, double x, double y, uint32_t color);
+// The pixel at column x, row y (whole numbers, possibly off the canvas) in
+// colour. Inline: a dot fill calls it for every dot.
+inline void Dot(const Canvas& c, const Pen& pen, double x, double y, uint32_t color) {
+  if (x < 0 || y < 0 || x >= c.width || y >= c.height) return;
+  uint32_t* px = c.Row(static_cast<int>(y)) + static_cast<int>(x);
+  if (pen.invert)
+    *px ^= 0x00FFFFFFu;
+  else
+    *px = color;
+}
 
 // Runs of pixels, as a rasterised string keeps them.
 struct RunSpan {

@@ -111,15 +111,6 @@ void BoxRing(const Canvas& c, const Pen& pen, double l, double t, double r, doub
   }
 }
 
-void Dot(const Canvas& c, const Pen& pen, double x, double y, uint32_t color) {
-  if (x < 0 || y < 0 || x >= c.width || y >= c.height) return;
-  uint32_t* px = c.Row(static_cast<int>(y)) + static_cast<int>(x);
-  if (pen.invert)
-    *px ^= 0x00FFFFFFu;
-  else
-    *px = color;
-}
-
 void FillRuns(const Canvas& c, const Pen& pen, const RunSpan* runs, std::size_t count, int ox,
               int oy) {
   const int w = c.width, h = c.height;
