@@ -17,6 +17,7 @@
 #include "common/store_builder.h"
 #include "consumer_fixture.h"
 #include "export/write_export.h"
+#include "files/native_file.h"
 
 namespace vexo {
 namespace {
@@ -48,7 +49,7 @@ struct Engine {
 };
 const Engine kLatex{"latex", "article", "dvips -q -o doc.ps doc.dvi", "doc.ps"};
 // The engines of PDF output, and latex with dvipdfmx (which needs the driver
-// option). eepic is left out of PDF output, where it stops with an error.
+// option).
 const Engine kPdflatex{"pdflatex", "article", "true", "doc.pdf"};
 const Engine kLualatex{"lualatex", "article", "true", "doc.pdf"};
 const Engine kXelatex{"xelatex", "article", "true", "doc.pdf"};
@@ -211,7 +212,7 @@ TEST(TexCompile, PictureSizeIsTheOneItsFirstLinesGive) {
 // Each export shows the figure as the screen does in each engine the user
 // may have, with the README's preamble (one test per engine, so that they
 // run side by side).
-void EveryExportInEngine(const Engine& engine, bool pdfOutput) {
+void EveryExportInEngine(const Engine& engine) {
   std::vector<std::string> programs = {engine.program, "gs", "timeout"};
   if (std::string(engine.toPrintable) != "true") programs.push_back("dvipdfmx");
   const std::string missing = Missing(programs);
@@ -223,16 +224,15 @@ void EveryExportInEngine(const Engine& engine, bool pdfOutput) {
   const std::string dir = std::string("tex/") + engine.program +
                           (std::string(engine.classOptions).empty() ? "" : "-dvipdfmx") + "-";
   for (const ExportUse& use : uses) {
-    if (pdfOutput && use.type == kExportEepic) continue;
     CompileAndCompare(engine, use, store, {{"default settings", [](Settings&) {}}}, dir + use.name,
                       0.88, 0.95);
   }
 }
 
-TEST(TexCompile, EveryExportInPdflatex) { EveryExportInEngine(kPdflatex, true); }
-TEST(TexCompile, EveryExportInLualatex) { EveryExportInEngine(kLualatex, true); }
-TEST(TexCompile, EveryExportInXelatex) { EveryExportInEngine(kXelatex, false); }
-TEST(TexCompile, EveryExportInLatexWithDvipdfmx) { EveryExportInEngine(kLatexDvipdfmx, false); }
+TEST(TexCompile, EveryExportInPdflatex) { EveryExportInEngine(kPdflatex); }
+TEST(TexCompile, EveryExportInLualatex) { EveryExportInEngine(kLualatex); }
+TEST(TexCompile, EveryExportInXelatex) { EveryExportInEngine(kXelatex); }
+TEST(TexCompile, EveryExportInLatexWithDvipdfmx) { EveryExportInEngine(kLatexDvipdfmx); }
 
 // Accented letters, Latin-1 symbols and Greek print in every TeX export, in
 // latex and in pdflatex, as characters a PDF reader finds.
@@ -248,7 +248,6 @@ TEST(TexCompile, TextBeyondAsciiPrintsInLatexAndPdflatex) {
   uses.push_back({kExportTikz, "tikz", "\\usepackage{tikz}"});
   for (const Engine* engine : {&kLatexDvipdfmx, &kPdflatex}) {
     for (const ExportUse& use : uses) {
-      if (engine == &kPdflatex && use.type == kExportEepic) continue;
       SCOPED_TRACE(std::string(engine->program) + " " + use.name);
       const std::string dir =
           ctest::KeptDir(std::string("tex/latin1-") + engine->program + "-" + use.name);
@@ -365,33 +364,73 @@ TEST(TexCompile, ScriptsOfABoldItalicStringKeepItsFace) {
   }
 }
 
-// eepic's lines are tpic specials, which PDF output drops: the document
-// stops with a message instead of a page without the figure.
-TEST(TexCompile, EepicInPdfOutputStopsWithThePackageError) {
-  for (const char* program : {"pdflatex", "lualatex"}) {
+// eepic's lines are tpic specials, which only DVI drivers draw; in PDF
+// output the support package draws them. Each page of pdflatex and lualatex
+// against the same page through dvips, rendered alike (100 dpi): nearly all
+// ink of either lies within half a millimetre of the other's.
+TEST(TexCompile, EepicInPdfOutputDrawsWhatDvipsDraws) {
+  const std::string missing =
+      Missing({"latex", "dvips", "ps2pdf", "pdflatex", "lualatex", "pdftoppm", "timeout"});
+  if (!missing.empty()) GTEST_SKIP() << "not installed: " << missing;
+  Store every(512, 64);
+  ctest::AddEveryKind(every, ctest::DefaultSettings());
+  Store page(512, 64);
+  ASSERT_EQ(ReadNativeFile(page, std::string(VEXO_SOURCE_DIR) + "/tests/ui_main/full_page.vxg",
+                           false)
+                .status,
+            ReadResult::Whole);
+  struct Case {
+    Store* store;
+    std::function<void(Settings&)> change;
+  };
+  const std::vector<Case> cases = {
+      {&every, [](Settings&) {}},
+      {&every, [](Settings& s) { s.Eepicsup = s.Eepicarrow = false; }},
+      {&every, [](Settings& s) { s.Eepicarrow = false; }},
+      {&page, [](Settings&) {}},
+  };
+  const std::string dir = ctest::KeptDir("tex/eepic-pdf-output");
+  std::filesystem::copy_file(std::string(VEXO_SOURCE_DIR) + "/data/tex/vexo.sty", dir + "/vexo.sty");
+  std::string pages;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    Settings s = ctest::DefaultSettings();
+    cases[i].change(s);
+    s.SyncDerived();
+    ctest::ScreenPicture(*cases[i].store, s);
+    const std::string name = "picture" + std::to_string(i);
+    ctest::WriteFile(dir + "/" + name + ".tex", ctest::ExportText(*cases[i].store, s, kExportEepic));
+    pages += "\\noindent\\input{" + name + "}\\newpage\n";
+  }
+  const std::string doc = "\\documentclass{article}\n\\usepackage{epic,eepic,vexo}\n"
+                          "\\pagestyle{empty}\n\\begin{document}\n" + pages +
+                          "\\end{document}\n";
+  for (const char* program : {"latex", "pdflatex", "lualatex"}) {
     SCOPED_TRACE(program);
-    const std::string missing = Missing({program, "timeout"});
-    if (!missing.empty()) {
-      std::cout << "[  SKIPPED ] not installed: " << missing << "\n";
-      continue;
-    }
-    Store store(64, 64);
-    ctest::AddEveryKind(store, ctest::DefaultSettings());
-    const Settings s = ctest::DefaultSettings();
-    ctest::ScreenPicture(store, s);
-    const std::string dir = ctest::KeptDir(std::string("tex/pdf-eepic-") + program);
-    std::filesystem::copy_file(std::string(VEXO_SOURCE_DIR) + "/data/tex/vexo.sty",
-                               dir + "/vexo.sty");
-    ctest::WriteFile(dir + "/picture.tex", ctest::ExportText(store, s, kExportEepic));
-    ctest::WriteFile(dir + "/doc.tex",
-                     "\\documentclass{article}\n\\usepackage{epic,eepic,vexo}\n"
-                     "\\begin{document}\n\\input{picture}\n\\end{document}\n");
+    const std::string name = std::string(program) + "-doc";
+    ctest::WriteFile(dir + "/" + name + ".tex", doc);
     const ctest::Ran tex = ctest::RunIn(
-        dir, std::string(program) + " -interaction=nonstopmode -halt-on-error doc.tex");
-    EXPECT_NE(tex.status, 0);
-    EXPECT_NE(tex.out.find("Package vexo Error: The eepic export draws nothing in PDF output"),
-              std::string::npos)
-        << FirstError(tex.out);
+        dir, std::string(program) + " -interaction=nonstopmode -halt-on-error " + name + ".tex");
+    ASSERT_EQ(tex.status, 0) << FirstError(tex.out);
+    const std::string toPdf =
+        std::string(program) == "latex"
+            ? "dvips -q -o latex-doc.ps latex-doc.dvi 2>/dev/null && ps2pdf latex-doc.ps && "
+            : "";
+    const ctest::Ran png =
+        ctest::RunIn(dir, toPdf + "pdftoppm -r 100 -gray -png " + name + ".pdf " + program);
+    ASSERT_EQ(png.status, 0) << png.err;
+  }
+  for (std::size_t i = 1; i <= cases.size(); ++i) {
+    SCOPED_TRACE("page " + std::to_string(i));
+    const QImage dvips(QString::fromStdString(dir + "/latex-" + std::to_string(i) + ".png"));
+    ASSERT_FALSE(dvips.isNull());
+    for (const char* program : {"pdflatex", "lualatex"}) {
+      SCOPED_TRACE(program);
+      const QImage pdf(
+          QString::fromStdString(dir + "/" + program + "-" + std::to_string(i) + ".png"));
+      const ctest::InkMatch m = ctest::ComparePages(dvips, pdf, 2);
+      EXPECT_GT(m.covered, 0.97) << "dvips ink missing in PDF output";
+      EXPECT_GT(m.explained, 0.97) << "PDF output ink where dvips has none";
+    }
   }
 }
 
@@ -417,7 +456,6 @@ TEST(TexCompile, JapaneseStringsInLualatexWithLuatexja) {
   Store store(64, 64);
   ctest::AddJapaneseStrings(store);
   for (const ExportUse& use : kExports) {
-    if (use.type == kExportEepic) continue;  // no tpic specials in PDF output
     const std::string packages = std::string("\\usepackage{luatexja}") + use.packages;
     CompileAndCompare(kLualatex, {use.type, use.name, packages.c_str()}, store,
                       {{"NTT JTeX font names", [](Settings&) {}}},
