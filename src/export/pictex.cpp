@@ -33,9 +33,16 @@ class PictexWriter {
     Line("\\setplotsymbol({\\fiverm .})");
     Line("\\setplotarea x from " + Round3Text(s_.BoxMinX, 1) + " to " + Round3Text(s_.BoxMaxX, 1) +
          ", y from 0 to " + Round3Text(h + 10, 1));
-    Line("\\typeout{\\space\\space\\space Picture exported by 'vexo'.}");
+    // A space here would go into the picture ahead of every object.
+    Line("\\typeout{\\space\\space\\space Picture exported by 'vexo'.}%");
     out_ += BoldItalicFontLines();
     for (int o = 0; o < s_.ObjCount; ++o) Object(o);
+    // PiCTeX sizes its box to the ink, which reaches past the plot area
+    // (half a rule at the frame, dots, text): the box is the plot area.
+    Line("\\csname !xleft\\endcsname=" + Round3Text(s_.BoxMinX, 1) +
+         "\\unitlength \\csname !xright\\endcsname=" + Round3Text(s_.BoxMaxX, 1) + "\\unitlength");
+    Line("\\csname !ybot\\endcsname=0pt \\csname !ytop\\endcsname=" + Round3Text(h + 10, 1) +
+         "\\unitlength");
     Line("%");
     Line("\\endpicture}");
   }

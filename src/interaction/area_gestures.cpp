@@ -75,8 +75,8 @@ SnapPoint AreaGestures::SnapFor(float x, float y) const {
   bool angles = false;
   SnapSkip skip;
   float offsetX = 0, offsetY = 0;
-  if (c >= Command::Zigzag && c <= Command::Box) {
-    angles = area_.Tracking && c <= Command::Circle;
+  if (TraitsOf(c).entersFigure) {
+    angles = area_.Tracking && TraitsOf(c).snapsAngles;
   } else if (c == Command::String) {
     if (!area_.StringReady) return {};
   } else if (c == Command::Node) {
@@ -153,7 +153,7 @@ void AreaGestures::HideSnapMark() {
 
 bool AreaGestures::TakesTypedPoint() const {
   const Command c = state_.CurCommand;
-  if (c >= Command::Zigzag && c <= Command::Box) return true;
+  if (TraitsOf(c).entersFigure) return true;
   return c == Command::Node && program_.store.CurNode >= 1;
 }
 

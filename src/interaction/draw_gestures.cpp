@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/geometry.h"
+#include "model/kinds.h"
 #include "interaction/cues.h"
 #include "render/render.h"
 #include "program/program.h"
@@ -163,7 +164,7 @@ Trace DrawGestures::RubberTo(float x, float y) {
 
 void DrawGestures::MouseMove(float x, float y) {
   const Command c = state_.CurCommand;
-  if (c >= Command::Zigzag && c <= Command::Box && area_.Tracking) {
+  if (TraitsOf(c).entersFigure && area_.Tracking) {
     Show(RubberTo(x, y));
     host_.AreaChanged();
   } else if (c == Command::String && area_.StringReady) {
@@ -189,7 +190,7 @@ void DrawGestures::MouseDown(int button, float x, float y) {
     else if (button == kRightButton && !area_.Tracking) ArrowClick(true, x, y);
     return;
   }
-  if (c < Command::Zigzag || c > Command::Box) return;
+  if (!TraitsOf(c).entersFigure) return;
   if (!area_.Tracking) {
     if (button == kLeftButton) StartFigure(x, y);
     return;
@@ -349,7 +350,7 @@ void DrawGestures::PictureRedrawn() {
   anchorScrollX_ = store.ScrollX;
   anchorScrollY_ = store.ScrollY;
   const Command c = state_.CurCommand;
-  if (area_.Tracking && c >= Command::Zigzag && c <= Command::ClosedCurve) RedrawFixedSegments();
+  if (area_.Tracking && TraitsOf(c).segments) RedrawFixedSegments();
   area_.StringPreviewShown = false;
 }
 
@@ -411,16 +412,14 @@ void DrawGestures::FinishArc(float x, float y) {
   area_.Tracking = false;
   Remove();
   const float sx = store.ScrollX, sy = store.ScrollY;
-  store.NodeX(o, 0) = fit.cx + fit.r * std::cos(fit.a0) + sx;
-  store.NodeY(o, 0) = fit.cy - fit.r * std::sin(fit.a0) + sy;
-  store.NodeX(o, 1) = fit.cx + sx;
-  store.NodeY(o, 1) = fit.cy + sy;
-  store.NodeX(o, 2) = fit.cx + fit.r * std::cos(fit.a1) + sx;
-  store.NodeY(o, 2) = fit.cy - fit.r * std::sin(fit.a1) + sy;
-  store.NodeX(o, 3) = fit.r;
-  store.NodeY(o, 3) = fit.a0;
-  store.NodeX(o, 4) = 0;
-  store.NodeY(o, 4) = fit.a1;
+  ArcView a = ArcAround(fit.cx, fit.cy, fit.r, fit.a0, fit.a1);
+  a.x0 += sx;
+  a.y0 += sy;
+  a.cx += sx;
+  a.cy += sy;
+  a.x1 += sx;
+  a.y1 += sy;
+  PutArc(store, o, a);
   SetHead(store, o, kArc, 4, 2, -1, state_.CurWidth, 0, 0);
   CommitShape();
 }
@@ -432,17 +431,9 @@ void DrawGestures::FinishEllipse(float x, float y) {
   const EllipseFit fit = EllipseInBox(area_.AnchorX, area_.AnchorY, x, y);
   Remove();
   const float sx = store.ScrollX, sy = store.ScrollY;
-  store.NodeX(o, 0) = fit.cx + sx;
-  store.NodeY(o, 0) = fit.cy + sy;
-  if (fit.aspect < 1) {
-    store.NodeX(o, 1) = fit.cx + fit.radius + sx;
-    store.NodeY(o, 1) = fit.cy + sy;
-  } else {
-    store.NodeX(o, 1) = fit.cx + sx;
-    store.NodeY(o, 1) = fit.cy - fit.radius + sy;
-  }
-  store.NodeX(o, 2) = fit.radius;
-  store.NodeY(o, 2) = fit.aspect;
+  const Point2 end = EllipseAxisEnd(fit.cx, fit.cy, fit.radius, fit.aspect);
+  PutEllipse(store, o,
+             {fit.cx + sx, fit.cy + sy, fit.radius, fit.aspect, end.x + sx, end.y + sy});
   SetHead(store, o, kEllipse, 2, 1, -1, state_.CurWidth, 0, 0);
   CommitShape();
 }

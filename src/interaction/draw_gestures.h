@@ -31,9 +31,7 @@ class DrawGestures {
   DrawGestures(Program& program, MainState& state, AreaState& area, Cues& cues,
                MainHost& host);
 
-  static bool IsDrawCommand(Command c) {
-    return CodeOf(c) >= CodeOf(Command::Zigzag) && CodeOf(c) <= CodeOf(Command::Arrow);
-  }
+  static bool IsDrawCommand(Command c) { return TraitsOf(c).draws; }
 
   // A button press at (x, y), screen units, for CurCommand 1..10.
   void MouseDown(int button, float x, float y);

@@ -33,9 +33,7 @@ class EditGestures {
 
   // The commands whose clicks come here (Flush, Zap and the pattern buttons
   // never stay active).
-  static bool IsEditCommand(Command c) {
-    return CodeOf(c) >= CodeOf(Command::Copy) && CodeOf(c) <= CodeOf(Command::Kill);
-  }
+  static bool IsEditCommand(Command c) { return TraitsOf(c).edits; }
 
   // A press at (x, y), raw screen units.
   void MouseDown(int button, float x, float y);

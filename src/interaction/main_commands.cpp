@@ -20,9 +20,6 @@
 namespace vexo {
 namespace {
 
-constexpr std::array<const char*, 7> kDrawStatus = {
-    "Zigzag Lines", "Polygons", "Curves", "Closed Curves", "Circles", "Arcs", "Ellipses"};
-
 // Virtual-key codes of the keys KeyCommand knows.
 constexpr int kVkReturn = 13;
 constexpr int kVkEscape = 27;
@@ -80,24 +77,24 @@ void MainCommands::RedrawWithMarks() {
 void MainCommands::DrawButton(int i) {
   gestures_.HideSnapMark();
   if (i < 0 || i > 9) return;
-  const Command c = CommandAfter(Command::Zigzag, i);
+  const Command c = CommandAt(ButtonRow::Draw, i);
   if (state_.CurCommand != Command::None) gestures_.CancelCommand();
   UsageFirst(c);
   state_.CurCommand = c;
   Store& store = program_.store;
   Surface& surface = host_.Area();
-  if (c <= Command::Ellipse) {
-    host_.SetStatus(kDrawStatus[static_cast<size_t>(i)]);
-    if (c == Command::Zigzag || c == Command::Polygon) store.CurNode = 0;
-  } else if (c == Command::Box) {
-    host_.SetStatus("Boxes");
+  if (c == Command::Box) {
+    host_.SetStatus(std::string(TraitsOf(c).status));
     area_.SavedDrawWidth = static_cast<int16_t>(surface.PenWidth());
     surface.SetPenWidth(2 * state_.CurFill + 1);
   } else if (c == Command::String) {
-    host_.SetStatus("Strings");
+    host_.SetStatus(std::string(TraitsOf(c).status));
     host_.OpenStringPanel();
     state_.CommandBusy = true;
-  } else {  // Arrow
+  } else if (c != Command::Arrow) {
+    host_.SetStatus(std::string(TraitsOf(c).status));
+    if (c == Command::Zigzag || c == Command::Polygon) store.CurNode = 0;
+  } else {
     if (store.ObjCount == 0) {
       state_.CurCommand = Command::None;
       Refuse();
@@ -115,7 +112,7 @@ void MainCommands::DrawButton(int i) {
       } else {
         state_.CommandBusy = true;
         state_.MarkLevel = -1;
-        host_.SetStatus("Arrow Heads");
+        host_.SetStatus(std::string(TraitsOf(c).status));
       }
       host_.AreaChanged();
     }
@@ -127,7 +124,7 @@ void MainCommands::DrawButton(int i) {
 void MainCommands::EditButton(int i) {
   gestures_.HideSnapMark();
   if (i < 0 || i > 8) return;
-  const Command c = CommandAfter(Command::Copy, i);
+  const Command c = CommandAt(ButtonRow::Edit, i);
   if (c == Command::Flush && state_.CommandBusy) {
     Refuse();
     return;
@@ -234,7 +231,7 @@ void MainCommands::KillButton(int i) {
     return;
   }
   if (state_.CurCommand != Command::None) gestures_.CancelCommand();
-  UsageFirst(CommandAfter(Command::Kill, i));
+  UsageFirst(CommandAt(ButtonRow::Kill, i));
   Store& store = program_.store;
   if (store.ObjCount == 0) {
     // The command ended above stays ended.
@@ -243,7 +240,7 @@ void MainCommands::KillButton(int i) {
     host_.FocusArea();
     return;
   }
-  state_.CurCommand = CommandAfter(Command::Kill, i);
+  state_.CurCommand = CommandAt(ButtonRow::Kill, i);
   if (i == 0) {
     state_.MarkLevel = 1;
     ShowMarks(1);
@@ -263,7 +260,7 @@ void MainCommands::KillButton(int i) {
 void MainCommands::PatternButton(int i) {
   gestures_.HideSnapMark();
   if (i < 0 || i > 1) return;
-  UsageFirst(CommandAfter(Command::Width, i));
+  UsageFirst(CommandAt(ButtonRow::Pattern, i));
   if (i == 0) {
     state_.CurWidth = static_cast<int16_t>(state_.CurWidth >= 2 ? 0 : state_.CurWidth + 1);
   } else {
@@ -314,7 +311,7 @@ void MainCommands::HelpButton(int i) {
     Refuse();
     return;
   }
-  UsageFirst(CommandAfter(Command::Who, i));
+  UsageFirst(CommandAt(ButtonRow::Help, i));
   if (i == 0) {
     host_.OpenVersionPanel();
   } else if (i == 1) {
@@ -643,169 +640,6 @@ void MainCommands::ScrollDeck(int i) {
   if (i < 0 || i > 3) return;
   program_.store.ScrollY = 200.0f * static_cast<float>(i);
   RedrawWithMarks();
-}
-
-// ------------------------------------------------------------------ desktop keys
-
-namespace {
-
-// The panel's cues and hooks for what Ctrl+S and Ctrl+O do without the panel.
-class CommandIoEnv : public IoEnv {
- public:
-  CommandIoEnv(Cues& cues, MainHost& host, std::function<void()> redraw,
-               std::function<void(bool, bool)> read, std::function<void()> saved,
-               std::function<void()> keep)
-      : cues_(cues),
-        host_(host),
-        redraw_(std::move(redraw)),
-        read_(std::move(read)),
-        saved_(std::move(saved)),
-        keep_(std::move(keep)) {}
-  void PlayCue(Cue cue) override { cues_.Play(cue); }
-  void BusyPointer(bool on) override { host_.BusyPointer(on); }
-  void RedrawFigure() override { redraw_(); }
-  void DrawingRead(bool replaced, bool whole) override { read_(replaced, whole); }
-  void DrawingSaved() override { saved_(); }
-  void OutOfMemory() override { keep_(); }
-
- private:
-  Cues& cues_;
-  MainHost& host_;
-  std::function<void()> redraw_;
-  std::function<void(bool, bool)> read_;
-  std::function<void()> saved_;
-  std::function<void()> keep_;
-};
-
-}  // namespace
-
-bool MainCommands::DesktopKeyCommand(int keyCode, bool shifted) {
-  if (shifted && keyCode != 'S') return false;
-  switch (keyCode) {
-    case 'S': case 'O': case 'E': case 'Q': case 'R': case 'V': break;
-    case 'C':
-    case 'X':
-      // They take the floating selection, which holds the drawing by design.
-      if (!SelectionFloats() || host_.PanelHoldsDrawing()) {
-        Refuse();
-        return true;
-      }
-      host_.DesktopCommand(keyCode == 'C' ? DesktopKey::Copy : DesktopKey::Cut);
-      return true;
-    default: return false;
-  }
-  if (HoldsDrawing()) {
-    Refuse();
-    return true;
-  }
-  const IoMemory& memory = program_.ioMemory;
-  switch (keyCode) {
-    case 'S':
-      if (shifted || memory.CurrentFile.empty()) {
-        SaveButton();
-      } else {
-        SaveToCurrentFile();
-      }
-      break;
-    case 'O': host_.DesktopCommand(DesktopKey::OpenDialog); break;
-    case 'E':
-      if (memory.LastExportPath.empty() || memory.LastExportType < 0) {
-        SaveButton();
-      } else {
-        host_.DesktopCommand(DesktopKey::ExportAgain);
-      }
-      break;
-    case 'Q': ExitButton(); break;
-    case 'R': host_.DesktopCommand(DesktopKey::RecentList); break;
-    case 'V': host_.DesktopCommand(DesktopKey::Paste); break;
-    default: break;
-  }
-  return true;
-}
-
-void MainCommands::SaveToCurrentFile() {
-  host_.MeasureForSave();
-  CommandIoEnv env(
-      cues_, host_, [] {}, [](bool, bool) {}, [this] { DrawingSaved(); }, [this] { KeepDrawing(); });
-  const std::string message = vexo::SaveToCurrentFile(program_.store, program_.settings,
-                                                      program_.ioMemory, env);
-  host_.SetStatus(message);
-}
-
-void MainCommands::OpenDrawing(const std::string& path) {
-  if (HoldsDrawing()) {
-    Refuse();
-    return;
-  }
-  const std::string name = std::filesystem::path(path).filename().string();
-  if (!StartsAsNativeFile(path)) {
-    cues_.UnableCue();
-    host_.SetStatus(std::filesystem::exists(path) ? " `" + name + "' is not a Vexo drawing."
-                                                  : " `" + name + "' is not found.");
-    return;
-  }
-  if (program_.store.ObjCount != 0) {
-    host_.OpenIoPanelToLoad(path);
-    return;
-  }
-  // A command left on would keep marks or a trace over the new figure.
-  if (state_.CurCommand != Command::None) gestures_.CancelCommand();
-  state_.CurCommand = Command::None;
-  CommandIoEnv env(
-      cues_, host_, [this] { FigureReplaced(); },
-      [this](bool replaced, bool whole) { DrawingRead(replaced, whole); }, [] {},
-      [this] { KeepDrawing(); });
-  const std::string message =
-      LoadAtStart(program_.store, program_.settings, program_.ioMemory, env, path);
-  host_.SetStatus(message);
-  host_.ShowObjectCount();
-}
-
-bool MainCommands::SelectionFloats() const {
-  return (state_.CurCommand == Command::Copy || state_.CurCommand == Command::Move) &&
-         area_.SelLast >= 0 && !area_.RegionDrag && !area_.Pasting;
-}
-
-void MainCommands::CutSelection() {
-  if (!SelectionFloats()) return;
-  const StepScope step(&history_);
-  gestures_.Edit().KillSelection();
-  host_.ShowObjectCount();
-  if (program_.store.ObjCount != 0) host_.SetStatus("Cut!");
-}
-
-void MainCommands::PasteText(const std::string& text) {
-  if (HoldsDrawing()) {
-    Refuse();
-    return;
-  }
-  Store& store = program_.store;
-  Store source;
-  switch (ReadClipboardDrawing(text, store, source)) {
-    case ClipboardRead::NotDrawing:
-      Refuse();
-      host_.SetStatus("No Vexo Drawing to Paste!");
-      return;
-    case ClipboardRead::TooMany:
-      Refuse();
-      host_.SetStatus("No Room to Paste!");
-      return;
-    case ClipboardRead::Ok: break;
-  }
-  if (state_.CurCommand != Command::Copy) {
-    if (state_.CurCommand != Command::None) gestures_.CancelCommand();
-    UsageFirst(Command::Copy);
-    state_.CurCommand = Command::Copy;
-    area_.Tracking = false;
-    state_.MarkLevel = 1;
-    ShowMarks(1);
-    area_.CopyMode = true;
-    state_.CommandBusy = true;
-  }
-  gestures_.Edit().FloatPasted(std::move(source));
-  host_.AreaChanged();
-  host_.SetStatus("Pasting");
-  host_.FocusArea();
 }
 
 }  // namespace vexo

@@ -160,52 +160,66 @@ TEST(TexCompile, CurvesBendingBackBetweenNodesWithNearlyParallelTangents) {
 }
 
 // The size TeX gives each picture is the one its "% \\hspace{..mm}" and
-// "% \\vspace{..mm}" lines announce (whole millimetres in PiCTeX's), so a
-// picture set in a box or beside text takes the room the user left for it.
-// The space after the file's last line is the caller's, as after any
-// \\input, and is taken off with \\unskip. The PiCTeX and curves.sty files
-// keep their fixed lines, whose line end TeX sets as one word space at the
-// picture's left (the README says so): at most that much more is allowed
-// there.
+// "% \\vspace{..mm}" lines announce (whole millimetres in PiCTeX's), with the
+// baseline at its foot, so a picture set in a box or beside text takes the
+// room the user left for it, also where thick lines and text reach past the
+// frame (PiCTeX would size its box to that ink). The space after the file's
+// last line is the caller's, as after any \\input, and is taken off with
+// \\unskip. The curves.sty files keep their fixed lines, whose line end TeX
+// sets as one word space at the picture's left (the README says so): at most
+// that much more is allowed there.
 TEST(TexCompile, PictureSizeIsTheOneItsFirstLinesGive) {
   const std::string missing = Missing({"latex", "timeout"});
   if (!missing.empty()) GTEST_SKIP() << "not installed: " << missing;
-  Store store(512, 64);
-  ctest::AddEveryKind(store, ctest::DefaultSettings());
-  Settings s = ctest::DefaultSettings();
-  ctest::ScreenPicture(store, s);
+  Store every(512, 64);
+  ctest::AddEveryKind(every, ctest::DefaultSettings());
+  Store edges(64, 64);
+  testing::AddCircle(edges, {60, 60}, 40, 2);
+  testing::AddLine(edges, kZigzag, {{20, 100}, {100, 100}, {100, 20}}, 2);
+  testing::AddString(edges, {60, 96}, u"gjpqy", 12, 3);
   std::vector<ExportUse> uses(std::begin(kExports), std::end(kExports));
   uses.push_back({kExportTikz, "tikz", "\\usepackage{tikz}"});
-  for (const ExportUse& use : uses) {
-    SCOPED_TRACE(use.name);
-    const std::string dir = ctest::KeptDir(std::string("tex/size-") + use.name);
-    std::filesystem::copy_file(std::string(VEXO_SOURCE_DIR) + "/data/tex/vexo.sty",
-                               dir + "/vexo.sty");
-    const std::string text = ctest::ExportText(store, s, use.type);
-    const auto at = text.find("% \\hspace{");
-    ASSERT_NE(at, std::string::npos) << text.substr(0, 200);
-    const auto atV = text.find("% \\vspace{");
-    ASSERT_NE(atV, std::string::npos) << text.substr(0, 200);
-    const double announcedW = std::stod(text.substr(at + 10));
-    const double announcedH = std::stod(text.substr(atV + 10));
-    ctest::WriteFile(dir + "/picture.tex", text);
-    ctest::WriteFile(dir + "/doc.tex",
-                     std::string("\\documentclass{article}\n") + use.packages +
-                         "\n\\begin{document}\n\\setbox0\\hbox{\\input{picture}\\unskip}\n"
-                         "\\typeout{WIDTH=\\the\\wd0}\\typeout{HEIGHT=\\the\\dimexpr\\ht0+\\dp0}\n"
-                         "\\end{document}\n");
-    const ctest::Ran tex =
-        ctest::RunIn(dir, "latex -interaction=nonstopmode -halt-on-error doc.tex");
-    ASSERT_EQ(tex.status, 0) << FirstError(tex.out);
-    const auto w = tex.out.find("WIDTH=");
-    ASSERT_NE(w, std::string::npos) << tex.out;
-    const auto h = tex.out.find("HEIGHT=");
-    ASSERT_NE(h, std::string::npos) << tex.out;
-    const double width = std::stod(tex.out.substr(w + 6)) * 25.4 / 72.27;
-    const bool leadingSpace = use.type == kExportPictex || use.type == kExportCurves;
-    EXPECT_GE(width, announcedW - 0.5);
-    EXPECT_LE(width, announcedW + (leadingSpace ? 1.5 : 0.5));
-    EXPECT_NEAR(std::stod(tex.out.substr(h + 7)) * 25.4 / 72.27, announcedH, 0.5);
+  for (Store* store : {&every, &edges}) {
+    SCOPED_TRACE(store == &every ? "every kind" : "ink past the frame");
+    Settings s = ctest::DefaultSettings();
+    ctest::ScreenPicture(*store, s);
+    for (const ExportUse& use : uses) {
+      SCOPED_TRACE(use.name);
+      const std::string dir = ctest::KeptDir(std::string("tex/size-") + use.name +
+                                             (store == &every ? "" : "-edges"));
+      std::filesystem::copy_file(std::string(VEXO_SOURCE_DIR) + "/data/tex/vexo.sty",
+                                 dir + "/vexo.sty");
+      const std::string text = ctest::ExportText(*store, s, use.type);
+      const auto at = text.find("% \\hspace{");
+      ASSERT_NE(at, std::string::npos) << text.substr(0, 200);
+      const auto atV = text.find("% \\vspace{");
+      ASSERT_NE(atV, std::string::npos) << text.substr(0, 200);
+      const double announcedW = std::stod(text.substr(at + 10));
+      const double announcedH = std::stod(text.substr(atV + 10));
+      ctest::WriteFile(dir + "/picture.tex", text);
+      ctest::WriteFile(dir + "/doc.tex",
+                       std::string("\\documentclass{article}\n") + use.packages +
+                           "\n\\begin{document}\n\\setbox0\\hbox{\\input{picture}\\unskip}\n"
+                           "\\typeout{WIDTH=\\the\\wd0}\\typeout{HEIGHT=\\the\\ht0}"
+                           "\\typeout{DEPTH=\\the\\dp0}\n\\end{document}\n");
+      const ctest::Ran tex =
+          ctest::RunIn(dir, "latex -interaction=nonstopmode -halt-on-error doc.tex");
+      ASSERT_EQ(tex.status, 0) << FirstError(tex.out);
+      auto measured = [&](const std::string& key) {
+        const auto k = tex.out.find(key + "=");
+        EXPECT_NE(k, std::string::npos) << tex.out;
+        return k == std::string::npos ? -1.0
+                                      : std::stod(tex.out.substr(k + key.size() + 1)) * 25.4 / 72.27;
+      };
+      const double width = measured("WIDTH");
+      const bool leadingSpace = use.type == kExportCurves;
+      EXPECT_GE(width, announcedW - 0.5);
+      EXPECT_LE(width, announcedW + (leadingSpace ? 1.5 : 0.5));
+      EXPECT_NEAR(measured("HEIGHT"), announcedH, 0.5);
+      if (use.type != kExportTikz) {
+        EXPECT_EQ(measured("DEPTH"), 0.0);
+      }
+    }
   }
 }
 
