@@ -45,7 +45,7 @@ void EditGestures::FloatSelection() {
   if (store.ObjCount + area_.SelLast > store.MaxObject) {
     area_.SelLast = static_cast<int16_t>(std::max(store.MaxObject - store.ObjCount, -1));
     cues_.WarningCue();
-    host_.SetStatus("MEMORY FULL!");
+    status_.SetStatus("MEMORY FULL!");
     if (area_.SelLast < 0) return;
   }
   ToggleMarks();
@@ -234,7 +234,7 @@ void EditGestures::PlacePasted() {
   area_.Pasting = false;
   Redraw();
   ToggleMarks();
-  host_.SetStatus("Copying");
+  status_.SetStatus("Copying");
 }
 
 }  // namespace vexo

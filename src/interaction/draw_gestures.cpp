@@ -51,15 +51,21 @@ bool InLineBeyondAnEdge(const Store& store, int o, float px, float py) {
 }  // namespace
 
 DrawGestures::DrawGestures(Program& program, MainState& state, AreaState& area, Cues& cues,
-                           MainHost& host)
-    : program_(program), state_(state), area_(area), cues_(cues), host_(host) {}
+                           AreaHost& view, StatusHost& status, PanelHost& panels)
+    : program_(program),
+      state_(state),
+      area_(area),
+      cues_(cues),
+      view_(view),
+      status_(status),
+      panels_(panels) {}
 
-Surface& DrawGestures::Area() { return host_.Area(); }
+Surface& DrawGestures::Area() { return view_.Area(); }
 
 bool DrawGestures::RefuseWhenFull() {
   if (!program_.store.IsFull()) return false;
   cues_.WarningCue();
-  host_.SetStatus("Memory Full!");
+  status_.SetStatus("Memory Full!");
   return true;
 }
 
@@ -124,7 +130,7 @@ Trace DrawGestures::RubberTo(float x, float y) {
       ArcFit fit;
       fit.straight = true;  // in line beyond an edge: the chord, as between them
       if (!InLineBeyondAnEdge(store, o, x, y))
-        fit = ArcThroughPoints(store, o, x, y, host_.ScreenWidthTwips());
+        fit = ArcThroughPoints(store, o, x, y, view_.ScreenWidthTwips());
       if (fit.straight) {
         // The chord between the two edges.
         t.x0 = store.NodeX(o, 0) - store.ScrollX;
@@ -166,7 +172,7 @@ void DrawGestures::MouseMove(float x, float y) {
   const Command c = state_.CurCommand;
   if (TraitsOf(c).entersFigure && area_.Tracking) {
     Show(RubberTo(x, y));
-    host_.AreaChanged();
+    view_.AreaChanged();
   } else if (c == Command::String && area_.StringReady) {
     Trace t;
     t.shape = Trace::Shape::StringOutline;
@@ -175,7 +181,7 @@ void DrawGestures::MouseMove(float x, float y) {
     t.y0 = y;
     Show(t);
     area_.StringPreviewShown = true;
-    host_.AreaChanged();
+    view_.AreaChanged();
   }
 }
 
@@ -275,7 +281,7 @@ void DrawGestures::TrackingClick(int button, float x, float y) {
         } else {
           // The segment to the edge gives way to the arc at the next move.
           Remove();
-          host_.AreaChanged();
+          view_.AreaChanged();
         }
       } else if (button == kRightButton && store.CurNode == 1) {
         FinishArc(x, y);
@@ -288,7 +294,7 @@ void DrawGestures::TrackingClick(int button, float x, float y) {
       if (button == kLeftButton) {
         state_.CurFill = static_cast<int16_t>(state_.CurFill >= 3 ? 0 : state_.CurFill + 1);
         Show(RubberTo(x, y));
-        host_.AreaChanged();
+        view_.AreaChanged();
       } else if (button == kRightButton) {
         FinishBox(x, y);
       }
@@ -320,7 +326,7 @@ void DrawGestures::AddPolylineNode(float x, float y) {
   if (store.CurNode >= NodeLimit(state_.CurCommand, store.MaxNode)) {
     FinishPolyline(x, y, true);
   } else {
-    host_.AreaChanged();
+    view_.AreaChanged();
   }
 }
 
@@ -385,7 +391,7 @@ void DrawGestures::FinishPolyline(float x, float y, bool clickStored) {
   DrawObject(store, s, surface, o, DrawPass::Final);
   store.CurNode = 0;
   store.CommitObjects(1);
-  host_.AreaChanged();
+  view_.AreaChanged();
 }
 
 void DrawGestures::FinishCircle(float x, float y) {
@@ -407,7 +413,7 @@ void DrawGestures::FinishArc(float x, float y) {
   const int o = store.ObjCount;
   // Three points in a row give no circle: the click does nothing, the arc goes on.
   if (InLineBeyondAnEdge(store, o, x, y)) return;
-  const ArcFit fit = ArcThroughPoints(store, o, x, y, host_.ScreenWidthTwips());
+  const ArcFit fit = ArcThroughPoints(store, o, x, y, view_.ScreenWidthTwips());
   if (fit.straight) return;
   area_.Tracking = false;
   Remove();
@@ -465,7 +471,7 @@ void DrawGestures::CommitShape() {
     DrawObject(store, program_.settings, Area(), store.ObjCount, DrawPass::Final);
     store.CommitObjects(1);
   }
-  host_.AreaChanged();
+  view_.AreaChanged();
 }
 
 // ------------------------------------------------------------------ strings
@@ -475,7 +481,7 @@ void DrawGestures::StringBuilt() {
   area_.StringPreviewShown = false;
   trace_ = Trace{};
   Area().SetMode(DrawMode::Invert);
-  host_.FocusArea();
+  view_.FocusArea();
 }
 
 void DrawGestures::StringPanelClosed() {
@@ -487,10 +493,10 @@ void DrawGestures::StringPanelClosed() {
   state_.CommandBusy = false;
   area_.RegionDrag = false;
   area_.EditReplace = false;
-  host_.SetStatus("");
+  status_.SetStatus("");
   state_.CurCommand = Command::None;
   state_.MarkLevel = 0;
-  host_.AreaChanged();
+  view_.AreaChanged();
 }
 
 void DrawGestures::PlaceString(float x, float y) {
@@ -505,8 +511,8 @@ void DrawGestures::PlaceString(float x, float y) {
   store.CommitObjects(1);
   area_.StringPreviewShown = false;
   area_.StringReady = false;
-  host_.AreaChanged();
-  host_.StringPanelReady();
+  view_.AreaChanged();
+  panels_.StringPanelReady();
 }
 
 // ------------------------------------------------------------------ arrows
@@ -546,7 +552,7 @@ void DrawGestures::ArrowClick(bool bothEnds, float x, float y) {
   }
   surface.SetMode(DrawMode::Invert);
   MarkArrowEnds(count);
-  host_.AreaChanged();
+  view_.AreaChanged();
 }
 
 }  // namespace vexo

@@ -31,15 +31,16 @@ float LeadingNumber(std::string_view text) {
 }
 
 EditGestures::EditGestures(Program& program, MainState& state, AreaState& area, Cues& cues,
-                           MainHost& host)
+                           AreaHost& view, StatusHost& status)
     : program_(program),
       state_(state),
       area_(area),
       cues_(cues),
-      host_(host),
+      view_(view),
+      status_(status),
       selection_(program.store, area) {}
 
-Surface& EditGestures::Area() { return host_.Area(); }
+Surface& EditGestures::Area() { return view_.Area(); }
 
 void EditGestures::ToggleMarks() {
   if (state_.MarkLevel <= 0) return;
@@ -95,7 +96,7 @@ void EditGestures::DrawCopies() {
 bool EditGestures::RefuseWhenFull() {
   if (!program_.store.IsFull()) return false;
   cues_.WarningCue();
-  host_.SetStatus("Memory Full!");
+  status_.SetStatus("Memory Full!");
   return true;
 }
 
@@ -157,7 +158,7 @@ void EditGestures::MouseDown(int button, float x, float y) {
     default:
       return;
   }
-  host_.AreaChanged();
+  view_.AreaChanged();
 }
 
 void EditGestures::MouseMove(float x, float y) {
@@ -183,7 +184,7 @@ void EditGestures::MouseMove(float x, float y) {
     default:
       return;
   }
-  host_.AreaChanged();
+  view_.AreaChanged();
 }
 
 void EditGestures::MouseUp(int button, float x, float y) {
@@ -201,7 +202,7 @@ void EditGestures::MouseUp(int button, float x, float y) {
       FloatSelection();
     }
   }
-  host_.AreaChanged();
+  view_.AreaChanged();
 }
 
 // ------------------------------------------------------------------ rotate and mirror
@@ -225,7 +226,7 @@ void EditGestures::RotateClick(float x, float y) {
   }
   // 0, and a divisor so small that the step is no finite angle, keep the
   // last divisor: such a step would turn every node into not-a-number.
-  const float divisor = LeadingNumber(host_.AngleText());
+  const float divisor = LeadingNumber(status_.AngleText());
   if (divisor != 0 && std::isfinite(pi / divisor)) program_.AngleDivisor = divisor;
   RotateNodes(store, w, area_.PickNode, program_.AngleDivisor);
   surface.SetMode(DrawMode::Invert);
@@ -239,9 +240,9 @@ void EditGestures::SetRotatedCopy() {
   surface.SetMode(DrawMode::Copy);
   DrawObject(store, program_.settings, surface, store.ObjCount, DrawPass::Final);
   store.CommitObjects(1);
-  host_.ShowAngleBox(false);
+  status_.ShowAngleBox(false);
   state_.CommandBusy = false;
-  host_.SetStatus("");
+  status_.SetStatus("");
   store.CurNode = 0;
   state_.CurCommand = Command::None;
   state_.MarkLevel = 0;
@@ -370,7 +371,7 @@ void EditGestures::ReplaceEdited() {
   store.CurNode = 0;
   if (box) state_.CurFill = area_.SavedFill;
   state_.CurCommand = Command::Edit;
-  host_.AreaChanged();
+  view_.AreaChanged();
 }
 
 void EditGestures::StringEditEnded(bool replaced) {
@@ -381,7 +382,7 @@ void EditGestures::StringEditEnded(bool replaced) {
   }
   // The panel's edit is over either way: back to choosing an object.
   if (state_.CurCommand == Command::String && area_.EditReplace) state_.CurCommand = Command::Edit;
-  host_.AreaChanged();
+  view_.AreaChanged();
 }
 
 void EditGestures::DropReentry() {
@@ -509,7 +510,7 @@ void EditGestures::NodeCut(float x, float y) {
 
 void EditGestures::NumberInquiry(float x, float y) {
   const auto [first, second] = NearestTwoObjects(program_.store, x, y);
-  host_.ShowNumberLabels("#" + std::to_string(first), "#" + std::to_string(second));
+  status_.ShowNumberLabels("#" + std::to_string(first), "#" + std::to_string(second));
 }
 
 void EditGestures::GroupClick(float x, float y) {
@@ -540,7 +541,7 @@ void EditGestures::GroupClick(float x, float y) {
       return;
     }
     store.NextGroup = next;
-    host_.SetStatus("Grouping #" + std::to_string(next));
+    status_.SetStatus("Grouping #" + std::to_string(next));
   }
   const int o = pick.object;
   MarkAllNodes(store, surface, 1);
@@ -576,7 +577,7 @@ void EditGestures::KillClick(float x, float y) {
   Store& store = program_.store;
   const NodePick pick = PickByNode(store, x, y, 1);
   if (pick.object < 0) return;
-  host_.BusyPointer(true);
+  status_.BusyPointer(true);
   const int g = store.GroupOf(pick.object);
   int o = pick.object;
   while (o >= 0) {
@@ -593,13 +594,13 @@ void EditGestures::KillClick(float x, float y) {
   Redraw();
   ToggleMarks();
   area_.RegionDrag = false;
-  host_.BusyPointer(false);
+  status_.BusyPointer(false);
   AfterKill();
 }
 
 void EditGestures::KillSelection() {
   Store& store = program_.store;
-  host_.BusyPointer(true);
+  status_.BusyPointer(true);
   std::vector<int> entries;
   for (int k = 0; k <= area_.SelLast; ++k) entries.push_back(store.SelList(k));
   // Descending, so the indices still to be removed stay valid.
@@ -608,7 +609,7 @@ void EditGestures::KillSelection() {
   area_.SelLast = -1;
   Redraw();
   ToggleMarks();
-  host_.BusyPointer(false);
+  status_.BusyPointer(false);
   AfterKill();
 }
 
@@ -619,7 +620,7 @@ void EditGestures::AfterKill() {
   state_.CurCommand = Command::None;
   Area().SetMode(DrawMode::Copy);
   state_.CommandBusy = false;
-  host_.SetStatus("All Killed!");
+  status_.SetStatus("All Killed!");
 }
 
 }  // namespace vexo

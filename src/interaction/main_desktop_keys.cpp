@@ -22,7 +22,7 @@ namespace {
 // The panel's cues and hooks for what Ctrl+S and Ctrl+O do without the panel.
 class CommandIoEnv : public IoEnv {
  public:
-  CommandIoEnv(Cues& cues, MainHost& host, std::function<void()> redraw,
+  CommandIoEnv(Cues& cues, StatusHost& host, std::function<void()> redraw,
                std::function<void(bool, bool)> read, std::function<void()> saved,
                std::function<void()> keep)
       : cues_(cues),
@@ -40,7 +40,7 @@ class CommandIoEnv : public IoEnv {
 
  private:
   Cues& cues_;
-  MainHost& host_;
+  StatusHost& host_;
   std::function<void()> redraw_;
   std::function<void(bool, bool)> read_;
   std::function<void()> saved_;
@@ -56,11 +56,11 @@ bool MainCommands::DesktopKeyCommand(int keyCode, bool shifted) {
     case 'C':
     case 'X':
       // They take the floating selection, which holds the drawing by design.
-      if (!SelectionFloats() || host_.PanelHoldsDrawing()) {
+      if (!SelectionFloats() || host_.panels.PanelHoldsDrawing()) {
         Refuse();
         return true;
       }
-      host_.DesktopCommand(keyCode == 'C' ? DesktopKey::Copy : DesktopKey::Cut);
+      host_.window.DesktopCommand(keyCode == 'C' ? DesktopKey::Copy : DesktopKey::Cut);
       return true;
     default: return false;
   }
@@ -77,29 +77,29 @@ bool MainCommands::DesktopKeyCommand(int keyCode, bool shifted) {
         SaveToCurrentFile();
       }
       break;
-    case 'O': host_.DesktopCommand(DesktopKey::OpenDialog); break;
+    case 'O': host_.window.DesktopCommand(DesktopKey::OpenDialog); break;
     case 'E':
       if (memory.LastExportPath.empty() || memory.LastExportType < 0) {
         SaveButton();
       } else {
-        host_.DesktopCommand(DesktopKey::ExportAgain);
+        host_.window.DesktopCommand(DesktopKey::ExportAgain);
       }
       break;
     case 'Q': ExitButton(); break;
-    case 'R': host_.DesktopCommand(DesktopKey::RecentList); break;
-    case 'V': host_.DesktopCommand(DesktopKey::Paste); break;
+    case 'R': host_.window.DesktopCommand(DesktopKey::RecentList); break;
+    case 'V': host_.window.DesktopCommand(DesktopKey::Paste); break;
     default: break;
   }
   return true;
 }
 
 void MainCommands::SaveToCurrentFile() {
-  host_.MeasureForSave();
+  host_.panels.MeasureForSave();
   CommandIoEnv env(
-      cues_, host_, [] {}, [](bool, bool) {}, [this] { DrawingSaved(); }, [this] { KeepDrawing(); });
+      cues_, host_.status, [] {}, [](bool, bool) {}, [this] { DrawingSaved(); }, [this] { KeepDrawing(); });
   const std::string message = vexo::SaveToCurrentFile(program_.store, program_.settings,
                                                       program_.ioMemory, env);
-  host_.SetStatus(message);
+  host_.status.SetStatus(message);
 }
 
 void MainCommands::OpenDrawing(const std::string& path) {
@@ -110,25 +110,25 @@ void MainCommands::OpenDrawing(const std::string& path) {
   const std::string name = std::filesystem::path(path).filename().string();
   if (!StartsAsNativeFile(path)) {
     cues_.UnableCue();
-    host_.SetStatus(std::filesystem::exists(path) ? " `" + name + "' is not a Vexo drawing."
+    host_.status.SetStatus(std::filesystem::exists(path) ? " `" + name + "' is not a Vexo drawing."
                                                   : " `" + name + "' is not found.");
     return;
   }
   if (program_.store.ObjCount != 0) {
-    host_.OpenIoPanelToLoad(path);
+    host_.panels.OpenIoPanelToLoad(path);
     return;
   }
   // A command left on would keep marks or a trace over the new figure.
   if (state_.CurCommand != Command::None) gestures_.CancelCommand();
   state_.CurCommand = Command::None;
   CommandIoEnv env(
-      cues_, host_, [this] { FigureReplaced(); },
+      cues_, host_.status, [this] { FigureReplaced(); },
       [this](bool replaced, bool whole) { DrawingRead(replaced, whole); }, [] {},
       [this] { KeepDrawing(); });
   const std::string message =
       LoadAtStart(program_.store, program_.settings, program_.ioMemory, env, path);
-  host_.SetStatus(message);
-  host_.ShowObjectCount();
+  host_.status.SetStatus(message);
+  host_.status.ShowObjectCount();
 }
 
 bool MainCommands::SelectionFloats() const {
@@ -140,8 +140,8 @@ void MainCommands::CutSelection() {
   if (!SelectionFloats()) return;
   const StepScope step(&history_);
   gestures_.Edit().KillSelection();
-  host_.ShowObjectCount();
-  if (program_.store.ObjCount != 0) host_.SetStatus("Cut!");
+  host_.status.ShowObjectCount();
+  if (program_.store.ObjCount != 0) host_.status.SetStatus("Cut!");
 }
 
 void MainCommands::PasteText(const std::string& text) {
@@ -154,11 +154,11 @@ void MainCommands::PasteText(const std::string& text) {
   switch (ReadClipboardDrawing(text, store, source)) {
     case ClipboardRead::NotDrawing:
       Refuse();
-      host_.SetStatus("No Vexo Drawing to Paste!");
+      host_.status.SetStatus("No Vexo Drawing to Paste!");
       return;
     case ClipboardRead::TooMany:
       Refuse();
-      host_.SetStatus("No Room to Paste!");
+      host_.status.SetStatus("No Room to Paste!");
       return;
     case ClipboardRead::Ok: break;
   }
@@ -173,9 +173,9 @@ void MainCommands::PasteText(const std::string& text) {
     state_.CommandBusy = true;
   }
   gestures_.Edit().FloatPasted(std::move(source));
-  host_.AreaChanged();
-  host_.SetStatus("Pasting");
-  host_.FocusArea();
+  host_.area.AreaChanged();
+  host_.status.SetStatus("Pasting");
+  host_.area.FocusArea();
 }
 
 }  // namespace vexo

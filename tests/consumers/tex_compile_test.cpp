@@ -12,6 +12,7 @@
 #include <functional>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/store_builder.h"
@@ -248,52 +249,73 @@ TEST(TexCompile, EveryExportInLualatex) { EveryExportInEngine(kLualatex); }
 TEST(TexCompile, EveryExportInXelatex) { EveryExportInEngine(kXelatex); }
 TEST(TexCompile, EveryExportInLatexWithDvipdfmx) { EveryExportInEngine(kLatexDvipdfmx); }
 
-// Accented letters, Latin-1 symbols and Greek print in every TeX export, in
-// latex and in pdflatex, as characters a PDF reader finds.
-TEST(TexCompile, TextBeyondAsciiPrintsInLatexAndPdflatex) {
-  const std::string missing = Missing({"latex", "pdflatex", "dvipdfmx", "pdftotext", "timeout"});
+// Accented letters, Latin-1 symbols, Greek and the letters LaTeX has only in
+// T1 (Ð ð Þ þ « », which the support package takes from a T1 font) print in
+// every TeX export with the README's preamble, in roman and in bold italic
+// (an old-encoding font in every engine), as characters a PDF reader finds
+// and without a character missing from a font. TikZ takes the T1-only
+// letters from the support package too (the README says to load it for
+// them). One test per engine.
+void TextBeyondAsciiPrintsIn(const Engine& engine) {
+  std::vector<std::string> programs = {engine.program, "pdftotext", "timeout"};
+  if (std::string(engine.toPrintable) != "true") programs.push_back("dvipdfmx");
+  const std::string missing = Missing(programs);
   if (!missing.empty()) GTEST_SKIP() << "not installed: " << missing;
   Store store(16, 64);
   testing::AddString(store, {20, 20}, u"caf\u00e9 90\u00b0 \u00b11 \u00b5s \u03b1 \u03b2 \u0394",
                      12, 0);
+  testing::AddString(store, {20, 40}, u"\u00d0 \u00f0 \u00de \u00fe \u00ab \u00bb", 12, 0);
+  testing::AddString(store, {20, 60}, u"\u00f6 \u00df \u00e9 \u00fc \u00d0 \u00fe \u00ab \u00bb",
+                     12, 3);
   const Settings s = ctest::DefaultSettings();
   ctest::ScreenPicture(store, s);
   std::vector<ExportUse> uses(std::begin(kExports), std::end(kExports));
-  uses.push_back({kExportTikz, "tikz", "\\usepackage{tikz}"});
-  for (const Engine* engine : {&kLatexDvipdfmx, &kPdflatex}) {
-    for (const ExportUse& use : uses) {
-      SCOPED_TRACE(std::string(engine->program) + " " + use.name);
-      const std::string dir =
-          ctest::KeptDir(std::string("tex/latin1-") + engine->program + "-" + use.name);
-      std::filesystem::copy_file(std::string(VEXO_SOURCE_DIR) + "/data/tex/vexo.sty",
-                                 dir + "/vexo.sty");
-      ctest::WriteFile(dir + "/picture.tex", ctest::ExportText(store, s, use.type));
-      ctest::WriteFile(dir + "/doc.tex", std::string("\\documentclass") + engine->classOptions +
-                                             "{article}\n" + use.packages +
-                                             "\n\\begin{document}\n\\input{picture}\n"
-                                             "\\end{document}\n");
-      const ctest::Ran tex = ctest::RunIn(
-          dir, std::string(engine->program) + " -interaction=nonstopmode -halt-on-error doc.tex");
-      ASSERT_EQ(tex.status, 0) << FirstError(tex.out);
-      const ctest::Ran pdf =
-          ctest::RunIn(dir, std::string(engine->toPrintable) + " && pdftotext doc.pdf -");
-      ASSERT_EQ(pdf.status, 0) << pdf.err;
-      std::string found = pdf.out;
-      found.erase(
-          std::remove_if(found.begin(), found.end(),
-                         [](char c) { return std::isspace(static_cast<unsigned char>(c)); }),
-          found.end());
-      // The reader may give the accent as a combining one, and math's capital
-      // delta as the increment sign.
-      for (auto at = found.find("e\u0301"); at != std::string::npos; at = found.find("e\u0301"))
-        found.replace(at, std::string("e\u0301").size(), "\u00e9");
-      EXPECT_TRUE(
-          found.find("caf\u00e990\u00b0\u00b11\u00b5s\u03b1\u03b2\u0394") != std::string::npos ||
-          found.find("caf\u00e990\u00b0\u00b11\u00b5s\u03b1\u03b2\u2206") != std::string::npos)
-          << pdf.out;
+  uses.push_back({kExportTikz, "tikz", "\\usepackage{tikz,vexo}"});
+  for (const ExportUse& use : uses) {
+    SCOPED_TRACE(std::string(engine.program) + " " + use.name);
+    const std::string dir = ctest::KeptDir(std::string("tex/latin1-") + engine.program +
+                                           (std::string(engine.classOptions).empty() ? "" : "-dvipdfmx") +
+                                           "-" + use.name);
+    std::filesystem::copy_file(std::string(VEXO_SOURCE_DIR) + "/data/tex/vexo.sty",
+                               dir + "/vexo.sty");
+    ctest::WriteFile(dir + "/picture.tex", ctest::ExportText(store, s, use.type));
+    ctest::WriteFile(dir + "/doc.tex", std::string("\\documentclass") + engine.classOptions +
+                                           "{article}\n" + use.packages +
+                                           "\n\\begin{document}\n\\input{picture}\n"
+                                           "\\end{document}\n");
+    const ctest::Ran tex = ctest::RunIn(
+        dir, std::string(engine.program) + " -interaction=nonstopmode -halt-on-error doc.tex");
+    ASSERT_EQ(tex.status, 0) << FirstError(tex.out);
+    const ctest::Ran log = ctest::RunIn(dir, "grep 'Missing character' doc.log");
+    EXPECT_EQ(log.out, "");
+    const ctest::Ran pdf =
+        ctest::RunIn(dir, std::string(engine.toPrintable) + " && pdftotext doc.pdf -");
+    ASSERT_EQ(pdf.status, 0) << pdf.err;
+    std::string found = pdf.out;
+    found.erase(
+        std::remove_if(found.begin(), found.end(),
+                       [](char c) { return std::isspace(static_cast<unsigned char>(c)); }),
+        found.end());
+    // The reader may give an accent as a combining one, and math's capital
+    // delta as the increment sign.
+    for (const auto& [combined, letter] :
+         {std::pair<std::string, std::string>{"e\u0301", "\u00e9"}, {"o\u0308", "\u00f6"},
+          {"u\u0308", "\u00fc"}, {"\u2206", "\u0394"}}) {
+      for (auto at = found.find(combined); at != std::string::npos; at = found.find(combined))
+        found.replace(at, combined.size(), letter);
     }
+    EXPECT_NE(found.find("caf\u00e990\u00b0\u00b11\u00b5s\u03b1\u03b2\u0394"), std::string::npos)
+        << pdf.out;
+    EXPECT_NE(found.find("\u00d0\u00f0\u00de\u00fe\u00ab\u00bb"), std::string::npos) << pdf.out;
+    EXPECT_NE(found.find("\u00f6\u00df\u00e9\u00fc\u00d0\u00fe\u00ab\u00bb"), std::string::npos)
+        << pdf.out;
   }
 }
+
+TEST(TexCompile, TextBeyondAsciiPrintsInLatexWithDvipdfmx) { TextBeyondAsciiPrintsIn(kLatexDvipdfmx); }
+TEST(TexCompile, TextBeyondAsciiPrintsInPdflatex) { TextBeyondAsciiPrintsIn(kPdflatex); }
+TEST(TexCompile, TextBeyondAsciiPrintsInLualatex) { TextBeyondAsciiPrintsIn(kLualatex); }
+TEST(TexCompile, TextBeyondAsciiPrintsInXelatex) { TextBeyondAsciiPrintsIn(kXelatex); }
 
 // eepicemu draws a \\circle wider than about 14 mm as a rounded square.
 TEST(TexCompile, WideCircleInEepicemuPrintsRound) {
