@@ -64,9 +64,7 @@ void AppendColor(std::string& out, Rgb c, const char* op) {
 PdfSurface::PdfSurface(QIODevice& device, int width, int height)
     : writer_(&device),
       width_(std::max(1, width)),
-      height_(std::max(1, height)),
-      back_(RgbOf(255, 255, 255)),
-      fore_(RgbOf(0, 0, 0)) {
+      height_(std::max(1, height)) {
   writer_.setCreator(QStringLiteral("vexo"));
   writer_.setResolution(kDpi);
   writer_.setPageSize(QPageSize(QSizeF(width_ * 0.25, height_ * 0.25), QPageSize::Millimeter,
@@ -159,9 +157,9 @@ void PdfSurface::Origin(double x, double y) {
 }
 
 void PdfSurface::UseStroke(double width, int cap, int join, const std::string& dashes) {
-  if (strokeColor_ != fore_) {
-    strokeColor_ = fore_;
-    AppendColor(content_, fore_, " RG\n");
+  if (strokeColor_ != state_.fore) {
+    strokeColor_ = state_.fore;
+    AppendColor(content_, state_.fore, " RG\n");
   }
   std::string state;
   char buf[kRound3MaxChars];
@@ -182,8 +180,8 @@ void PdfSurface::UsePen() {
   // Widths in page units, as the screen's pixels are; patterns only on the
   // thinnest pen, as there; round ends and joins on the wide pens, whose
   // segments the screen ends round.
-  const bool thin = penWidth_ == 1;
-  UseStroke(penWidth_, thin ? 0 : 1, thin ? 0 : 1, thin ? Dashes(pen_) : "[]");
+  const bool thin = state_.width == 1;
+  UseStroke(state_.width, thin ? 0 : 1, thin ? 0 : 1, thin ? Dashes(state_.style) : "[]");
 }
 
 void PdfSurface::UseFill(Rgb color) {
@@ -220,11 +218,11 @@ void PdfSurface::PathOf(const QPainterPath& path) {
 void PdfSurface::Clear() {
   if (!painter_) return;
   Flush();
-  UseFill(back_);
+  UseFill(state_.back);
   Origin(0, 0);
   Point(0, 0, "");
   Pair(width_, height_, "re\nf\n");
-  printX_ = printY_ = 0;
+  state_.printX = state_.printY = 0;
 }
 
 void PdfSurface::Line(float x0, float y0, float x1, float y1) {
@@ -378,34 +376,30 @@ bool PdfSurface::DotLattice(float x, float y, float dx, float dy, long nx, long 
   return true;
 }
 
-void PdfSurface::Pixel(float x, float y) { Dot(x, y, fore_); }
+void PdfSurface::Pixel(float x, float y) { Dot(x, y, state_.fore); }
 
 void PdfSurface::PixelColor(float x, float y, Rgb color) { Dot(x, y, color); }
-
-void PdfSurface::SetPrintPosition(float x, float y) {
-  printX_ = x;
-  printY_ = y;
-}
 
 void PdfSurface::Print(const std::u16string& text) {
   const QString s = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
   const QFontMetricsF metrics(font_);
-  if (painter_ && Near(printX_) && Near(printY_)) {
+  if (painter_ && Near(state_.printX) && Near(state_.printY)) {
     Flush();
-    if (painter_->pen().color() != ToQColor(fore_) || painter_->pen().style() == Qt::NoPen)
-      painter_->setPen(ToQColor(fore_));
-    painter_->drawText(QPointF(printX_, printY_ + metrics.ascent()), s);
+    if (painter_->pen().color() != ToQColor(state_.fore) || painter_->pen().style() == Qt::NoPen)
+      painter_->setPen(ToQColor(state_.fore));
+    painter_->drawText(QPointF(state_.printX, state_.printY + metrics.ascent()), s);
   }
-  printX_ += static_cast<float>(metrics.horizontalAdvance(s));
+  state_.printX += static_cast<float>(metrics.horizontalAdvance(s));
 }
 
 void PdfSurface::NewLine() {
   const QFontMetricsF metrics(font_);
-  printX_ = 0;
-  printY_ += static_cast<float>(metrics.lineSpacing());
+  state_.printX = 0;
+  state_.printY += static_cast<float>(metrics.lineSpacing());
 }
 
 bool PdfSurface::SetFont(const std::string& name, float points, bool bold, bool italic) {
+  KeepFont(name, points, bold, italic);
   bool ok = false;
   font_ = MakeScreenFont(name, points, bold, italic, &ok);
   // Outlines as the font has them, not fitted to a screen's pixel grid.
@@ -415,26 +409,22 @@ bool PdfSurface::SetFont(const std::string& name, float points, bool bold, bool 
   return ok;
 }
 
-void PdfSurface::SetBackColor(Rgb c) {
-  if (c >= 0) back_ = c & 0xFFFFFF;
-}
-
 void PdfSurface::SetForeColor(Rgb c) {
   ApplyPen();
-  if (c >= 0) fore_ = c & 0xFFFFFF;
+  Surface::SetForeColor(c);
 }
 
 void PdfSurface::SetPenWidth(int w) {
   w = std::clamp(w, 1, 1000);
-  if (w == penWidth_) return;
+  if (w == state_.width) return;
   ApplyPen();
-  penWidth_ = w;
+  Surface::SetPenWidth(w);
 }
 
 void PdfSurface::SetPen(PenStyle s) {
-  if (s == pen_) return;
+  if (s == state_.style) return;
   ApplyPen();
-  pen_ = s;
+  Surface::SetPen(s);
 }
 
 }  // namespace vexo

@@ -50,23 +50,16 @@ class PdfSurface : public Surface {
   void PixelColor(float x, float y, Rgb color) override;
   bool DotLattice(float x, float y, float dx, float dy, long nx, long ny) override;
 
-  void SetPrintPosition(float x, float y) override;
   void Print(const std::u16string& text) override;
   bool PrintsLatin1() const override { return true; }
   void NewLine() override;
   bool SetFont(const std::string& name, float points, bool bold, bool italic) override;
 
-  Rgb PixelAt(int, int) const override { return back_; }
-  Rgb BackColor() const override { return back_; }
-  Rgb ForeColor() const override { return fore_; }
-  void SetBackColor(Rgb c) override;
+  Rgb PixelAt(int, int) const override { return state_.back; }
   void SetForeColor(Rgb c) override;
-
-  DrawMode Mode() const override { return DrawMode::Copy; }
+  // Final mode only: the mode stays Copy.
   void SetMode(DrawMode) override {}
-  int PenWidth() const override { return penWidth_; }
   void SetPenWidth(int w) override;
-  PenStyle Pen() const override { return pen_; }
   void SetPen(PenStyle s) override;
 
  private:
@@ -101,10 +94,6 @@ class PdfSurface : public Surface {
   std::unique_ptr<QPainter> painter_;
   int width_;
   int height_;
-  Rgb back_;
-  Rgb fore_;
-  int penWidth_ = 1;
-  PenStyle pen_ = PenStyle::Solid;
   QFont font_;
   std::vector<QRectF> dots_;
   std::string content_;
@@ -117,8 +106,6 @@ class PdfSurface : public Surface {
   QPointF linesStart_;
   QPointF linesEnd_;
   Rgb dotColor_ = 0;
-  float printX_ = 0;
-  float printY_ = 0;
 };
 
 }  // namespace vexo

@@ -217,9 +217,7 @@ TEST(TexCompile, PictureSizeIsTheOneItsFirstLinesGive) {
       EXPECT_GE(width, announcedW - 0.5);
       EXPECT_LE(width, announcedW + (leadingSpace ? 1.5 : 0.5));
       EXPECT_NEAR(measured("HEIGHT"), announcedH, 0.5);
-      if (use.type != kExportTikz) {
-        EXPECT_EQ(measured("DEPTH"), 0.0);
-      }
+      EXPECT_EQ(measured("DEPTH"), 0.0);
     }
   }
 }
