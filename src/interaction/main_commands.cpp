@@ -431,29 +431,8 @@ void MainCommands::RecoveryAnswered(bool yes) {
   host_.status.BusyPointer(true);
   history_.Record();
   const ReadResult r = recovery_.Restore(store);
-  std::string status = "Drawing Recovered!";
-  switch (r.status) {
-    case ReadResult::NotVexo:
-      status = " " + name + " is not a Vexo drawing.";
-      break;
-    case ReadResult::CannotRead:
-      if (r.objectsRead > 0) {
-        status = " " + name + " cannot be read to its end: " + ObjectsInput(r.objectsRead);
-        break;
-      }
-      [[fallthrough]];
-    case ReadResult::CannotOpen:
-      status = " Cannot read " + name + "!";
-      break;
-    case ReadResult::Damaged:
-      status = " " + name + " is damaged: " + ObjectsInput(r.objectsRead);
-      break;
-    case ReadResult::Whole:
-      if (r.stoppedFull) {
-        status = " " + name + " is too big: " + ObjectsInput(r.objectsRead);
-      }
-      break;
-  }
+  std::string status = ReadOutcomeText(r, name);
+  if (status.empty()) status = "Drawing Recovered!";
   const bool whole = r.status == ReadResult::Whole && !r.stoppedFull;
   if (r.objectsRead == 0 && r.status != ReadResult::Whole && r.status != ReadResult::Damaged) {
     // Nothing came in; offering it again at every start would not help.

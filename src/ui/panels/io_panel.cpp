@@ -23,10 +23,9 @@
 #include <set>
 
 #include "export/write_export.h"
+#include "platform/any_export.h"
 #include "platform/fonts.h"
-#include "platform/pdf_render.h"
 #include "sound/sound.h"
-#include "platform/xbm_render.h"
 #include "ui/widgets/shapes.h"
 #include "ui/widgets/text_box.h"
 
@@ -644,19 +643,6 @@ void frmVio::RedrawFigure() {
 bool frmVio::WriteExportFile(Store& store, const Settings& settings, int exportType,
                              const std::string& path, std::string& error) {
   return WriteAnyExport(store, settings, exportType, path, error);
-}
-
-bool WriteAnyExport(Store& store, const Settings& settings, int exportType,
-                    const std::string& path, std::string& error) {
-  bool written = false;
-  if (exportType == kExportXbm) {
-    written = RenderAndExportXbm(store, settings, path, error);
-  } else if (exportType == kExportPdf) {
-    written = RenderAndExportPdf(store, settings, path, error);
-  } else {
-    written = WriteExport(path, store, settings, exportType, error);
-  }
-  return written;
 }
 
 void frmVio::FocusNameBox(bool native) {

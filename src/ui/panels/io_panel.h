@@ -173,8 +173,4 @@ class frmVio : public QWidget, public IoEnv {
   std::array<std::vector<ShapeControl*>, kIoButtonCount> decoration_{};
 };
 
-// Any export type written to path: the text types, the bitmap and the PDF.
-bool WriteAnyExport(Store& store, const Settings& settings, int exportType,
-                    const std::string& path, std::string& error);
-
 }  // namespace vexo
