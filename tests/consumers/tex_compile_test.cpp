@@ -375,7 +375,7 @@ TEST(TexCompile, EepicInPdfOutputStopsWithThePackageError) {
       std::cout << "[  SKIPPED ] not installed: " << missing << "\n";
       continue;
     }
-    Store store(64, 64);
+    Store store(512, 64);
     ctest::AddEveryKind(store, ctest::DefaultSettings());
     const Settings s = ctest::DefaultSettings();
     ctest::ScreenPicture(store, s);
