@@ -4,8 +4,8 @@
 #include "app/modules.h"
 #include "cli/cli.h"
 #include "cli/window_args.h"
+#include "io/atomic_write.h"
 #include "program/version.h"
-#include "settings/atomic_write.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "ui/main/main_window.h"
 #include "ui/main/panel_openers.h"
 #include "ui/panels/io_panel.h"
-#include "ui/panels/panel_support.h"
+#include "ui/widgets/window_support.h"
 #include "ui/panels/start_file.h"
 
 namespace {

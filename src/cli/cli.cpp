@@ -14,9 +14,9 @@
 #include "cli/convert.h"
 #include "export/write_export.h"
 #include "files/native_file.h"
+#include "io/atomic_write.h"
 #include "render/measure.h"
 #include "program/places.h"
-#include "settings/atomic_write.h"
 #include "program/program.h"
 
 namespace vexo {

@@ -18,9 +18,9 @@
 #include "export/tikz.h"
 #include "export/vector_shapes.h"
 #include "export/xbm.h"
+#include "io/atomic_write.h"
 #include "model/geometry.h"
 #include "model/pi.h"
-#include "settings/atomic_write.h"
 
 namespace vexo {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <ostream>
 
-#include "settings/atomic_write.h"
+#include "io/atomic_write.h"
 
 namespace vexo {
 

@@ -16,9 +16,9 @@
 #include <utility>
 #include <vector>
 
+#include "io/atomic_write.h"
 #include "model/kinds.h"
 #include "numbers/number_format.h"
-#include "settings/atomic_write.h"
 
 namespace vexo {
 

@@ -12,9 +12,9 @@
 
 #include "export/write_export.h"
 #include "files/native_file.h"
+#include "io/file_presence.h"
 #include "model/store.h"
 #include "numbers/leading_number.h"
-#include "settings/file_presence.h"
 #include "settings/settings.h"
 
 namespace vexo {

@@ -13,9 +13,9 @@
 #include <system_error>
 
 #include "interaction/history.h"
+#include "io/atomic_write.h"
+#include "io/file_presence.h"
 #include "model/store.h"
-#include "settings/atomic_write.h"
-#include "settings/file_presence.h"
 
 namespace vexo {
 

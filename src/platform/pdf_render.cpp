@@ -11,10 +11,10 @@
 #include <stdexcept>
 
 #include "export/vector_shapes.h"
+#include "io/atomic_write.h"
 #include "model/store.h"
 #include "platform/pdf_surface.h"
 #include "render/render.h"
-#include "settings/atomic_write.h"
 #include "settings/settings.h"
 
 namespace vexo {

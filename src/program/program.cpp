@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "program/program.h"
 
-#include "settings/busy_delay.h"
+#include "program/busy_delay.h"
 
 namespace vexo {
 

@@ -12,10 +12,10 @@
 #include <string>
 #include <string_view>
 
+#include "io/atomic_write.h"
+#include "io/file_presence.h"
 #include "model/pi.h"
 #include "numbers/number_format.h"
-#include "settings/atomic_write.h"
-#include "settings/file_presence.h"
 #include "settings/settings_number.h"
 
 namespace vexo {

@@ -12,7 +12,7 @@
 #include "ui/main/main_controls.h"
 #include "ui/main/main_window.h"
 #include "ui/main/usage_text.h"
-#include "ui/panels/panel_support.h"
+#include "ui/widgets/window_support.h"
 
 namespace vexo {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The small controls of the main window: shapes and lines of the themed
-// frame, clickable labels, the pictures, and the widget that shows a drawing
-// surface one unit to one pixel.
+// The small controls of the main window: clickable labels, the pictures, and
+// the widget that shows a drawing surface one unit to one pixel. The shapes
+// and lines of the themed frame, which panels draw too, are in ui/widgets.
 #pragma once
 
 #include <QColor>
@@ -13,52 +13,9 @@
 #include "platform/image_surface.h"
 #include "platform/view_surface.h"
 #include "platform/twips.h"
+#include "ui/widgets/shapes.h"
 
 namespace vexo {
-
-// Geometry in twips, turned into pixels only here; Px is TwipsToPixels under
-// the short name the control tables use.
-int Px(int twips);
-void PlaceTwips(QWidget* w, int left, int top, int width, int height);
-
-// shp...: a filled shape with a border.
-class ShapeControl : public QWidget {
-  Q_OBJECT
- public:
-  enum class Kind { Rect, Rounded, Oval };
-  ShapeControl(QWidget* parent, const QString& name, Kind kind, QColor fill, QColor border);
-  void SetFill(QColor c);
-  QColor Fill() const { return fill_; }
-
- protected:
-  void paintEvent(QPaintEvent*) override;
-
- private:
-  Kind kind_;
-  QColor fill_;
-  QColor border_;
-};
-
-// lin...: a line across the control, horizontal when it is wider than high.
-class LineControl : public QWidget {
-  Q_OBJECT
- public:
-  LineControl(QWidget* parent, const QString& name, QColor color, int width = 1,
-              Qt::PenStyle style = Qt::SolidLine);
-  void SetPenWidth(int w);
-  int PenWidth() const { return width_; }
-  void SetColor(QColor c);
-  QColor Color() const { return color_; }
-  Qt::PenStyle Style() const { return style_; }
-
- protected:
-  void paintEvent(QPaintEvent*) override;
-
- private:
-  QColor color_;
-  int width_;
-  Qt::PenStyle style_;
-};
 
 // A label that reports clicks and mouse moves.
 class ClickLabel : public QLabel {

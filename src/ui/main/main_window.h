@@ -28,6 +28,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollBar;
+class QKeyEvent;
 class QTimer;
 
 namespace vexo {
@@ -186,6 +187,16 @@ class frmVexo : public QWidget, public MainHost, public StartExitHost, public St
   void BuildControls();
   void BuildCommandColumn();
   void BuildScreen();
+  // The parts of the screen area, in the order they are stacked.
+  void BuildFrame();
+  void BuildUsageBox();
+  void BuildStatusRow();
+  void BuildStrips();
+  void BuildDrawingArea();
+  void BuildSideLabels();
+  void BuildSelectors();
+  // Hands a key of a text box to the command keys.
+  std::function<void(QKeyEvent*)> KeyForwarder();
   void ApplySizes();
   void SlideUsageArea(SlideFrame (*frame)(int H, int k), int H);
   void SetUsageFont(std::u16string_view logicalName);

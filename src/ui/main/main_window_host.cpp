@@ -12,16 +12,16 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "interaction/object_count_labels.h"
 #include "platform/program_start.h"
 #include "program/program.h"
 #include "render/measure.h"
 #include "render/render.h"
-#include "settings/object_count_labels.h"
 #include "interaction/typed_point.h"
 #include "ui/main/coord_entry.h"
 #include "ui/main/main_controls.h"
 #include "ui/panels/alert_panel.h"
-#include "ui/panels/panel_support.h"
+#include "ui/widgets/window_support.h"
 #include "ui/panels/string_panel.h"
 #include "ui/panels/version_panel.h"
 

@@ -28,9 +28,9 @@
 #include "sound/sound.h"
 #include "platform/xbm_render.h"
 #include "program/program.h"
-#include "ui/main/main_controls.h"
+#include "ui/widgets/shapes.h"
 #include "ui/main/main_window.h"
-#include "ui/panels/text_box.h"
+#include "ui/widgets/text_box.h"
 
 namespace vexo {
 

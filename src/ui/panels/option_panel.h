@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "settings/option_choices.h"
+#include "interaction/option_choices.h"
 #include "ui/panels/panel_support.h"
 
 class QCheckBox;

@@ -17,7 +17,7 @@
 #include "interaction/cues.h"
 #include "program/program.h"
 #include "ui/panels/panel_support.h"
-#include "ui/panels/text_box.h"
+#include "ui/widgets/text_box.h"
 
 namespace vexo {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "export/write_export.h"
+#include "interaction/option_choices.h"
 #include "model/store.h"
-#include "settings/option_choices.h"
 #include "settings/settings.h"
 
 namespace vexo {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "settings/option_choices.h"
+#include "interaction/option_choices.h"
 
 #include "settings/settings.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The shared file writer on the paths a careless user or a script gives it:
 // links, pipes, protected files, leftovers of its own naming, failures.
-#include "settings/atomic_write.h"
+#include "io/atomic_write.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

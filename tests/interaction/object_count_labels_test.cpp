@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "settings/object_count_labels.h"
+#include "interaction/object_count_labels.h"
 
 #include <gtest/gtest.h>
 

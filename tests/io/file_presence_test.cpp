@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "settings/file_presence.h"
+#include "io/file_presence.h"
 
 #include <gtest/gtest.h>
 

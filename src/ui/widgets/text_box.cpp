@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/panels/text_box.h"
+#include "ui/widgets/text_box.h"
 
 #include <QKeyEvent>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "settings/busy_delay.h"
+#include "program/busy_delay.h"
 
 #include <thread>
 

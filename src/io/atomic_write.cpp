@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "settings/atomic_write.h"
+#include "io/atomic_write.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
