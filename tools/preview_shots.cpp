@@ -11,7 +11,6 @@
 #include <QScreen>
 
 #include "files/native_file.h"
-#include "ui/main/panel_openers.h"
 #include "ui/panels/preview_panel.h"
 #include "ui_main/main_fixture.h"
 
@@ -43,8 +42,8 @@ TEST_F(PreviewShots, FullPageThenAChangeThenBeamUp) {
       "[Vexo.Ini for Vexo.Exe: very first line cannot be removed.]\r\nTop=600\r\n"
       "Left=300\r\nHeight=9000\r\nWidth=11000\r\nPreviewTop=600\r\nPreviewLeft=11700\r\nEND\r\n");
   program_.BusyPause = std::chrono::microseconds(0);
-  window_ = std::make_unique<frmVexo>(program_, AppDir());
-  InstallPanels(*window_);
+  MakeWindow();
+  root_->AddViewPanels();
   window_->Start();
   const ReadResult r =
       ReadNativeFile(S(), std::string(VEXO_SOURCE_DIR) + "/tests/ui_main/full_page.vxg", false);

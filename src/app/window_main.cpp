@@ -10,14 +10,12 @@
 #include <string_view>
 
 #include "app/modules.h"
+#include "app/start_file.h"
+#include "app/window_root.h"
 #include "cli/window_args.h"
 #include "platform/program_start.h"
 #include "program/program.h"
 #include "ui/main/main_window.h"
-#include "ui/main/panel_openers.h"
-#include "ui/panels/io_panel.h"
-#include "ui/widgets/window_support.h"
-#include "ui/panels/start_file.h"
 
 namespace {
 
@@ -93,10 +91,12 @@ extern "C" VEXO_MODULE_ENTRY int vexo_window_main(int argc, char** argv) {
   app.setQuitOnLastWindowClosed(false);
   vexo::Program program;
   vexo::frmVexo window(program, vexo::RunningProgramPlaces());
-  vexo::ConnectIoPanel(window);
+  // Made after the window, so it and the panels it made go first.
+  vexo::WindowRoot root(window);
+  root.AddViewPanels();
+  root.AddIoPanel();
   QObject::connect(&window, &vexo::frmVexo::ended, &app, &QCoreApplication::quit,
                    Qt::QueuedConnection);
-  vexo::InstallPanels(window);
   window.Start();
   if (window.Unloaded()) return 0;
   if (!args.file.empty()) vexo::OpenDrawingAtStart(window, args.file);

@@ -13,11 +13,9 @@
 #include "cli/convert.h"
 #include "cli/tex_check.h"
 #include "export/text_encoding.h"
-#include "export/write_export.h"
+#include "platform/any_export.h"
 #include "platform/fonts.h"
-#include "platform/pdf_render.h"
 #include "platform/program_start.h"
-#include "platform/xbm_render.h"
 
 namespace vexo {
 
@@ -27,12 +25,6 @@ namespace {
 // one-line report on standard error; only fatal ones get through.
 void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type == QtFatalMsg) std::fprintf(stderr, "vexo: %s\n", message.toLocal8Bit().constData());
-}
-
-bool WritePicture(Store& store, const Settings& s, int type, const std::string& out,
-                  std::string& error) {
-  return type == kExportXbm ? RenderAndExportXbm(store, s, out, error)
-                            : RenderAndExportPdf(store, s, out, error);
 }
 
 int Check(const Store& store, const std::string& out, int type, const std::string& appDir,
@@ -66,7 +58,7 @@ int RunCliWithQt(int argc, char** argv) {
   host.settingsPath = places.SettingsPath;
   host.screen = PrimaryScreenTwips();
   host.japaneseFont = ProbeJapaneseFont();
-  host.writePicture = WritePicture;
+  host.writePicture = WriteAnyExport;
   host.check = Check;
   return Convert(request, host);
 }

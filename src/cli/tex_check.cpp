@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "export/export_context.h"
 #include "export/tex_markup.h"
@@ -81,6 +82,91 @@ QString FindPackage(const std::string& appDir) {
   return {};
 }
 
+// A failed check with its exit code.
+TexCheck Failed(int exitCode, std::string message) {
+  TexCheck r;
+  r.exitCode = exitCode;
+  r.isError = true;
+  r.message = std::move(message);
+  return r;
+}
+
+// Copies the export (as figure.tex) and the support package into the
+// scratch directory and writes the document that inputs the figure; false
+// with r set to the failure.
+bool WriteScratchDocument(const QTemporaryDir& scratch, const std::string& out,
+                          const char* packages, const std::string& engineName, bool driver,
+                          bool japanese, const QString& package, TexCheck& r) {
+  // Each copy says what could not be copied, and why.
+  auto copied = [&](const QString& from, const QString& to, const std::string& what) {
+    QFile file(from);
+    if (file.copy(to)) return true;
+    r = Failed(1, "vexo: " + out + ": cannot check: " + what +
+                      " could not be copied for the check (" + file.errorString().toStdString() +
+                      ")");
+    return false;
+  };
+  if (!copied(QString::fromStdString(out), scratch.filePath(kFigure), "the export")) return false;
+  if (!package.isEmpty() && !copied(package, scratch.filePath("vexo.sty"), package.toStdString()))
+    return false;
+  QFile doc(scratch.filePath("check.tex"));
+  const char* documentClass = engineName == "uplatex"  ? "ujarticle"
+                              : engineName == "platex" ? "jarticle"
+                                                       : "article";
+  QByteArray text =
+      QByteArray("\\documentclass") + (driver ? "[dvipdfmx]" : "") + "{" + documentClass + "}\n";
+  if (engineName == "lualatex" && japanese) text += "\\usepackage{luatexja}\n";
+  text += QByteArray(packages) + "\n\\begin{document}\n\\input{figure}\n\\end{document}\n";
+  if (!doc.open(QIODevice::WriteOnly) || doc.write(text) != text.size() || !doc.flush()) {
+    r = Failed(1, "vexo: " + out + ": cannot check: the scratch document could not be written");
+    return false;
+  }
+  return true;
+}
+
+// After a clean run: a character the fonts lack, then dvipdfmx where the
+// engine wrote DVI for it.
+TexCheck AfterCleanRun(const QTemporaryDir& scratch, const std::string& out,
+                       const std::string& engineName, bool driver, int seconds) {
+  // A font without a character of the text leaves a gap, with a warning
+  // only in the log file.
+  QFile logFile(scratch.filePath("check.log"));
+  static const QRegularExpression missing(QStringLiteral("Missing character: There is no (.*)$"),
+                                          QRegularExpression::MultilineOption);
+  const QRegularExpressionMatch gap = logFile.open(QIODevice::ReadOnly)
+                                          ? missing.match(QString::fromUtf8(logFile.readAll()))
+                                          : QRegularExpressionMatch();
+  if (gap.hasMatch()) {
+    return Failed(1, "vexo: " + out + " compiles with " + engineName +
+                         ", but the figure would lack text: no " +
+                         gap.captured(1).trimmed().toStdString());
+  }
+  TexCheck r;
+  if (!driver) {
+    r.message = out + " compiles with " + engineName;
+    return r;
+  }
+  const QString dvipdfmx = QStandardPaths::findExecutable("dvipdfmx");
+  if (dvipdfmx.isEmpty()) {
+    return Failed(kExitNoTex, "vexo: " + out + ": compiles with " + engineName +
+                                  ", but not checked further: dvipdfmx is not on PATH");
+  }
+  QProcess pdf;
+  pdf.setWorkingDirectory(scratch.path());
+  pdf.setProcessChannelMode(QProcess::MergedChannels);
+  pdf.setStandardInputFile(QProcess::nullDevice());
+  pdf.start(dvipdfmx, {"-q", "check.dvi"});
+  const bool ended = pdf.waitForStarted(seconds * 1000) && pdf.waitForFinished(seconds * 1000);
+  if (!ended) pdf.kill();
+  if (ended && pdf.exitStatus() == QProcess::NormalExit && pdf.exitCode() == 0) {
+    r.message = out + " compiles with " + engineName + " and dvipdfmx";
+    return r;
+  }
+  const QString said = QString::fromLocal8Bit(pdf.readAll()).trimmed().section('\n', 0, 0);
+  return Failed(1, "vexo: " + out + " compiles with " + engineName + ", but dvipdfmx fails" +
+                       (said.isEmpty() ? std::string() : ": " + said.toStdString()));
+}
+
 }  // namespace
 
 bool HoldsWideText(const Store& store) {
@@ -114,54 +200,20 @@ TexCheck CheckTexExport(const std::string& out, int exportType, bool japanese,
   // latex on its own is checked as before, without a driver.
   const bool driver = pTeX && !engineChosen.empty();
   const QString program = QStandardPaths::findExecutable(engine);
-  const QString dvipdfmx = driver ? QStandardPaths::findExecutable("dvipdfmx") : QString();
   if (program.isEmpty()) {
-    r.exitCode = kExitNoTex;
-    r.isError = true;
-    r.message = "vexo: " + out + ": written, but not checked: " + engineName +
-                " is not on PATH (install TeX Live" +
-                (japanese ? " with its Japanese support)" : ")");
-    return r;
+    return Failed(kExitNoTex, "vexo: " + out + ": written, but not checked: " + engineName +
+                                  " is not on PATH (install TeX Live" +
+                                  (japanese ? " with its Japanese support)" : ")"));
   }
 
   QTemporaryDir scratch;
   if (!scratch.isValid()) {
-    r.exitCode = 1;
-    r.isError = true;
-    r.message = "vexo: " + out + ": cannot check: no temporary directory (" +
-                scratch.errorString().toStdString() + ")";
-    return r;
+    return Failed(1, "vexo: " + out + ": cannot check: no temporary directory (" +
+                         scratch.errorString().toStdString() + ")");
   }
-  const QString figure = scratch.filePath(kFigure);
   const QString package = FindPackage(appDir);
-  // Each copy says what could not be copied, and why.
-  auto copied = [&](const QString& from, const QString& to, const std::string& what) {
-    QFile file(from);
-    if (file.copy(to)) return true;
-    r.exitCode = 1;
-    r.isError = true;
-    r.message = "vexo: " + out + ": cannot check: " + what +
-                " could not be copied for the check (" + file.errorString().toStdString() + ")";
-    return false;
-  };
-  if (!copied(QString::fromStdString(out), figure, "the export")) return r;
-  if (!package.isEmpty() && !copied(package, scratch.filePath("vexo.sty"), package.toStdString()))
+  if (!WriteScratchDocument(scratch, out, packages, engineName, driver, japanese, package, r))
     return r;
-  QFile doc(scratch.filePath("check.tex"));
-  const char* documentClass = engineName == "uplatex"  ? "ujarticle"
-                              : engineName == "platex" ? "jarticle"
-                                                       : "article";
-  QByteArray text =
-      QByteArray("\\documentclass") + (driver ? "[dvipdfmx]" : "") + "{" + documentClass + "}\n";
-  if (engineName == "lualatex" && japanese) text += "\\usepackage{luatexja}\n";
-  text += QByteArray(packages) + "\n\\begin{document}\n\\input{figure}\n\\end{document}\n";
-  if (!doc.open(QIODevice::WriteOnly) || doc.write(text) != text.size() || !doc.flush()) {
-    r.exitCode = 1;
-    r.isError = true;
-    r.message = "vexo: " + out + ": cannot check: the scratch document could not be written";
-    return r;
-  }
-  doc.close();
 
   QProcess tex;
   tex.setWorkingDirectory(scratch.path());
@@ -177,71 +229,20 @@ TexCheck CheckTexExport(const std::string& out, int exportType, bool japanese,
   args << "check.tex";
   tex.start(program, args);
   if (!tex.waitForStarted(seconds * 1000)) {
-    r.exitCode = kExitNoTex;
-    r.isError = true;
-    r.message = "vexo: " + out + ": written, but not checked: " + engineName +
-                " does not start (" + tex.errorString().toStdString() + ")";
-    return r;
+    return Failed(kExitNoTex, "vexo: " + out + ": written, but not checked: " + engineName +
+                                  " does not start (" + tex.errorString().toStdString() + ")");
   }
   if (!tex.waitForFinished(seconds * 1000)) {
     tex.kill();
     tex.waitForFinished(5000);
-    r.exitCode = 1;
-    r.isError = true;
-    r.message = "vexo: " + out + ": " + engineName + " did not finish within " +
-                std::to_string(seconds) + " seconds";
-    return r;
+    return Failed(1, "vexo: " + out + ": " + engineName + " did not finish within " +
+                         std::to_string(seconds) + " seconds");
   }
   const QString log = QString::fromLocal8Bit(tex.readAll());
-  if (tex.exitStatus() == QProcess::NormalExit && tex.exitCode() == 0) {
-    // A font without a character of the text leaves a gap, with a warning
-    // only in the log file.
-    QFile logFile(scratch.filePath("check.log"));
-    static const QRegularExpression missing(QStringLiteral("Missing character: There is no (.*)$"),
-                                            QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch gap = logFile.open(QIODevice::ReadOnly)
-                                            ? missing.match(QString::fromUtf8(logFile.readAll()))
-                                            : QRegularExpressionMatch();
-    if (gap.hasMatch()) {
-      r.exitCode = 1;
-      r.isError = true;
-      r.message = "vexo: " + out + " compiles with " + engineName +
-                  ", but the figure would lack text: no " + gap.captured(1).trimmed().toStdString();
-      return r;
-    }
-    if (!driver) {
-      r.message = out + " compiles with " + engineName;
-      return r;
-    }
-    if (dvipdfmx.isEmpty()) {
-      r.exitCode = kExitNoTex;
-      r.isError = true;
-      r.message = "vexo: " + out + ": compiles with " + engineName +
-                  ", but not checked further: dvipdfmx is not on PATH";
-      return r;
-    }
-    QProcess pdf;
-    pdf.setWorkingDirectory(scratch.path());
-    pdf.setProcessChannelMode(QProcess::MergedChannels);
-    pdf.setStandardInputFile(QProcess::nullDevice());
-    pdf.start(dvipdfmx, {"-q", "check.dvi"});
-    const bool ended = pdf.waitForStarted(seconds * 1000) && pdf.waitForFinished(seconds * 1000);
-    if (!ended) pdf.kill();
-    if (ended && pdf.exitStatus() == QProcess::NormalExit && pdf.exitCode() == 0) {
-      r.message = out + " compiles with " + engineName + " and dvipdfmx";
-      return r;
-    }
-    r.exitCode = 1;
-    r.isError = true;
-    const QString said = QString::fromLocal8Bit(pdf.readAll()).trimmed().section('\n', 0, 0);
-    r.message = "vexo: " + out + " compiles with " + engineName + ", but dvipdfmx fails" +
-                (said.isEmpty() ? std::string() : ": " + said.toStdString());
-    return r;
-  }
-  r.exitCode = 1;
-  r.isError = true;
-  r.message = "vexo: " + out + " does not compile with " + engineName + ": " +
-              FirstError(log, out);
+  if (tex.exitStatus() == QProcess::NormalExit && tex.exitCode() == 0)
+    return AfterCleanRun(scratch, out, engineName, driver, seconds);
+  r = Failed(1, "vexo: " + out + " does not compile with " + engineName + ": " +
+                    FirstError(log, out));
   if (package.isEmpty() && log.contains("`vexo.sty' not found")) {
     r.message += " (copy data/tex/vexo.sty beside the document or onto TEXINPUTS)";
   }

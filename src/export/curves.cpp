@@ -2,6 +2,8 @@
 #include "export/curves.h"
 
 #include <cmath>
+#include <cstring>
+#include <string_view>
 
 #include "export/number_texts.h"
 #include "export/tex_common.h"
@@ -35,16 +37,27 @@ class CurvesWriter {
   }
 
  private:
-  void Line(const std::string& text) {
-    out_ += text + kEol;
+  void Line(std::string_view text) {
+    out_ += text;
+    out_ += kEol;
     SpillExportText(out_, stream_);
   }
-  std::string Pair(float x, float y) const {
-    return Round3Text(x, 1) + "," + Round3Text(s_.BoxMaxY - y, 1);
+  // Numbers and points are written straight into out (out_ unless said).
+  void Pair(float x, float y, std::string& out) const {
+    AppendRound3Pair(out, 0, x, ',', s_.BoxMaxY - y, 0);
   }
-  std::string Node(int o, int n) const { return Pair(s_.NodeX(o, n), s_.NodeY(o, n)); }
-  std::string Segment(const std::string& a, const std::string& b) const {
-    return "\\curve(" + a + ", " + b + ")";
+  void Pair(float x, float y) { Pair(x, y, out_); }
+  void Node(int o, int n) { Pair(s_.NodeX(o, n), s_.NodeY(o, n)); }
+  // A "\\curve(a, b)" line from (x0, y0) to (x1, y1).
+  void Segment(float x0, float y0, float x1, float y1) {
+    out_ += "\\curve(";
+    Pair(x0, y0);
+    out_ += ", ";
+    Pair(x1, y1);
+    Line(")");
+  }
+  void NodeSegment(int o, int n) {
+    Segment(s_.NodeX(o, n), s_.NodeY(o, n), s_.NodeX(o, n + 1), s_.NodeY(o, n + 1));
   }
 
   void Object(int o) {
@@ -62,13 +75,17 @@ class CurvesWriter {
         if (kind == kCurve || kind == kClosedCurve) {
           Curve(o, kind == kClosedCurve);
         } else {
-          for (int n = 0; n < s_.LastInRow(o); ++n) Line(Segment(Node(o, n), Node(o, n + 1)));
+          for (int n = 0; n < s_.LastInRow(o); ++n) NodeSegment(o, n);
         }
         if (dashed) Line("\\curvedashes{}");
         break;
       }
       case kCircle:
-        Line("\\put(" + Node(o, 0) + "){\\bigcircle{" + Round3Text(s_.NodeX(o, 2), 2) + "}}");
+        out_ += "\\put(";
+        Node(o, 0);
+        out_ += "){\\bigcircle{";
+        AppendRound3(out_, s_.NodeX(o, 2), 2);
+        Line("}}");
         break;
       case kArc: {
         const ArcView a = ArcOf(s_, o);
@@ -78,15 +95,26 @@ class CurvesWriter {
         const float y0 = a.y0;
         const float x1 = a.cx;
         const float y1 = a.cy;
-        Line("\\put(" + Node(o, 1) + "){\\arc(" + Round3Text(x0 - x1, 1) + "," +
-             Round3Text(y1 - y0, 1) + "){" + Round3Text(angle, 1) + "}}");
+        out_ += "\\put(";
+        Node(o, 1);
+        out_ += "){\\arc(";
+        AppendRound3(out_, x0 - x1, 1);
+        out_ += ',';
+        AppendRound3(out_, y1 - y0, 1);
+        out_ += "){";
+        AppendRound3(out_, angle, 1);
+        Line("}}");
         break;
       }
       case kEllipse: {
         const EllipseView e = EllipseOf(s_, o);
         const float r = e.Axes().x;
         Line("\\def\\yscale{" + NumberLayout(e.aspect) + "}");
-        Line("\\put(" + Node(o, 0) + "){\\bigcircle{" + Round3Text(r, 2) + "}}");
+        out_ += "\\put(";
+        Node(o, 0);
+        out_ += "){\\bigcircle{";
+        AppendRound3(out_, r, 2);
+        Line("}}");
         Line("\\def\\yscale{1}");
         break;
       }
@@ -103,19 +131,25 @@ class CurvesWriter {
   void Curve(int o, bool closed) {
     const int last = s_.LastInRow(o);
     const int listed = closed ? last - 1 : last;
-    std::string text = closed ? "\\closecurve(" : "\\curve(";
+    out_ += closed ? "\\closecurve(" : "\\curve(";
     for (int n = 0; n <= listed; ++n) {
+      Node(o, n);
       if (n == listed) {
-        text += Node(o, n) + ")" + kEol;
+        out_ += ')';
+        out_ += kEol;
       } else {
-        text += Node(o, n) + ", ";
-        if ((n + 1) % 5 == 0) text += kEol;
+        out_ += ", ";
+        if ((n + 1) % 5 == 0) out_ += kEol;
       }
     }
-    out_ += text;
     Line("% piecewise linear approximation just in case");
+    // Each line joins the point before with this one, both as "x,y".
+    char line[5 * kRound3MaxChars];
+    char* const pointAt = line + 8;  // after "%\\curve("
+    std::memcpy(line, "%\\curve(", 8);
+    char previous[2 * kRound3MaxChars + 2];
+    std::size_t previousLength = 0;
     bool first = true;
-    std::string previous;
     for (int k = 0; k <= last - 2; ++k) {
       const int m = StepCount(
           Distance(s_.NodeX(o, k), s_.NodeY(o, k), s_.NodeX(o, k + 1), s_.NodeY(o, k + 1)),
@@ -124,10 +158,22 @@ class CurvesWriter {
       const int lastPoint = k == last - 2 ? 4 * m : 2 * m - 1;
       for (int i = 0; i <= lastPoint; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(2 * m);
-        const std::string q = Pair(p.X(t), p.Y(t));
-        if (!first) Line("%\\curve(" + previous + ", " + q + ")");
+        char* q = pointAt + previousLength + 2;
+        char* end = PutRound3(q, p.X(t), 1);
+        *end++ = ',';
+        end = PutRound3(end, s_.BoxMaxY - p.Y(t), 1);
+        const auto length = static_cast<std::size_t>(end - q);
+        if (!first) {
+          std::memcpy(pointAt, previous, previousLength);
+          pointAt[previousLength] = ',';
+          pointAt[previousLength + 1] = ' ';
+          std::memcpy(end, ")\r\n", 3);
+          out_.append(line, static_cast<std::size_t>(end + 3 - line));
+          SpillExportText(out_, stream_);
+        }
         first = false;
-        previous = q;
+        std::memcpy(previous, q, length);
+        previousLength = length;
       }
     }
   }
@@ -138,10 +184,10 @@ class CurvesWriter {
     const float x1 = s_.NodeX(o, 1);
     const float y1 = s_.NodeY(o, 1);
     if (style != 0) Line("\\curvedashes" + TableText(t_.CurveDash, style));
-    Line(Segment(Pair(x0, y0), Pair(x0, y1)));
-    Line(Segment(Pair(x0, y0), Pair(x1, y0)));
-    Line(Segment(Pair(x1, y1), Pair(x0, y1)));
-    Line(Segment(Pair(x1, y1), Pair(x1, y0)));
+    Segment(x0, y0, x0, y1);
+    Segment(x0, y0, x1, y0);
+    Segment(x1, y1, x0, y1);
+    Segment(x1, y1, x1, y0);
     if (style != 0) Line("\\curvedashes{}");
     if (kind != kFilledBox || s_.Head(o, Fill) == 0) return;
     const HatchPlan hp = PlanHatch(s_, o);
@@ -150,8 +196,13 @@ class CurvesWriter {
     Line("\\curvesymbol{{\\fivrm .}}");
     for (int i = 1; i <= hp.n; ++i) {
       const float y = y0 + static_cast<float>(i) * hp.dy;
-      Line("\\curve[" + IntText(-k, 1) + "](" + Pair(x0 + hp.dx, y) + ", " + Pair(x1 - hp.dx, y) +
-           ")");
+      out_ += "\\curve[";
+      AppendInt(out_, -k, 1);
+      out_ += "](";
+      Pair(x0 + hp.dx, y);
+      out_ += ", ";
+      Pair(x1 - hp.dx, y);
+      Line(")");
     }
     Line("\\curvesymbol{}");
   }

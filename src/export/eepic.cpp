@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "export/number_texts.h"
 #include "export/tex_common.h"
@@ -39,25 +40,19 @@ class EepicWriter {
   }
 
  private:
-  void Line(const std::string& text) {
-    out_ += text + kEol;
-    SpillExportText(out_, stream_);
+  void Line(std::string_view text) {
+    out_ += text;
+    End();
   }
   void End() {
     out_ += kEol;
     SpillExportText(out_, stream_);
   }
-  std::string Pt(float x, float y) const {
-    std::string t;
-    t.reserve(24);
-    t += '(';
-    AppendRound3(t, x, 1);
-    t += ',';
-    AppendRound3(t, s_.BoxMaxY - y, 1);
-    t += ')';
-    return t;
-  }
-  std::string Node(int o, int n) const { return Pt(s_.NodeX(o, n), s_.NodeY(o, n)); }
+  // Points and numbers are written straight into out_: a large export writes
+  // millions of them.
+  void Pt(float x, float y) { AppendRound3Pair(out_, '(', x, ',', s_.BoxMaxY - y, ')'); }
+  void Node(int o, int n) { Pt(s_.NodeX(o, n), s_.NodeY(o, n)); }
+  void Num(float v, float f) { AppendRound3(out_, v, f); }
   const std::string& Dash(int index) const { return TableText(t_.EepicDashCmd[styleFile_], index); }
 
   void Object(int o) {
@@ -117,21 +112,23 @@ class EepicWriter {
         const int lastPoint = k == last - 2 ? 4 * m : 2 * m - 1;
         for (int i = 0; i <= lastPoint; ++i) {
           const float t = static_cast<float>(i) / static_cast<float>(2 * m);
-          out_ += Pt(p.X(t), p.Y(t));
+          Pt(p.X(t), p.Y(t));
           if (i == lastPoint || (i + 1) % 5 == 0) End();
         }
       }
       return;
     }
     for (int n = 0; n <= last; ++n) {
-      out_ += Node(o, n);
+      Node(o, n);
       if (n != last && (n + 1) % 5 == 0) End();
     }
     if (blacken) {
       End();
       const float cx = (s_.NodeX(o, 0) + s_.NodeX(o, 1) + s_.NodeX(o, 2)) / 3;
       const float cy = (s_.NodeY(o, 0) + s_.NodeY(o, 1) + s_.NodeY(o, 2)) / 3;
-      Line(Pt(cx, cy) + Node(o, 0));
+      Pt(cx, cy);
+      Node(o, 0);
+      End();
       out_ += "\\outlinedshading";
     }
     End();
@@ -160,10 +157,11 @@ class EepicWriter {
       }
       if (start) {
         if (n != 0 && cnt != 0) End();
-        out_ += Dash(style + v) + Node(o, n);
+        out_ += Dash(style + v);
+        Node(o, n);
       }
       ++cnt;
-      out_ += Node(o, n + 1);
+      Node(o, n + 1);
       if (n != last - 1 && cnt == 5) {
         cnt = 0;
         End();
@@ -173,29 +171,38 @@ class EepicWriter {
   }
 
   void Arc(int o) {
-    const std::string p = emulated_ ? "%" : "";
     const ArcView arc = ArcOf(s_, o);
     float a0 = arc.a0;
     const float a1 = arc.a1;
     float a = a1 - a0;
     if (a < 0) a = a + 2 * pi;
     const float r = arc.r;
-    Line(p + "\\put" + Node(o, 1) + "{\\arc{" + Round3Text(r, 2) + "}{" +
-         Round3Text(2 * pi - a1, 1) + "}{" + Round3Text(2 * pi - a1 + a, 1) + "}}");
+    if (emulated_) out_ += '%';
+    out_ += "\\put";
+    Node(o, 1);
+    out_ += "{\\arc{";
+    Num(r, 2);
+    out_ += "}{";
+    Num(2 * pi - a1, 1);
+    out_ += "}{";
+    Num(2 * pi - a1 + a, 1);
+    Line("}}");
     if (!emulated_) return;
     out_ += "\\path";
     if (a0 > a1) a0 = a0 - 2 * pi;
     const int steps = ArcStepCount(a1 - a0, ctx_.settings.InterpolAng);
     if (steps == 0) {
       // Too short to divide: the chord between its two edges.
-      Line(Node(o, 0) + Node(o, 2));
+      Node(o, 0);
+      Node(o, 2);
+      End();
       return;
     }
     const float cx = arc.cx;
     const float cy = arc.cy;
     for (int i = 0; i <= steps; ++i) {
       const float ang = a0 + static_cast<float>(i) * (a1 - a0) / static_cast<float>(steps);
-      out_ += Pt(cx + r * std::cos(ang), cy - r * std::sin(ang));
+      Pt(cx + r * std::cos(ang), cy - r * std::sin(ang));
       if (i != steps && (i + 1) % 4 == 0) End();
     }
     End();
@@ -205,8 +212,12 @@ class EepicWriter {
   // emulated picture draws the circle as a polyline, as it draws its arcs.
   void Circle(int o) {
     const float r = s_.NodeX(o, 2);
-    Line(std::string(emulated_ ? "%" : "") + "\\put" + Node(o, 0) + "{\\circle{" +
-         Round3Text(r, 2) + "}}");
+    if (emulated_) out_ += '%';
+    out_ += "\\put";
+    Node(o, 0);
+    out_ += "{\\circle{";
+    Num(r, 2);
+    Line("}}");
     if (!emulated_) return;
     out_ += "\\path";
     const float cx = s_.NodeX(o, 0);
@@ -214,19 +225,29 @@ class EepicWriter {
     const int steps = std::min(2 * std::max<int>(ctx_.settings.InterpolAng, 1), kMaxPolylineSteps);
     for (int i = 0; i <= steps; ++i) {
       const float ang = static_cast<float>(i) * 2 * pi / static_cast<float>(steps);
-      out_ += Pt(cx + r * std::cos(ang), cy - r * std::sin(ang));
+      Pt(cx + r * std::cos(ang), cy - r * std::sin(ang));
       if (i != steps && (i + 1) % 4 == 0) End();
     }
     End();
   }
 
   void Ellipse(int o) {
-    const std::string p = emulated_ ? "%" : "";
     const EllipseView e = EllipseOf(s_, o);
     const auto [rx, ry] = e.Axes();
-    const std::string axes = emulated_ ? IntText(rx, 2) + "}{" + IntText(ry, 2)
-                                       : Round3Text(rx, 2) + "}{" + Round3Text(ry, 2);
-    Line(p + "\\put" + Node(o, 0) + "{\\ellipse{" + axes + "}}");
+    if (emulated_) out_ += '%';
+    out_ += "\\put";
+    Node(o, 0);
+    out_ += "{\\ellipse{";
+    if (emulated_) {
+      AppendInt(out_, rx, 2);
+      out_ += "}{";
+      AppendInt(out_, ry, 2);
+    } else {
+      Num(rx, 2);
+      out_ += "}{";
+      Num(ry, 2);
+    }
+    Line("}}");
     if (!emulated_) return;
     out_ += "\\path";
     const float x0 = e.cx;
@@ -235,7 +256,7 @@ class EepicWriter {
     const int last = 2 * ang;
     for (int i = 0; i <= last; ++i) {
       const float a = static_cast<float>(i) * pi / static_cast<float>(ang);
-      out_ += Pt(x0 + rx * std::cos(a), y0 - ry * std::sin(a));
+      Pt(x0 + rx * std::cos(a), y0 - ry * std::sin(a));
       if (i != last && (i + 1) % 5 == 0) End();
     }
     End();
@@ -258,16 +279,27 @@ class EepicWriter {
     const float y0 = s_.NodeY(o, 0);
     const float x1 = s_.NodeX(o, 1);
     const float y1 = s_.NodeY(o, 1);
-    Line(Pt(x0, y0) + Pt(x0, y1));
-    Line(Pt(x1, y1) + Pt(x1, y0) + Pt(x0, y0));
+    Pt(x0, y0);
+    Pt(x0, y1);
+    End();
+    Pt(x1, y1);
+    Pt(x1, y0);
+    Pt(x0, y0);
+    End();
     if (kind != kFilledBox || fill == 0) return;
-    const std::string p = emulated_ ? "" : "%";
     const HatchPlan hp = PlanHatch(s_, o);
     Line("% \\outlinedshading");
-    Line(p + "\\thinlines     % substitute for shade pattern");
+    if (!emulated_) out_ += '%';
+    Line("\\thinlines     % substitute for shade pattern");
     for (int i = 1; i <= hp.n; ++i) {
       const float y = y0 + static_cast<float>(i) * hp.dy;
-      Line(p + "\\dottedline{" + IntText(hp.s, 1) + "}" + Pt(x0 + hp.dx, y) + Pt(x1 - hp.dx, y));
+      if (!emulated_) out_ += '%';
+      out_ += "\\dottedline{";
+      AppendInt(out_, hp.s, 1);
+      out_ += '}';
+      Pt(x0 + hp.dx, y);
+      Pt(x1 - hp.dx, y);
+      End();
     }
   }
 

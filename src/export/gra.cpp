@@ -2,6 +2,7 @@
 #include "export/gra.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "export/number_texts.h"
 #include "model/geometry.h"
@@ -114,14 +115,31 @@ class GraWriter {
   }
 
  private:
-  void Line(const std::string& text) {
-    out_ += text + kEol;
+  void Line(std::string_view text) {
+    out_ += text;
+    End();
+  }
+  void End() {
+    out_ += kEol;
     SpillExportText(out_, stream_);
   }
-  std::string Pt(float x, float y) const {
-    return IntText(x - f_.minX, 25) + "," + IntText(y - f_.minY, 25) + ",";
+  // Numbers and points are written straight into out_.
+  void Pt(float x, float y) {
+    AppendInt(out_, x - f_.minX, 25);
+    out_ += ',';
+    AppendInt(out_, y - f_.minY, 25);
+    out_ += ',';
   }
-  std::string Node(int o, int n) const { return Pt(s_.NodeX(o, n), s_.NodeY(o, n)); }
+  void Node(int o, int n) { Pt(s_.NodeX(o, n), s_.NodeY(o, n)); }
+  // A record of a point: "M,2,x,y," or "T,2,x,y,".
+  void PtLine(std::string_view record, float x, float y) {
+    out_ += record;
+    Pt(x, y);
+    End();
+  }
+  void NodeLine(std::string_view record, int o, int n) {
+    PtLine(record, s_.NodeX(o, n), s_.NodeY(o, n));
+  }
 
   void Object(int o) {
     const int kind = s_.KindOf(o);
@@ -131,23 +149,32 @@ class GraWriter {
     }
     const int style = kind == kArrowHead ? 0 : s_.Head(o, Style);
     const float lineWidth = 20.0f * std::exp2(static_cast<float>(s_.Head(o, Width)));
-    Line("A,4," + IntText(static_cast<float>(style), 1) + "," + IntText(lineWidth, 1) + ",0,0,");
+    out_ += "A,4,";
+    AppendInt(out_, static_cast<float>(style), 1);
+    out_ += ',';
+    AppendInt(out_, lineWidth, 1);
+    Line(",0,0,");
     const int pattern =
         kind == kFilledBox ? TableValue(ctx_.settings.tables.GraFillCode, s_.Head(o, Fill)) : 0;
-    Line("O,1," + IntText(static_cast<float>(pattern), 1) + ",");
+    out_ += "O,1,";
+    AppendInt(out_, static_cast<float>(pattern), 1);
+    Line(",");
     switch (kind) {
       case kZigzag:
       case kPolygon:
       case kArrowHead:
-        Line("M,2," + Node(o, 0));
-        for (int n = 1; n <= s_.LastInRow(o); ++n) Line("T,2," + Node(o, n));
+        NodeLine("M,2,", o, 0);
+        for (int n = 1; n <= s_.LastInRow(o); ++n) NodeLine("T,2,", o, n);
         break;
       case kCurve:
       case kClosedCurve:
         Curve(o);
         break;
       case kCircle:
-        Line("C,4," + Node(o, 0) + IntText(s_.NodeX(o, 2), 25) + ",0,");
+        out_ += "C,4,";
+        Node(o, 0);
+        AppendInt(out_, s_.NodeX(o, 2), 25);
+        Line(",0,");
         break;
       case kArc:
         Arc(o);
@@ -157,7 +184,10 @@ class GraWriter {
         break;
       case kBox:
       case kFilledBox:
-        Line("B,5," + Node(o, 0) + Node(o, 1) + (kind == kFilledBox ? "1," : "0,"));
+        out_ += "B,5,";
+        Node(o, 0);
+        Node(o, 1);
+        Line(kind == kFilledBox ? "1," : "0,");
         break;
       default:
         break;
@@ -174,7 +204,7 @@ class GraWriter {
 
   void Curve(int o) {
     const int last = s_.LastInRow(o);
-    Line("M,2," + Node(o, 0));
+    NodeLine("M,2,", o, 0);
     for (int k = 0; k <= last - 2; ++k) {
       const int m = StepCount(
           Distance(s_.NodeX(o, k), s_.NodeY(o, k), s_.NodeX(o, k + 1), s_.NodeY(o, k + 1)),
@@ -183,7 +213,7 @@ class GraWriter {
       const int count = k == last - 2 ? 4 * m : 2 * m;
       for (int i = 0; i < count; ++i) {
         const float t = static_cast<float>(i + 1) / static_cast<float>(2 * m);
-        Line("T,2," + Pt(p.X(t), p.Y(t)));
+        PtLine("T,2,", p.X(t), p.Y(t));
       }
     }
   }
@@ -194,13 +224,13 @@ class GraWriter {
     float a0 = arc.a0;
     const float a1 = arc.a1;
     if (a0 > a1) a0 = a0 - 2 * pi;
-    Line("M,2," + Node(o, 0));
+    NodeLine("M,2,", o, 0);
     const float cx = arc.cx;
     const float cy = arc.cy;
     const int steps = ArcStepCount(a1 - a0, ctx_.settings.InterpolAng);
     for (int i = 1; i <= steps; ++i) {
       const float a = a0 + static_cast<float>(i) * (a1 - a0) / static_cast<float>(steps);
-      Line("T,2," + Pt(cx + r * std::cos(a), cy - r * std::sin(a)));
+      PtLine("T,2,", cx + r * std::cos(a), cy - r * std::sin(a));
     }
   }
 
@@ -210,10 +240,10 @@ class GraWriter {
     const float x0 = e.cx;
     const float y0 = e.cy;
     const int ang = ctx_.settings.InterpolAng;
-    Line("M,2," + Pt(x0 + rx, y0));
+    PtLine("M,2,", x0 + rx, y0);
     for (int i = 1; i <= 2 * ang; ++i) {
       const float a = static_cast<float>(i) * pi / static_cast<float>(ang);
-      Line("T,2," + Pt(x0 + rx * std::cos(a), y0 - ry * std::sin(a)));
+      PtLine("T,2,", x0 + rx * std::cos(a), y0 - ry * std::sin(a));
     }
   }
 

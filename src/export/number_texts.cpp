@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "export/number_texts.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "model/store.h"
@@ -10,34 +13,110 @@
 namespace vexo {
 
 std::string IntText(float v, float f) {
-  const float product = v * f;
   std::string text;
-  AppendWholeNumber(text, std::isfinite(product) ? std::floor(product) : 0.0f);
+  AppendInt(text, v, f);
   return text;
 }
 
-void AppendRound3(std::string& out, float v, float f) {
-  const float product = v * f;
+namespace {
+
+// "00" to "99", two digits at a time.
+constexpr char kPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Number of decimal digits of n.
+int DigitCount(uint32_t n) {
+  int count = 1;
+  while (n >= 100) {
+    n /= 100;
+    count += 2;
+  }
+  return n >= 10 ? count + 1 : count;
+}
+
+// The digits of n, written backwards ending at end.
+void DigitsBackwards(char* end, uint32_t n) {
+  while (n >= 100) {
+    const uint32_t pair = (n % 100) * 2;
+    n /= 100;
+    *--end = kPairs[pair + 1];
+    *--end = kPairs[pair];
+  }
+  if (n >= 10) {
+    *--end = kPairs[n * 2 + 1];
+    *--end = kPairs[n * 2];
+  } else {
+    *--end = static_cast<char>('0' + n);
+  }
+}
+
+// Everything beyond the common range, through the general conversions.
+char* PutRound3Rare(char* p, float product, float thousandths) {
+  std::string text;
   if (!std::isfinite(product)) {
-    out += '0';
-    return;
-  }
-  const float thousandths = std::floor(product * 1000.0f + 0.5f);
-  if (!std::isfinite(thousandths)) {
+    text = "0";
+  } else if (!std::isfinite(thousandths)) {
     // Far beyond any page: no fraction is left to round.
-    AppendWholeNumber(out, std::floor(product));
-    return;
+    AppendWholeNumber(text, std::floor(product));
+  } else {
+    // The digits of the thousandths, the last three of them after the point.
+    std::string digits;
+    AppendWholeNumber(digits, std::fabs(thousandths));
+    const int exponent = static_cast<int>(digits.size()) - 4;
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    AppendPlainDecimal(text, thousandths < 0, digits, exponent, true);
   }
-  if (thousandths == 0.0f) {
-    out += '0';
-    return;
+  const std::size_t n = std::min(text.size(), kRound3MaxChars);
+  std::memcpy(p, text.data(), n);
+  return p + n;
+}
+
+}  // namespace
+
+char* PutRound3(char* p, float v, float f) {
+  const float product = v * f;
+  const float thousandths = std::floor(product * 1000.0f + 0.5f);
+  // Not a number and the infinities fail this test too.
+  if (!(std::fabs(thousandths) < 0x1p32f)) return PutRound3Rare(p, product, thousandths);
+  // Whole part, then up to three decimals without their trailing zeros.
+  const auto n = static_cast<uint32_t>(std::fabs(thousandths));
+  if (thousandths < 0 && n != 0) *p++ = '-';
+  const uint32_t whole = n / 1000;
+  p += DigitCount(whole);
+  DigitsBackwards(p, whole);
+  const uint32_t frac = n % 1000;
+  if (frac != 0) {
+    const uint32_t d1 = frac / 100, d2 = frac / 10 % 10, d3 = frac % 10;
+    *p++ = '.';
+    *p++ = static_cast<char>('0' + d1);
+    if (d2 != 0 || d3 != 0) *p++ = static_cast<char>('0' + d2);
+    if (d3 != 0) *p++ = static_cast<char>('0' + d3);
   }
-  // The digits of the thousandths, the last three of them after the point.
-  std::string digits;
-  AppendWholeNumber(digits, std::fabs(thousandths));
-  const int exponent = static_cast<int>(digits.size()) - 4;
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-  AppendPlainDecimal(out, thousandths < 0, digits, exponent, true);
+  return p;
+}
+
+void AppendRound3(std::string& out, float v, float f) {
+  char buf[kRound3MaxChars];
+  out.append(buf, static_cast<std::size_t>(PutRound3(buf, v, f) - buf));
+}
+
+void AppendRound3Pair(std::string& out, char open, float x, char sep, float y, char close,
+                      float f) {
+  char buf[2 * kRound3MaxChars + 3];
+  char* p = buf;
+  if (open) *p++ = open;
+  p = PutRound3(p, x, f);
+  *p++ = sep;
+  p = PutRound3(p, y, f);
+  if (close) *p++ = close;
+  out.append(buf, static_cast<std::size_t>(p - buf));
+}
+
+void AppendInt(std::string& out, float v, float f) {
+  const float product = v * f;
+  AppendWholeNumber(out, std::isfinite(product) ? std::floor(product) : 0.0f);
 }
 
 std::string Round3Text(float v, float f) {

@@ -2,6 +2,7 @@
 // The number texts and step counts shared by every exporter.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "numbers/number_format.h"
@@ -12,12 +13,21 @@ struct Settings;
 
 // Floor of v * f (product in single precision) as a plain integer.
 std::string IntText(float v, float f);
+// The same text appended to out.
+void AppendInt(std::string& out, float v, float f);
 
 // v * f in single precision, rounded half up to three decimals, in plain
 // decimal: "12.5", "0.25", "-3.2", "0", "7".
 std::string Round3Text(float v, float f);
 // The same text appended to out: a large export writes millions of them.
 void AppendRound3(std::string& out, float v, float f);
+// The same text written at p, at most kRound3MaxChars of it; returns its end.
+inline constexpr std::size_t kRound3MaxChars = 48;
+char* PutRound3(char* p, float v, float f);
+// "(x,y)" and the like in one piece: open, x * f, sep, y * f, close; an open
+// or close of 0 is left out.
+void AppendRound3Pair(std::string& out, char open, float x, char sep, float y, char close,
+                      float f = 1);
 
 // Interpolation steps per half segment for a node distance d; never below 1.
 int StepCount(float d, const Settings& s);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 #include "export/number_texts.h"
 #include "export/tex_common.h"
@@ -33,22 +34,29 @@ class PictexWriter {
     Line("\\setplotsymbol({\\fiverm .})");
     Line("\\setplotarea x from " + Round3Text(s_.BoxMinX, 1) + " to " + Round3Text(s_.BoxMaxX, 1) +
          ", y from 0 to " + Round3Text(h + 10, 1));
-    Line("\\typeout{\\space\\space\\space Picture exported by 'vexo'.}");
+    // A space here would go into the picture ahead of every object.
+    Line("\\typeout{\\space\\space\\space Picture exported by 'vexo'.}%");
     out_ += BoldItalicFontLines();
     for (int o = 0; o < s_.ObjCount; ++o) Object(o);
+    // PiCTeX sizes its box to the ink, which reaches past the plot area
+    // (half a rule at the frame, dots, text): the box is the plot area.
+    Line("\\csname !xleft\\endcsname=" + Round3Text(s_.BoxMinX, 1) +
+         "\\unitlength \\csname !xright\\endcsname=" + Round3Text(s_.BoxMaxX, 1) + "\\unitlength");
+    Line("\\csname !ybot\\endcsname=0pt \\csname !ytop\\endcsname=" + Round3Text(h + 10, 1) +
+         "\\unitlength");
     Line("%");
     Line("\\endpicture}");
   }
 
  private:
-  void Line(const std::string& text) {
-    out_ += text + kEol;
+  void Line(std::string_view text) {
+    out_ += text;
+    out_ += kEol;
     SpillExportText(out_, stream_);
   }
-  std::string Pt(float x, float y) const {
-    return Round3Text(x, 1) + " " + Round3Text(s_.BoxMaxY - y, 1);
-  }
-  std::string Node(int o, int n) const { return Pt(s_.NodeX(o, n), s_.NodeY(o, n)); }
+  // Numbers and points are written straight into out_.
+  void Pt(float x, float y) { AppendRound3Pair(out_, 0, x, ' ', s_.BoxMaxY - y, 0); }
+  void Node(int o, int n) { Pt(s_.NodeX(o, n), s_.NodeY(o, n)); }
 
   void Object(int o) {
     const int kind = s_.KindOf(o);
@@ -81,14 +89,23 @@ class PictexWriter {
         Curve(o);
         break;
       case kCircle:
-        Line("\\circulararc 360 degrees from " + Node(o, 1) + " center at " + Node(o, 0));
+        out_ += "\\circulararc 360 degrees from ";
+        Node(o, 1);
+        out_ += " center at ";
+        Node(o, 0);
+        Line("");
         break;
       case kArc: {
         const ArcView a = ArcOf(s_, o);
         float angle = (a.a1 - a.a0) * 180 / pi;
         if (angle < 0) angle = angle + 360;
-        Line("\\circulararc " + Round3Text(angle, 1) + " degrees from " + Node(o, 0) +
-             " center at " + Node(o, 1));
+        out_ += "\\circulararc ";
+        AppendRound3(out_, angle, 1);
+        out_ += " degrees from ";
+        Node(o, 0);
+        out_ += " center at ";
+        Node(o, 1);
+        Line("");
         break;
       }
       case kEllipse: {
@@ -101,9 +118,16 @@ class PictexWriter {
           a = 1 / q;
           b = 1;
         }
-        Line("\\ellipticalarc axes ratio " + Round3Text(a, 1) + ":" + Round3Text(b, 1) +
-             " 360 degrees from " + Node(o, 1));
-        Line("center at " + Node(o, 0));
+        out_ += "\\ellipticalarc axes ratio ";
+        AppendRound3(out_, a, 1);
+        out_ += ':';
+        AppendRound3(out_, b, 1);
+        out_ += " 360 degrees from ";
+        Node(o, 1);
+        Line("");
+        out_ += "center at ";
+        Node(o, 0);
+        Line("");
         break;
       }
       case kBox:
@@ -113,7 +137,11 @@ class PictexWriter {
           Line("\\setshadegrid span <" + Round3Text(span, 1) + "pt>");
           Line("\\shaderectangleson");
         }
-        Line("\\putrectangle corners at " + Node(o, 0) + " and " + Node(o, 1));
+        out_ += "\\putrectangle corners at ";
+        Node(o, 0);
+        out_ += " and ";
+        Node(o, 1);
+        Line("");
         if (kind == kFilledBox) Line("\\shaderectanglesoff");
         break;
       default:
@@ -130,9 +158,17 @@ class PictexWriter {
     Line("\\setlinear");
     for (int n = 0; n < s_.LastInRow(o); ++n) {
       if (s_.NodeX(o, n) == s_.NodeX(o, n + 1) || s_.NodeY(o, n) == s_.NodeY(o, n + 1)) {
-        Line("\\putrule from " + Node(o, n) + " to " + Node(o, n + 1));
+        out_ += "\\putrule from ";
+        Node(o, n);
+        out_ += " to ";
+        Node(o, n + 1);
+        Line("");
       } else {
-        Line("\\plot " + Node(o, n) + " " + Node(o, n + 1) + " /");
+        out_ += "\\plot ";
+        Node(o, n);
+        out_ += ' ';
+        Node(o, n + 1);
+        Line(" /");
       }
     }
   }
@@ -149,7 +185,8 @@ class PictexWriter {
       const int lastPoint = k == last - 2 ? 2 * m : m - 1;
       for (int i = 0; i <= lastPoint; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(m);
-        out_ += Pt(p.X(t), p.Y(t)) + " ";
+        Pt(p.X(t), p.Y(t));
+        out_ += ' ';
         if ((i + 1) % 5 == 0) out_ += kEol;
       }
     }
@@ -166,7 +203,11 @@ class PictexWriter {
       const int face = (style == 1 || style == 3) ? 1 : 0;
       line += TableText(t_.JTeXFontDecl[st.JTeXType & 1][size], face);
     }
-    Line(line + str.text + "}}[lt] at " + Node(o, 0));
+    out_ += line;
+    out_ += str.text;
+    out_ += "}}[lt] at ";
+    Node(o, 0);
+    Line("");
   }
 
   const ExportContext& ctx_;

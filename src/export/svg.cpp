@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 #include "export/number_texts.h"
 #include "export/tex_common.h"
@@ -88,28 +89,37 @@ class SvgWriter {
   }
 
  private:
-  void Line(const std::string& text) {
-    out_ += text + kEol;
+  void Line(std::string_view text) {
+    out_ += text;
+    out_ += kEol;
     SpillExportText(out_, stream_);
   }
-  std::string Pt(double x, double y) const {
-    std::string t;
-    t.reserve(24);
-    AppendRound3(t, static_cast<float>(x), 1);
-    t += ' ';
-    AppendRound3(t, static_cast<float>(y), 1);
-    return t;
+  // Numbers and points are written straight into out_.
+  void Num(double v) { AppendRound3(out_, static_cast<float>(v), 1); }
+  void Pt(double x, double y) {
+    AppendRound3Pair(out_, 0, static_cast<float>(x), ' ', static_cast<float>(y), 0);
   }
-  std::string Node(int o, int n) const { return Pt(s_.NodeX(o, n), s_.NodeY(o, n)); }
+  void Node(int o, int n) { Pt(s_.NodeX(o, n), s_.NodeY(o, n)); }
+  // name="v" after a blank.
+  void Attr(std::string_view name, double v) {
+    out_ += ' ';
+    out_ += name;
+    out_ += "=\"";
+    Num(v);
+    out_ += '"';
+  }
 
-  std::string Pen(int o, bool patterned) const {
-    std::string pen = " stroke-width=\"" + N(LineWidthMm(s_.Head(o, Width)) * 4) + "\"";
-    if (!patterned) return pen;
+  void Pen(int o, bool patterned) {
+    Attr("stroke-width", LineWidthMm(s_.Head(o, Width)) * 4);
+    if (!patterned) return;
     const std::vector<float> dash = DashUnits(s_.Head(o, Style));
-    if (dash.empty()) return pen;
-    pen += " stroke-linecap=\"butt\" stroke-dasharray=\"";
-    for (std::size_t i = 0; i < dash.size(); ++i) pen += (i ? " " : "") + N(dash[i]);
-    return pen + "\"";
+    if (dash.empty()) return;
+    out_ += " stroke-linecap=\"butt\" stroke-dasharray=\"";
+    for (std::size_t i = 0; i < dash.size(); ++i) {
+      if (i) out_ += ' ';
+      Num(dash[i]);
+    }
+    out_ += '"';
   }
 
   void Comment(int o) {
@@ -128,39 +138,73 @@ class SvgWriter {
       case kZigzag:
       case kPolygon:
       case kArrowHead: {
-        std::string d = "M" + Node(o, 0);
+        out_ += "<path d=\"M";
+        Node(o, 0);
         const bool closed = kind == kPolygon && last >= 2 && EndsOnItsStart(s_, o);
-        for (int n = 1; n <= last; ++n) d += n == last && closed ? " Z" : " L" + Node(o, n);
-        Line("<path d=\"" + d + "\"" + Pen(o, kind != kArrowHead) + "/>");
+        for (int n = 1; n <= last; ++n) {
+          if (n == last && closed) {
+            out_ += " Z";
+          } else {
+            out_ += " L";
+            Node(o, n);
+          }
+        }
+        out_ += '"';
+        Pen(o, kind != kArrowHead);
+        Line("/>");
         break;
       }
       case kCurve:
       case kClosedCurve: {
         const std::vector<QuadPiece> pieces = CurvePieces(s_, o);
         if (pieces.empty()) break;
-        std::string d = "M" + Node(o, 0);
-        for (const QuadPiece& p : pieces) d += " Q" + Pt(p.cx, p.cy) + " " + Pt(p.x, p.y);
-        if (kind == kClosedCurve && EndsOnItsStart(s_, o)) d += " Z";
-        Line("<path d=\"" + d + "\"" + Pen(o, true) + "/>");
+        out_ += "<path d=\"M";
+        Node(o, 0);
+        for (const QuadPiece& p : pieces) {
+          out_ += " Q";
+          Pt(p.cx, p.cy);
+          out_ += ' ';
+          Pt(p.x, p.y);
+        }
+        if (kind == kClosedCurve && EndsOnItsStart(s_, o)) out_ += " Z";
+        out_ += '"';
+        Pen(o, true);
+        Line("/>");
         break;
       }
       case kCircle:
-        Line("<circle cx=\"" + N(s_.NodeX(o, 0)) + "\" cy=\"" + N(s_.NodeY(o, 0)) + "\" r=\"" +
-             N(std::fabs(s_.NodeX(o, 2))) + "\"" + Pen(o, true) + "/>");
+        out_ += "<circle";
+        Attr("cx", s_.NodeX(o, 0));
+        Attr("cy", s_.NodeY(o, 0));
+        Attr("r", std::fabs(s_.NodeX(o, 2)));
+        Pen(o, true);
+        Line("/>");
         break;
       case kArc: {
         const ArcShape a = ArcShapeOf(s_, o);
         if (!(a.spanDeg > 0)) break;
         // Counter-clockwise on the screen is the negative sweep of SVG's Y-down frame.
-        Line("<path d=\"M" + Pt(a.x0, a.y0) + " A" + N(a.r) + " " + N(a.r) + " 0 " +
-             (a.spanDeg > 180 ? "1" : "0") + " 0 " + Pt(a.x1, a.y1) + "\"" + Pen(o, true) + "/>");
+        out_ += "<path d=\"M";
+        Pt(a.x0, a.y0);
+        out_ += " A";
+        Pt(a.r, a.r);
+        out_ += a.spanDeg > 180 ? " 0 1 0 " : " 0 0 0 ";
+        Pt(a.x1, a.y1);
+        out_ += '"';
+        Pen(o, true);
+        Line("/>");
         break;
       }
       case kEllipse: {
         float hx, hy;
         EllipseHalfAxes(s_.NodeX(o, 2), s_.NodeY(o, 2), hx, hy);
-        Line("<ellipse cx=\"" + N(s_.NodeX(o, 0)) + "\" cy=\"" + N(s_.NodeY(o, 0)) + "\" rx=\"" +
-             N(hx) + "\" ry=\"" + N(hy) + "\"" + Pen(o, true) + "/>");
+        out_ += "<ellipse";
+        Attr("cx", s_.NodeX(o, 0));
+        Attr("cy", s_.NodeY(o, 0));
+        Attr("rx", hx);
+        Attr("ry", hy);
+        Pen(o, true);
+        Line("/>");
         break;
       }
       case kBox:
@@ -168,9 +212,18 @@ class SvgWriter {
         const float x0 = s_.NodeX(o, 0), y0 = s_.NodeY(o, 0);
         const float x1 = s_.NodeX(o, 1), y1 = s_.NodeY(o, 1);
         const float grey = kind == kFilledBox ? FillGrey(s_.Head(o, Fill)) : 0;
-        Line("<rect x=\"" + N(std::fmin(x0, x1)) + "\" y=\"" + N(std::fmin(y0, y1)) +
-             "\" width=\"" + N(std::fabs(x1 - x0)) + "\" height=\"" + N(std::fabs(y1 - y0)) + "\"" +
-             (grey > 0 ? " fill=\"" + Grey(grey) + "\"" : std::string()) + Pen(o, true) + "/>");
+        out_ += "<rect";
+        Attr("x", std::fmin(x0, x1));
+        Attr("y", std::fmin(y0, y1));
+        Attr("width", std::fabs(x1 - x0));
+        Attr("height", std::fabs(y1 - y0));
+        if (grey > 0) {
+          out_ += " fill=\"";
+          out_ += Grey(grey);
+          out_ += '"';
+        }
+        Pen(o, true);
+        Line("/>");
         break;
       }
       case kString:

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "export/tikz.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "export/number_texts.h"
 #include "export/tex_common.h"
@@ -13,7 +15,7 @@ namespace vexo {
 namespace {
 
 // A millimetre number: page units times 0.25, to the micrometre.
-std::string Mm(float units) { return Round3Text(units, 0.25f); }
+std::string MmText(float units) { return Round3Text(units, 0.25f); }
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
   for (std::size_t p = text.find(from); p != std::string::npos; p = text.find(from, p + to.size()))
@@ -28,11 +30,12 @@ class TikzWriter {
 
   void Write() {
     Line("% Output of vexo in TikZ format, for \\usepackage{tikz}");
-    Line("% \\hspace{" + Mm(f_.Width()) + "mm}");
-    Line("% \\vspace{" + Mm(f_.Height()) + "mm}");
+    Line("% \\hspace{" + MmText(f_.Width()) + "mm}");
+    Line("% \\vspace{" + MmText(f_.Height()) + "mm}");
     Line("\\begin{tikzpicture}[x=1mm,y=1mm,line cap=round,line join=round]");
     // The frame alone sets the picture's size, whatever the strings' glyphs do.
-    Line("\\useasboundingbox (0,0) rectangle (" + Mm(f_.Width()) + "," + Mm(f_.Height()) + ");");
+    Line("\\useasboundingbox (0,0) rectangle (" + MmText(f_.Width()) + "," + MmText(f_.Height()) +
+         ");");
     for (int o = 0; o < s_.ObjCount; ++o) Object(o);
     // No blank after the picture where the line ends: \input{} it into a box
     // and it is the frame's size exactly.
@@ -40,38 +43,56 @@ class TikzWriter {
   }
 
  private:
-  void Line(const std::string& text) {
-    out_ += text + kEol;
+  void Line(std::string_view text) {
+    out_ += text;
+    End();
+  }
+  void End() {
+    out_ += kEol;
     SpillExportText(out_, stream_);
   }
-  std::string X(double x) const { return Mm(static_cast<float>(x - f_.minX)); }
-  std::string Y(double y) const { return Mm(static_cast<float>(f_.maxY - y)); }
-  std::string Pt(double x, double y) const {
-    std::string t;
-    t.reserve(24);
-    t += '(';
-    AppendRound3(t, static_cast<float>(x - f_.minX), 0.25f);
-    t += ',';
-    AppendRound3(t, static_cast<float>(f_.maxY - y), 0.25f);
-    t += ')';
-    return t;
+  // Numbers and points are written straight into out_.
+  void Mm(float units) { AppendRound3(out_, units, 0.25f); }
+  void Pt(double x, double y) {
+    AppendRound3Pair(out_, '(', static_cast<float>(x - f_.minX), ',',
+                     static_cast<float>(f_.maxY - y), ')', 0.25f);
   }
-  std::string Node(int o, int n) const { return Pt(s_.NodeX(o, n), s_.NodeY(o, n)); }
-  std::string PgfPt(double x, double y) const {
-    return "{\\pgfpointxy{" + X(x) + "}{" + Y(y) + "}}";
+  void Node(int o, int n) { Pt(s_.NodeX(o, n), s_.NodeY(o, n)); }
+  void PgfPt(double x, double y) {
+    static constexpr std::string_view kOpen = "{\\pgfpointxy{";
+    char buf[kOpen.size() + 2 * kRound3MaxChars + 4];
+    char* p = std::copy(kOpen.begin(), kOpen.end(), buf);
+    p = PutRound3(p, static_cast<float>(x - f_.minX), 0.25f);
+    *p++ = '}';
+    *p++ = '{';
+    p = PutRound3(p, static_cast<float>(f_.maxY - y), 0.25f);
+    *p++ = '}';
+    *p++ = '}';
+    out_.append(buf, static_cast<std::size_t>(p - buf));
   }
 
   // Width and pattern of a line object; patterned lines get square ends so
   // that their dots stay dots.
-  std::string Pen(int o, bool patterned) const {
-    std::string pen = "line width=" + Round3Text(LineWidthMm(s_.Head(o, Width)), 1) + "mm";
-    if (!patterned) return pen;
+  void Pen(int o, bool patterned) {
+    out_ += "line width=";
+    AppendRound3(out_, LineWidthMm(s_.Head(o, Width)), 1);
+    out_ += "mm";
+    if (!patterned) return;
     const std::vector<float> dash = DashUnits(s_.Head(o, Style));
-    if (dash.empty()) return pen;
-    pen += ",line cap=butt,dash pattern=";
-    for (std::size_t i = 0; i < dash.size(); ++i)
-      pen += std::string(i ? " " : "") + (i % 2 ? "off " : "on ") + Mm(dash[i]) + "mm";
-    return pen;
+    if (dash.empty()) return;
+    out_ += ",line cap=butt,dash pattern=";
+    for (std::size_t i = 0; i < dash.size(); ++i) {
+      if (i) out_ += ' ';
+      out_ += i % 2 ? "off " : "on ";
+      Mm(dash[i]);
+      out_ += "mm";
+    }
+  }
+  // "\draw[pen] " before a shape.
+  void Draw(int o, bool patterned) {
+    out_ += "\\draw[";
+    Pen(o, patterned);
+    out_ += "] ";
   }
 
   void Object(int o) {
@@ -86,12 +107,18 @@ class TikzWriter {
       case kZigzag:
       case kPolygon:
       case kArrowHead: {
-        std::string path = "\\draw[" + Pen(o, kind != kArrowHead) + "] " + Node(o, 0);
+        Draw(o, kind != kArrowHead);
+        Node(o, 0);
         const bool closed = kind == kPolygon && last >= 2 && EndsOnItsStart(s_, o);
         for (int n = 1; n <= last; ++n) {
-          path += n == last && closed ? " -- cycle" : " -- " + Node(o, n);
+          if (n == last && closed) {
+            out_ += " -- cycle";
+          } else {
+            out_ += " -- ";
+            Node(o, n);
+          }
         }
-        Line(path + ";");
+        Line(";");
         break;
       }
       case kCurve:
@@ -99,8 +126,11 @@ class TikzWriter {
         Curve(o);
         break;
       case kCircle:
-        Line("\\draw[" + Pen(o, true) + "] " + Node(o, 0) +
-             " circle[radius=" + Mm(std::fabs(s_.NodeX(o, 2))) + "];");
+        Draw(o, true);
+        Node(o, 0);
+        out_ += " circle[radius=";
+        Mm(std::fabs(s_.NodeX(o, 2)));
+        Line("];");
         break;
       case kArc: {
         const ArcShape a = ArcShapeOf(s_, o);
@@ -108,24 +138,43 @@ class TikzWriter {
           Line("% left out: an arc of no length");
           break;
         }
-        Line("\\draw[" + Pen(o, true) + "] " + Pt(a.x0, a.y0) +
-             " arc[start angle=" + Round3Text(static_cast<float>(a.startDeg), 1) + ",delta angle=" +
-             Round3Text(static_cast<float>(a.spanDeg), 1) + ",radius=" + Mm(a.r) + "];");
+        Draw(o, true);
+        Pt(a.x0, a.y0);
+        out_ += " arc[start angle=";
+        AppendRound3(out_, static_cast<float>(a.startDeg), 1);
+        out_ += ",delta angle=";
+        AppendRound3(out_, static_cast<float>(a.spanDeg), 1);
+        out_ += ",radius=";
+        Mm(a.r);
+        Line("];");
         break;
       }
       case kEllipse: {
         float hx, hy;
         EllipseHalfAxes(s_.NodeX(o, 2), s_.NodeY(o, 2), hx, hy);
-        Line("\\draw[" + Pen(o, true) + "] " + Node(o, 0) + " ellipse[x radius=" + Mm(hx) +
-             ",y radius=" + Mm(hy) + "];");
+        Draw(o, true);
+        Node(o, 0);
+        out_ += " ellipse[x radius=";
+        Mm(hx);
+        out_ += ",y radius=";
+        Mm(hy);
+        Line("];");
         break;
       }
       case kBox:
       case kFilledBox: {
-        std::string pen = Pen(o, true);
+        out_ += "\\draw[";
+        Pen(o, true);
         const float grey = kind == kFilledBox ? FillGrey(s_.Head(o, Fill)) : 0;
-        if (grey > 0) pen += ",fill=black!" + Round3Text(grey, 100);
-        Line("\\draw[" + pen + "] " + Node(o, 0) + " rectangle " + Node(o, 1) + ";");
+        if (grey > 0) {
+          out_ += ",fill=black!";
+          AppendRound3(out_, grey, 100);
+        }
+        out_ += "] ";
+        Node(o, 0);
+        out_ += " rectangle ";
+        Node(o, 1);
+        Line(";");
         break;
       }
       case kString:
@@ -145,10 +194,18 @@ class TikzWriter {
       return;
     }
     const bool closed = s_.KindOf(o) == kClosedCurve && EndsOnItsStart(s_, o);
-    Line("\\begin{scope}[" + Pen(o, true) + "]");
-    Line("\\pgfpathmoveto" + PgfPt(s_.NodeX(o, 0), s_.NodeY(o, 0)));
-    for (const QuadPiece& p : pieces)
-      Line("\\pgfpathquadraticcurveto" + PgfPt(p.cx, p.cy) + PgfPt(p.x, p.y));
+    out_ += "\\begin{scope}[";
+    Pen(o, true);
+    Line("]");
+    out_ += "\\pgfpathmoveto";
+    PgfPt(s_.NodeX(o, 0), s_.NodeY(o, 0));
+    End();
+    for (const QuadPiece& p : pieces) {
+      out_ += "\\pgfpathquadraticcurveto";
+      PgfPt(p.cx, p.cy);
+      PgfPt(p.x, p.y);
+      End();
+    }
     if (closed) Line("\\pgfpathclose");
     Line("\\pgfusepath{stroke}");
     Line("\\end{scope}");
@@ -176,9 +233,9 @@ class TikzWriter {
     const std::string size = std::to_string(width);
     const std::string skip = Round3Text(static_cast<float>(width), 1.2f);
     const float drop = BaselineDrop(s_, ctx_.settings, o, str.wide);
-    Line("\\node[anchor=base west,inner sep=0pt,outer sep=0pt] at " +
-         Pt(s_.NodeX(o, 0), s_.NodeY(o, 0) + drop) + " {\\fontsize{" + size + "}{" + skip +
-         "}\\selectfont" + face + " " + text + "};");
+    out_ += "\\node[anchor=base west,inner sep=0pt,outer sep=0pt] at ";
+    Pt(s_.NodeX(o, 0), s_.NodeY(o, 0) + drop);
+    Line(" {\\fontsize{" + size + "}{" + skip + "}\\selectfont" + face + " " + text + "};");
   }
 
   const ExportContext& ctx_;

@@ -10,14 +10,16 @@
 namespace vexo {
 
 AreaGestures::AreaGestures(Program& program, MainState& state, AreaState& area, Cues& cues,
-                           MainHost& host)
+                           AreaHost& view, StatusHost& status, PanelHost& panels)
     : program_(program),
       state_(state),
       area_(area),
       cues_(cues),
-      host_(host),
-      draw_(program, state, area, cues, host),
-      edit_(program, state, area, cues, host) {
+      view_(view),
+      status_(status),
+      panels_(panels),
+      draw_(program, state, area, cues, view, status, panels),
+      edit_(program, state, area, cues, view, status) {
   // Edit hands circles, arcs, ellipses and boxes to the draw commands, which
   // give the finished figure back to replace the edited object.
   edit_.reenterFigure = [this](Command c, float anchorX, float anchorY, float cursorX,
@@ -28,7 +30,7 @@ AreaGestures::AreaGestures(Program& program, MainState& state, AreaState& area, 
     edit_.ReplaceEdited();
     draw_.PictureRedrawn();
   };
-  edit_.openStringForEdit = [this](int obj) { host_.OpenStringPanelForEdit(obj); };
+  edit_.openStringForEdit = [this](int obj) { panels_.OpenStringPanelForEdit(obj); };
 }
 
 void AreaGestures::Route(int button, float x, float y) {
@@ -75,8 +77,8 @@ SnapPoint AreaGestures::SnapFor(float x, float y) const {
   bool angles = false;
   SnapSkip skip;
   float offsetX = 0, offsetY = 0;
-  if (c >= Command::Zigzag && c <= Command::Box) {
-    angles = area_.Tracking && c <= Command::Circle;
+  if (TraitsOf(c).entersFigure) {
+    angles = area_.Tracking && TraitsOf(c).snapsAngles;
   } else if (c == Command::String) {
     if (!area_.StringReady) return {};
   } else if (c == Command::Node) {
@@ -106,7 +108,7 @@ SnapPoint AreaGestures::SnapFor(float x, float y) const {
 }
 
 void AreaGestures::DrawSnapMark(const SnapPoint& m) {
-  Surface& surface = host_.Area();
+  Surface& surface = view_.Area();
   const DrawMode mode = surface.Mode();
   const int pen = surface.PenWidth();
   const PenStyle style = surface.Pen();
@@ -141,19 +143,19 @@ void AreaGestures::ShowSnapMark(const SnapPoint& m) {
   if (m.kind == SnapKind::None || m.kind == SnapKind::Angle) return;
   DrawSnapMark(m);
   mark_ = m;
-  host_.AreaChanged();
+  view_.AreaChanged();
 }
 
 void AreaGestures::HideSnapMark() {
   if (mark_.kind == SnapKind::None) return;
   DrawSnapMark(mark_);
   mark_ = SnapPoint{};
-  host_.AreaChanged();
+  view_.AreaChanged();
 }
 
 bool AreaGestures::TakesTypedPoint() const {
   const Command c = state_.CurCommand;
-  if (c >= Command::Zigzag && c <= Command::Box) return true;
+  if (TraitsOf(c).entersFigure) return true;
   return c == Command::Node && program_.store.CurNode >= 1;
 }
 
@@ -192,9 +194,9 @@ void AreaGestures::AreaMouseMove(int /*button*/, int shift, float x, float y) {
   const SnapPoint s = SnapFor(rawX, rawY);
   const bool snapped = s.kind != SnapKind::None;
   const float px = snapped ? s.x : x, py = snapped ? s.y : y;
-  host_.ShowReadout(FormatMillimetres((px + store.ScrollX) / 4.0f),
+  status_.ShowReadout(FormatMillimetres((px + store.ScrollX) / 4.0f),
                     FormatMillimetres((py + store.ScrollY) / 4.0f));
-  host_.MoveStripMarkers(px, py);
+  status_.MoveStripMarkers(px, py);
   if (DrawGestures::IsDrawCommand(c)) draw_.MouseMove(px, py);
   const bool floating = (c == Command::Copy || c == Command::Move) && area_.SelLast >= 0 &&
                         !area_.RegionDrag;
@@ -204,7 +206,7 @@ void AreaGestures::AreaMouseMove(int /*button*/, int shift, float x, float y) {
     edit_.GrabOffset(ox, oy);
     if (snapped) edit_.MoveCopiesTo(s.x, s.y);
     else edit_.MoveCopiesTo(x + ox, y + oy);
-    host_.AreaChanged();
+    view_.AreaChanged();
   } else if (EditGestures::IsEditCommand(c)) {
     edit_.MouseMove(px, py);
   }
@@ -225,7 +227,7 @@ void AreaGestures::ResetCommand() {
   state_.CommandBusy = false;
   area_.RegionDrag = false;
   area_.EditReplace = false;
-  host_.SetStatus("");
+  status_.SetStatus("");
   state_.CurCommand = Command::None;
   state_.MarkLevel = 0;
 }
@@ -234,7 +236,7 @@ void AreaGestures::AreaDoubleClick() {
   const StepScope step(history_);
   HideSnapMark();
   Store& store = program_.store;
-  Surface& surface = host_.Area();
+  Surface& surface = view_.Area();
   const Settings& s = program_.settings;
   switch (state_.CurCommand) {
     case Command::Zigzag:
@@ -260,7 +262,7 @@ void AreaGestures::AreaDoubleClick() {
       ResetCommand();
       break;
     case Command::String:
-      host_.CloseStringPanel();
+      panels_.CloseStringPanel();
       surface.SetMode(DrawMode::Copy);
       RedrawAll(store, s, surface, state_.grid);
       ResetCommand();
@@ -287,7 +289,7 @@ void AreaGestures::AreaDoubleClick() {
     case Command::Rotate:
       surface.SetMode(DrawMode::Copy);
       RedrawAll(store, s, surface, state_.grid);
-      host_.ShowAngleBox(false);
+      status_.ShowAngleBox(false);
       store.CurNode = 0;
       ResetCommand();
       break;
@@ -316,20 +318,20 @@ void AreaGestures::AreaDoubleClick() {
   }
   draw_.PictureRedrawn();
   edit_.Forget();
-  host_.AreaChanged();
+  view_.AreaChanged();
 }
 
 void AreaGestures::CancelCommand() {
   HideSnapMark();
   Store& store = program_.store;
-  Surface& surface = host_.Area();
-  host_.BusyPointer(true);
+  Surface& surface = view_.Area();
+  status_.BusyPointer(true);
   edit_.EndGroup();
   edit_.DropReentry();
   if (state_.CurCommand == Command::Box) surface.SetPenWidth(area_.SavedDrawWidth);
-  if (state_.CurCommand == Command::String) host_.CloseStringPanel();
+  if (state_.CurCommand == Command::String) panels_.CloseStringPanel();
   surface.SetMode(DrawMode::Copy);
-  host_.ShowAngleBox(false);
+  status_.ShowAngleBox(false);
   state_.CommandBusy = false;
   area_.EditReplace = false;
   area_.Tracking = false;
@@ -343,8 +345,8 @@ void AreaGestures::CancelCommand() {
   RedrawAll(store, program_.settings, surface, state_.grid);
   draw_.PictureRedrawn();
   edit_.Forget();
-  host_.AreaChanged();
-  host_.BusyPointer(false);
+  view_.AreaChanged();
+  status_.BusyPointer(false);
 }
 
 void AreaGestures::MarkArrowEnds(int& count) { draw_.MarkArrowEnds(count); }
@@ -355,15 +357,15 @@ void AreaGestures::RestoreMarks() {
   draw_.PictureRedrawn();
   if (EditGestures::IsEditCommand(state_.CurCommand)) {
     if (state_.MarkLevel > 0 && edit_.MarksShown()) {
-      host_.Area().SetMode(DrawMode::Invert);
-      MarkAllNodes(program_.store, host_.Area(), state_.MarkLevel);
+      view_.Area().SetMode(DrawMode::Invert);
+      MarkAllNodes(program_.store, view_.Area(), state_.MarkLevel);
     }
     edit_.Redrawn();
-    host_.AreaChanged();
+    view_.AreaChanged();
     return;
   }
   if (state_.MarkLevel == 0) return;
-  Surface& surface = host_.Area();
+  Surface& surface = view_.Area();
   surface.SetMode(DrawMode::Invert);
   if (state_.MarkLevel > 0) {
     MarkAllNodes(program_.store, surface, state_.MarkLevel);
@@ -371,7 +373,7 @@ void AreaGestures::RestoreMarks() {
     int count = 0;
     MarkArrowEnds(count);
   }
-  host_.AreaChanged();
+  view_.AreaChanged();
 }
 
 }  // namespace vexo

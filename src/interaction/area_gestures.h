@@ -14,12 +14,14 @@ namespace vexo {
 struct Program;
 class Cues;
 class History;
-class MainHost;
+class AreaHost;
+class PanelHost;
+class StatusHost;
 
 class AreaGestures {
  public:
-  AreaGestures(Program& program, MainState& state, AreaState& area, Cues& cues,
-               MainHost& host);
+  AreaGestures(Program& program, MainState& state, AreaState& area, Cues& cues, AreaHost& view,
+               StatusHost& status, PanelHost& panels);
 
   // button 1 left, 2 right (0 none); shift mask 1 Shift, 2 Ctrl, 4 Alt; x, y
   // in drawing-area units.
@@ -81,7 +83,9 @@ class AreaGestures {
   MainState& state_;
   AreaState& area_;
   Cues& cues_;
-  MainHost& host_;
+  AreaHost& view_;
+  StatusHost& status_;
+  PanelHost& panels_;
   DrawGestures draw_;
   EditGestures edit_;
   History* history_ = nullptr;

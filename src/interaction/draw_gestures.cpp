@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/geometry.h"
+#include "model/kinds.h"
 #include "interaction/cues.h"
 #include "render/render.h"
 #include "program/program.h"
@@ -50,15 +51,21 @@ bool InLineBeyondAnEdge(const Store& store, int o, float px, float py) {
 }  // namespace
 
 DrawGestures::DrawGestures(Program& program, MainState& state, AreaState& area, Cues& cues,
-                           MainHost& host)
-    : program_(program), state_(state), area_(area), cues_(cues), host_(host) {}
+                           AreaHost& view, StatusHost& status, PanelHost& panels)
+    : program_(program),
+      state_(state),
+      area_(area),
+      cues_(cues),
+      view_(view),
+      status_(status),
+      panels_(panels) {}
 
-Surface& DrawGestures::Area() { return host_.Area(); }
+Surface& DrawGestures::Area() { return view_.Area(); }
 
 bool DrawGestures::RefuseWhenFull() {
   if (!program_.store.IsFull()) return false;
   cues_.WarningCue();
-  host_.SetStatus("Memory Full!");
+  status_.SetStatus("Memory Full!");
   return true;
 }
 
@@ -123,7 +130,7 @@ Trace DrawGestures::RubberTo(float x, float y) {
       ArcFit fit;
       fit.straight = true;  // in line beyond an edge: the chord, as between them
       if (!InLineBeyondAnEdge(store, o, x, y))
-        fit = ArcThroughPoints(store, o, x, y, host_.ScreenWidthTwips());
+        fit = ArcThroughPoints(store, o, x, y, view_.ScreenWidthTwips());
       if (fit.straight) {
         // The chord between the two edges.
         t.x0 = store.NodeX(o, 0) - store.ScrollX;
@@ -163,9 +170,9 @@ Trace DrawGestures::RubberTo(float x, float y) {
 
 void DrawGestures::MouseMove(float x, float y) {
   const Command c = state_.CurCommand;
-  if (c >= Command::Zigzag && c <= Command::Box && area_.Tracking) {
+  if (TraitsOf(c).entersFigure && area_.Tracking) {
     Show(RubberTo(x, y));
-    host_.AreaChanged();
+    view_.AreaChanged();
   } else if (c == Command::String && area_.StringReady) {
     Trace t;
     t.shape = Trace::Shape::StringOutline;
@@ -174,7 +181,7 @@ void DrawGestures::MouseMove(float x, float y) {
     t.y0 = y;
     Show(t);
     area_.StringPreviewShown = true;
-    host_.AreaChanged();
+    view_.AreaChanged();
   }
 }
 
@@ -189,7 +196,7 @@ void DrawGestures::MouseDown(int button, float x, float y) {
     else if (button == kRightButton && !area_.Tracking) ArrowClick(true, x, y);
     return;
   }
-  if (c < Command::Zigzag || c > Command::Box) return;
+  if (!TraitsOf(c).entersFigure) return;
   if (!area_.Tracking) {
     if (button == kLeftButton) StartFigure(x, y);
     return;
@@ -274,7 +281,7 @@ void DrawGestures::TrackingClick(int button, float x, float y) {
         } else {
           // The segment to the edge gives way to the arc at the next move.
           Remove();
-          host_.AreaChanged();
+          view_.AreaChanged();
         }
       } else if (button == kRightButton && store.CurNode == 1) {
         FinishArc(x, y);
@@ -287,7 +294,7 @@ void DrawGestures::TrackingClick(int button, float x, float y) {
       if (button == kLeftButton) {
         state_.CurFill = static_cast<int16_t>(state_.CurFill >= 3 ? 0 : state_.CurFill + 1);
         Show(RubberTo(x, y));
-        host_.AreaChanged();
+        view_.AreaChanged();
       } else if (button == kRightButton) {
         FinishBox(x, y);
       }
@@ -319,7 +326,7 @@ void DrawGestures::AddPolylineNode(float x, float y) {
   if (store.CurNode >= NodeLimit(state_.CurCommand, store.MaxNode)) {
     FinishPolyline(x, y, true);
   } else {
-    host_.AreaChanged();
+    view_.AreaChanged();
   }
 }
 
@@ -352,7 +359,7 @@ void DrawGestures::PictureRedrawn() {
   anchorScrollX_ = store.ScrollX;
   anchorScrollY_ = store.ScrollY;
   const Command c = state_.CurCommand;
-  if (area_.Tracking && c >= Command::Zigzag && c <= Command::ClosedCurve) RedrawFixedSegments();
+  if (area_.Tracking && TraitsOf(c).segments) RedrawFixedSegments();
   area_.StringPreviewShown = false;
 }
 
@@ -387,7 +394,7 @@ void DrawGestures::FinishPolyline(float x, float y, bool clickStored) {
   DrawObject(store, s, surface, o, DrawPass::Final);
   store.CurNode = 0;
   store.CommitObjects(1);
-  host_.AreaChanged();
+  view_.AreaChanged();
 }
 
 void DrawGestures::FinishCircle(float x, float y) {
@@ -409,21 +416,19 @@ void DrawGestures::FinishArc(float x, float y) {
   const int o = store.ObjCount;
   // Three points in a row give no circle: the click does nothing, the arc goes on.
   if (InLineBeyondAnEdge(store, o, x, y)) return;
-  const ArcFit fit = ArcThroughPoints(store, o, x, y, host_.ScreenWidthTwips());
+  const ArcFit fit = ArcThroughPoints(store, o, x, y, view_.ScreenWidthTwips());
   if (fit.straight) return;
   area_.Tracking = false;
   Remove();
   const float sx = store.ScrollX, sy = store.ScrollY;
-  store.NodeX(o, 0) = fit.cx + fit.r * std::cos(fit.a0) + sx;
-  store.NodeY(o, 0) = fit.cy - fit.r * std::sin(fit.a0) + sy;
-  store.NodeX(o, 1) = fit.cx + sx;
-  store.NodeY(o, 1) = fit.cy + sy;
-  store.NodeX(o, 2) = fit.cx + fit.r * std::cos(fit.a1) + sx;
-  store.NodeY(o, 2) = fit.cy - fit.r * std::sin(fit.a1) + sy;
-  store.NodeX(o, 3) = fit.r;
-  store.NodeY(o, 3) = fit.a0;
-  store.NodeX(o, 4) = 0;
-  store.NodeY(o, 4) = fit.a1;
+  ArcView a = ArcAround(fit.cx, fit.cy, fit.r, fit.a0, fit.a1);
+  a.x0 += sx;
+  a.y0 += sy;
+  a.cx += sx;
+  a.cy += sy;
+  a.x1 += sx;
+  a.y1 += sy;
+  PutArc(store, o, a);
   SetHead(store, o, kArc, 4, 2, -1, state_.CurWidth, 0, 0);
   CommitShape();
 }
@@ -435,17 +440,9 @@ void DrawGestures::FinishEllipse(float x, float y) {
   const EllipseFit fit = EllipseInBox(area_.AnchorX, area_.AnchorY, x, y);
   Remove();
   const float sx = store.ScrollX, sy = store.ScrollY;
-  store.NodeX(o, 0) = fit.cx + sx;
-  store.NodeY(o, 0) = fit.cy + sy;
-  if (fit.aspect < 1) {
-    store.NodeX(o, 1) = fit.cx + fit.radius + sx;
-    store.NodeY(o, 1) = fit.cy + sy;
-  } else {
-    store.NodeX(o, 1) = fit.cx + sx;
-    store.NodeY(o, 1) = fit.cy - fit.radius + sy;
-  }
-  store.NodeX(o, 2) = fit.radius;
-  store.NodeY(o, 2) = fit.aspect;
+  const Point2 end = EllipseAxisEnd(fit.cx, fit.cy, fit.radius, fit.aspect);
+  PutEllipse(store, o,
+             {fit.cx + sx, fit.cy + sy, fit.radius, fit.aspect, end.x + sx, end.y + sy});
   SetHead(store, o, kEllipse, 2, 1, -1, state_.CurWidth, 0, 0);
   CommitShape();
 }
@@ -477,7 +474,7 @@ void DrawGestures::CommitShape() {
     DrawObject(store, program_.settings, Area(), store.ObjCount, DrawPass::Final);
     store.CommitObjects(1);
   }
-  host_.AreaChanged();
+  view_.AreaChanged();
 }
 
 // ------------------------------------------------------------------ strings
@@ -487,7 +484,7 @@ void DrawGestures::StringBuilt() {
   area_.StringPreviewShown = false;
   trace_ = Trace{};
   Area().SetMode(DrawMode::Invert);
-  host_.FocusArea();
+  view_.FocusArea();
 }
 
 void DrawGestures::StringPanelClosed() {
@@ -499,10 +496,10 @@ void DrawGestures::StringPanelClosed() {
   state_.CommandBusy = false;
   area_.RegionDrag = false;
   area_.EditReplace = false;
-  host_.SetStatus("");
+  status_.SetStatus("");
   state_.CurCommand = Command::None;
   state_.MarkLevel = 0;
-  host_.AreaChanged();
+  view_.AreaChanged();
 }
 
 void DrawGestures::PlaceString(float x, float y) {
@@ -517,8 +514,8 @@ void DrawGestures::PlaceString(float x, float y) {
   store.CommitObjects(1);
   area_.StringPreviewShown = false;
   area_.StringReady = false;
-  host_.AreaChanged();
-  host_.StringPanelReady();
+  view_.AreaChanged();
+  panels_.StringPanelReady();
 }
 
 // ------------------------------------------------------------------ arrows
@@ -558,7 +555,7 @@ void DrawGestures::ArrowClick(bool bothEnds, float x, float y) {
   }
   surface.SetMode(DrawMode::Invert);
   MarkArrowEnds(count);
-  host_.AreaChanged();
+  view_.AreaChanged();
 }
 
 }  // namespace vexo

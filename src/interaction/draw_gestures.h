@@ -12,7 +12,9 @@ namespace vexo {
 
 struct Program;
 class Cues;
-class MainHost;
+class AreaHost;
+class PanelHost;
+class StatusHost;
 class Surface;
 
 // One temporary shape drawn in invert mode. Removing it means drawing exactly
@@ -28,12 +30,10 @@ struct Trace {
 
 class DrawGestures {
  public:
-  DrawGestures(Program& program, MainState& state, AreaState& area, Cues& cues,
-               MainHost& host);
+  DrawGestures(Program& program, MainState& state, AreaState& area, Cues& cues, AreaHost& view,
+               StatusHost& status, PanelHost& panels);
 
-  static bool IsDrawCommand(Command c) {
-    return CodeOf(c) >= CodeOf(Command::Zigzag) && CodeOf(c) <= CodeOf(Command::Arrow);
-  }
+  static bool IsDrawCommand(Command c) { return TraitsOf(c).draws; }
 
   // A button press at (x, y), screen units, for CurCommand 1..10.
   void MouseDown(int button, float x, float y);
@@ -96,7 +96,9 @@ class DrawGestures {
   MainState& state_;
   AreaState& area_;
   Cues& cues_;
-  MainHost& host_;
+  AreaHost& view_;
+  StatusHost& status_;
+  PanelHost& panels_;
   Trace trace_;
   // The scroll at which the anchor was last taken or moved.
   float anchorScrollX_ = 0, anchorScrollY_ = 0;

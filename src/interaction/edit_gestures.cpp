@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "interaction/clipboard_text.h"
+#include "numbers/leading_number.h"
 #include "model/geometry.h"
+#include "model/kinds.h"
 #include "model/transforms.h"
 #include "interaction/cues.h"
 #include "render/render.h"
@@ -18,34 +20,10 @@
 namespace vexo {
 
 float LeadingNumber(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  const std::size_t start = i;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  bool digits = false;
-  while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-    ++i;
-    digits = true;
-  }
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-      ++i;
-      digits = true;
-    }
-  }
-  if (!digits) return 0;
-  std::size_t end = i;
-  // An exponent counts only when digits follow it.
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    std::size_t j = i + 1;
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-    const std::size_t expDigits = j;
-    while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j;
-    if (j > expDigits) end = j;
-  }
-  std::string number(text.substr(start, end - start));
-  if (!number.empty() && number[0] == '+') number.erase(0, 1);
+  std::string_view number = LeadingNumberText(text);
+  if (number.empty()) return 0;
+  // from_chars takes no plus sign.
+  if (number[0] == '+') number.remove_prefix(1);
   float value = 0;
   const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
   if (ec != std::errc() || !std::isfinite(value)) return 0;
@@ -53,15 +31,16 @@ float LeadingNumber(std::string_view text) {
 }
 
 EditGestures::EditGestures(Program& program, MainState& state, AreaState& area, Cues& cues,
-                           MainHost& host)
+                           AreaHost& view, StatusHost& status)
     : program_(program),
       state_(state),
       area_(area),
       cues_(cues),
-      host_(host),
+      view_(view),
+      status_(status),
       selection_(program.store, area) {}
 
-Surface& EditGestures::Area() { return host_.Area(); }
+Surface& EditGestures::Area() { return view_.Area(); }
 
 void EditGestures::ToggleMarks() {
   if (state_.MarkLevel <= 0) return;
@@ -117,7 +96,7 @@ void EditGestures::DrawCopies() {
 bool EditGestures::RefuseWhenFull() {
   if (!program_.store.IsFull()) return false;
   cues_.WarningCue();
-  host_.SetStatus("Memory Full!");
+  status_.SetStatus("Memory Full!");
   return true;
 }
 
@@ -179,7 +158,7 @@ void EditGestures::MouseDown(int button, float x, float y) {
     default:
       return;
   }
-  host_.AreaChanged();
+  view_.AreaChanged();
 }
 
 void EditGestures::MouseMove(float x, float y) {
@@ -205,7 +184,7 @@ void EditGestures::MouseMove(float x, float y) {
     default:
       return;
   }
-  host_.AreaChanged();
+  view_.AreaChanged();
 }
 
 void EditGestures::MouseUp(int button, float x, float y) {
@@ -223,228 +202,7 @@ void EditGestures::MouseUp(int button, float x, float y) {
       FloatSelection();
     }
   }
-  host_.AreaChanged();
-}
-
-// ------------------------------------------------------------------ copy and move
-
-void EditGestures::PickForCopy(float x, float y) {
-  Store& store = program_.store;
-  const NodePick pick = PickByNode(store, x, y, 1);
-  if (pick.object < 0) return;
-  int last = 0;
-  store.SelList(0) = static_cast<int16_t>(pick.object);
-  const int g = store.GroupOf(pick.object);
-  if (g != 0) {
-    for (int o = 0; o < store.ObjCount; ++o) {
-      // Arrow heads travel with their owners, never on their own.
-      if (o == pick.object || store.GroupOf(o) != g || store.KindOf(o) == kArrowHead) continue;
-      store.SelList(++last) = static_cast<int16_t>(o);
-    }
-  }
-  area_.SelLast = static_cast<int16_t>(last);
-  FloatSelection();
-  refNode_ = pick.node;
-  grabX_ = store.NodeX(pick.object, pick.node) - store.ScrollX - x;
-  grabY_ = store.NodeY(pick.object, pick.node) - store.ScrollY - y;
-}
-
-void EditGestures::FloatSelection() {
-  Store& store = program_.store;
-  area_.Pasting = false;
-  if (store.ObjCount + area_.SelLast > store.MaxObject) {
-    area_.SelLast = static_cast<int16_t>(std::max(store.MaxObject - store.ObjCount, -1));
-    cues_.WarningCue();
-    host_.SetStatus("MEMORY FULL!");
-    if (area_.SelLast < 0) return;
-  }
-  ToggleMarks();
-  for (int k = 0; k <= area_.SelLast; ++k) store.CopyObject(store.SelList(k), store.ObjCount + k);
-  area_.MoveDX = 0;
-  area_.MoveDY = 0;
-  refNode_ = -1;
-  refX_ = area_.CursorX;
-  refY_ = area_.CursorY;
-  grabX_ = grabY_ = 0;
-  DrawCopies();
-}
-
-void EditGestures::MoveCopies(float dx, float dy) {
-  Store& store = program_.store;
-  area_.MoveDX += dx;
-  area_.MoveDY += dy;
-  DrawCopies();
-  for (int k = 0; k <= area_.SelLast; ++k) {
-    const int w = store.ObjCount + k;
-    const int kind = store.KindOf(w);
-    int last = store.Head(w, LastPickNode);
-    if (kind == kPolygon || kind == kClosedCurve) ++last;
-    for (int i = 0; i <= last && i <= store.MaxNode; ++i) {
-      store.NodeX(w, i) += area_.MoveDX;
-      store.NodeY(w, i) += area_.MoveDY;
-    }
-  }
-  DrawCopies();
-  refX_ += area_.MoveDX;
-  refY_ += area_.MoveDY;
-  area_.MoveDX = 0;
-  area_.MoveDY = 0;
-}
-
-void EditGestures::GrabOffset(float& dx, float& dy) const {
-  dx = grabX_;
-  dy = grabY_;
-}
-
-void EditGestures::MoveCopiesTo(float x, float y) {
-  Store& store = program_.store;
-  const int w = store.ObjCount;
-  const bool byNode = refNode_ >= 0 && store.NodeInRange(refNode_);
-  const float fromX = byNode ? store.NodeX(w, refNode_) - store.ScrollX : refX_;
-  const float fromY = byNode ? store.NodeY(w, refNode_) - store.ScrollY : refY_;
-  MoveCopies(x - fromX, y - fromY);
-  if (!byNode) return;
-  // The sums of the steps may miss the point by a rounding: the node is set
-  // onto it, the trace drawn from the node as stored.
-  DrawCopies();
-  store.NodeX(w, refNode_) = x + store.ScrollX;
-  store.NodeY(w, refNode_) = y + store.ScrollY;
-  const int kind = store.KindOf(w);
-  if (refNode_ == 0 && (kind == kPolygon || kind == kClosedCurve)) {
-    const int last = store.LastInRow(w);
-    store.NodeX(w, last) = store.NodeX(w, 0);
-    store.NodeY(w, last) = store.NodeY(w, 0);
-  }
-  DrawCopies();
-}
-
-void EditGestures::PlaceCopies() {
-  if (area_.Pasting) {
-    PlacePasted();
-    return;
-  }
-  Store& store = program_.store;
-  const ArrowShape s = program_.settings.Arrows();
-  DrawCopies();
-  const int first = store.ObjCount;
-  if (!area_.CopyMode) {
-    for (int k = 0; k <= area_.SelLast; ++k) store.CopyObject(first + k, store.SelList(k));
-    for (int k = 0; k <= area_.SelLast; ++k) ReplaceArrowHeads(store, s, store.SelList(k));
-    store.Dirty = true;
-  } else {
-    int extra = 0;
-    int16_t group = -1;  // the new group, taken when the first grouped copy needs it
-    const auto regroup = [&](int slot) {
-      const int kind = store.KindOf(slot);
-      if (store.GroupOf(slot) != 0) {
-        if (group < 0) group = store.TakeGroupNumber();
-        // Every group number carried already: the copy stays ungrouped.
-        store.Head(slot, KindCode) =
-            static_cast<int16_t>(group > 0 ? 100 * group + kind : kind);
-      } else {
-        store.Head(slot, KindCode) = static_cast<int16_t>(kind);
-      }
-    };
-    for (int k = 0; k <= area_.SelLast && first + k <= store.MaxObject; ++k) {
-      const int copy = first + k;
-      regroup(copy);
-      const int source = store.SelList(k);
-      for (int h = 0; h < first; ++h) {
-        if (store.KindOf(h) != kArrowHead || store.Head(h, Style) != source) continue;
-        const int slot = first + area_.SelLast + extra + 1;
-        if (slot >= store.MaxObject) continue;
-        store.CopyObject(h, slot);
-        regroup(slot);
-        store.Head(slot, Style) = static_cast<int16_t>(copy);
-        PlaceArrowHead(store, s, copy, store.Head(slot, Fill), slot);
-        ++extra;
-      }
-    }
-    store.CommitObjects(area_.SelLast + extra + 1);
-  }
-  area_.SelLast = -1;
-  Redraw();
-  ToggleMarks();
-}
-
-std::vector<int> EditGestures::FloatingSelection() const {
-  std::vector<int> objects;
-  for (int k = 0; k <= area_.SelLast; ++k) objects.push_back(program_.store.SelList(k));
-  return objects;
-}
-
-void EditGestures::WithdrawCopies() {
-  DrawCopies();
-  area_.SelLast = -1;
-  area_.Pasting = false;
-  ToggleMarks();
-}
-
-void EditGestures::FloatPasted(Store source) {
-  Store& store = program_.store;
-  pasteSource_ = std::move(source);
-  pasteIndex_.clear();
-  for (int o = 0; o < pasteSource_.ObjCount; ++o) {
-    if (pasteSource_.KindOf(o) != kArrowHead) pasteIndex_.push_back(o);
-  }
-  ToggleMarks();
-  int k = 0;
-  for (int o : pasteIndex_) CopyObjectAcross(pasteSource_, o, store, store.ObjCount + k++);
-  area_.SelLast = static_cast<int16_t>(k - 1);
-  area_.Pasting = true;
-  area_.MoveDX = 0;
-  area_.MoveDY = 0;
-  // As a rectangle's choice: the copies follow the pointer from where it is.
-  refNode_ = -1;
-  refX_ = area_.CursorX;
-  refY_ = area_.CursorY;
-  grabX_ = grabY_ = 0;
-  DrawCopies();
-}
-
-void EditGestures::PlacePasted() {
-  Store& store = program_.store;
-  const ArrowShape s = program_.settings.Arrows();
-  DrawCopies();
-  const int first = store.ObjCount;
-  const int count = area_.SelLast + 1;
-  // Each pasted group becomes a new group of its own.
-  std::vector<std::pair<int, int16_t>> groups;
-  const auto regroup = [&](int slot) {
-    const int kind = store.KindOf(slot);
-    const int g = store.GroupOf(slot);
-    int16_t to = 0;
-    if (g != 0) {
-      auto it = std::find_if(groups.begin(), groups.end(), [g](auto& p) { return p.first == g; });
-      if (it == groups.end()) {
-        groups.emplace_back(g, store.TakeGroupNumber());
-        it = groups.end() - 1;
-      }
-      to = it->second;
-    }
-    store.Head(slot, KindCode) = static_cast<int16_t>(to > 0 ? 100 * to + kind : kind);
-  };
-  for (int k = 0; k < count; ++k) regroup(first + k);
-  int extra = 0;
-  for (int h = 0; h < pasteSource_.ObjCount; ++h) {
-    if (pasteSource_.KindOf(h) != kArrowHead) continue;
-    const auto owner = std::find(pasteIndex_.begin(), pasteIndex_.end(),
-                                 static_cast<int>(pasteSource_.Head(h, Style)));
-    const int slot = first + count + extra;
-    if (owner == pasteIndex_.end() || !store.InRange(slot)) continue;
-    const int copy = first + static_cast<int>(owner - pasteIndex_.begin());
-    CopyObjectAcross(pasteSource_, h, store, slot);
-    regroup(slot);
-    store.Head(slot, Style) = static_cast<int16_t>(copy);
-    PlaceArrowHead(store, s, copy, store.Head(slot, Fill), slot);
-    ++extra;
-  }
-  store.CommitObjects(count + extra);
-  area_.SelLast = -1;
-  area_.Pasting = false;
-  Redraw();
-  ToggleMarks();
-  host_.SetStatus("Copying");
+  view_.AreaChanged();
 }
 
 // ------------------------------------------------------------------ rotate and mirror
@@ -468,7 +226,7 @@ void EditGestures::RotateClick(float x, float y) {
   }
   // 0, and a divisor so small that the step is no finite angle, keep the
   // last divisor: such a step would turn every node into not-a-number.
-  const float divisor = LeadingNumber(host_.AngleText());
+  const float divisor = LeadingNumber(status_.AngleText());
   if (divisor != 0 && std::isfinite(pi / divisor)) program_.AngleDivisor = divisor;
   RotateNodes(store, w, area_.PickNode, program_.AngleDivisor);
   surface.SetMode(DrawMode::Invert);
@@ -482,9 +240,9 @@ void EditGestures::SetRotatedCopy() {
   surface.SetMode(DrawMode::Copy);
   DrawObject(store, program_.settings, surface, store.ObjCount, DrawPass::Final);
   store.CommitObjects(1);
-  host_.ShowAngleBox(false);
+  status_.ShowAngleBox(false);
   state_.CommandBusy = false;
-  host_.SetStatus("");
+  status_.SetStatus("");
   store.CurNode = 0;
   state_.CurCommand = Command::None;
   state_.MarkLevel = 0;
@@ -552,14 +310,15 @@ void EditGestures::EditClick(float x, float y, int button) {
         anchorY = store.NodeY(o, 0) - sy;
         break;
       case kEllipse: {
-        const float r = store.NodeX(o, 2);
-        const float aspect = store.NodeY(o, 2);
-        if (aspect < 1) {
-          anchorX = store.NodeX(o, 1) - sx;
-          anchorY = store.NodeY(o, 1) - r * aspect - sy;
+        // From the axis end in node 1 to the upper corner of the box around it.
+        const EllipseView e = EllipseOf(store, o);
+        const HalfAxes h = e.Axes();
+        if (AxisEndAcross(e.aspect)) {
+          anchorX = e.ex - sx;
+          anchorY = e.ey - h.y - sy;
         } else {
-          anchorX = store.NodeX(o, 1) - r / aspect - sx;
-          anchorY = store.NodeY(o, 1) - sy;
+          anchorX = e.ex - h.x - sx;
+          anchorY = e.ey - sy;
         }
         reentry = Command::Ellipse;
         break;
@@ -612,7 +371,7 @@ void EditGestures::ReplaceEdited() {
   store.CurNode = 0;
   if (box) state_.CurFill = area_.SavedFill;
   state_.CurCommand = Command::Edit;
-  host_.AreaChanged();
+  view_.AreaChanged();
 }
 
 void EditGestures::StringEditEnded(bool replaced) {
@@ -623,7 +382,7 @@ void EditGestures::StringEditEnded(bool replaced) {
   }
   // The panel's edit is over either way: back to choosing an object.
   if (state_.CurCommand == Command::String && area_.EditReplace) state_.CurCommand = Command::Edit;
-  host_.AreaChanged();
+  view_.AreaChanged();
 }
 
 void EditGestures::DropReentry() {
@@ -751,7 +510,7 @@ void EditGestures::NodeCut(float x, float y) {
 
 void EditGestures::NumberInquiry(float x, float y) {
   const auto [first, second] = NearestTwoObjects(program_.store, x, y);
-  host_.ShowNumberLabels("#" + std::to_string(first), "#" + std::to_string(second));
+  status_.ShowNumberLabels("#" + std::to_string(first), "#" + std::to_string(second));
 }
 
 void EditGestures::GroupClick(float x, float y) {
@@ -782,7 +541,7 @@ void EditGestures::GroupClick(float x, float y) {
       return;
     }
     store.NextGroup = next;
-    host_.SetStatus("Grouping #" + std::to_string(next));
+    status_.SetStatus("Grouping #" + std::to_string(next));
   }
   const int o = pick.object;
   MarkAllNodes(store, surface, 1);
@@ -818,7 +577,7 @@ void EditGestures::KillClick(float x, float y) {
   Store& store = program_.store;
   const NodePick pick = PickByNode(store, x, y, 1);
   if (pick.object < 0) return;
-  host_.BusyPointer(true);
+  status_.BusyPointer(true);
   const int g = store.GroupOf(pick.object);
   int o = pick.object;
   while (o >= 0) {
@@ -835,13 +594,13 @@ void EditGestures::KillClick(float x, float y) {
   Redraw();
   ToggleMarks();
   area_.RegionDrag = false;
-  host_.BusyPointer(false);
+  status_.BusyPointer(false);
   AfterKill();
 }
 
 void EditGestures::KillSelection() {
   Store& store = program_.store;
-  host_.BusyPointer(true);
+  status_.BusyPointer(true);
   std::vector<int> entries;
   for (int k = 0; k <= area_.SelLast; ++k) entries.push_back(store.SelList(k));
   // Descending, so the indices still to be removed stay valid.
@@ -850,7 +609,7 @@ void EditGestures::KillSelection() {
   area_.SelLast = -1;
   Redraw();
   ToggleMarks();
-  host_.BusyPointer(false);
+  status_.BusyPointer(false);
   AfterKill();
 }
 
@@ -861,7 +620,7 @@ void EditGestures::AfterKill() {
   state_.CurCommand = Command::None;
   Area().SetMode(DrawMode::Copy);
   state_.CommandBusy = false;
-  host_.SetStatus("All Killed!");
+  status_.SetStatus("All Killed!");
 }
 
 }  // namespace vexo

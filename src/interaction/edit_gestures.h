@@ -17,7 +17,8 @@ namespace vexo {
 
 struct Program;
 class Cues;
-class MainHost;
+class AreaHost;
+class StatusHost;
 class Surface;
 
 // The leading decimal number of a text, as the angle box is read: optional
@@ -28,14 +29,12 @@ float LeadingNumber(std::string_view text);
 
 class EditGestures {
  public:
-  EditGestures(Program& program, MainState& state, AreaState& area, Cues& cues,
-               MainHost& host);
+  EditGestures(Program& program, MainState& state, AreaState& area, Cues& cues, AreaHost& view,
+               StatusHost& status);
 
   // The commands whose clicks come here (Flush, Zap and the pattern buttons
   // never stay active).
-  static bool IsEditCommand(Command c) {
-    return CodeOf(c) >= CodeOf(Command::Copy) && CodeOf(c) <= CodeOf(Command::Kill);
-  }
+  static bool IsEditCommand(Command c) { return TraitsOf(c).edits; }
 
   // A press at (x, y), raw screen units.
   void MouseDown(int button, float x, float y);
@@ -128,7 +127,8 @@ class EditGestures {
   MainState& state_;
   AreaState& area_;
   Cues& cues_;
-  MainHost& host_;
+  AreaHost& view_;
+  StatusHost& status_;
   SelectionRectangle selection_;
   bool nodeRubberShown_ = false;
   // A member was added since the group command started: later members take

@@ -100,6 +100,23 @@ std::string ObjectsInput(int count) {
   return "only the first " + std::to_string(count) + " objects were input.";
 }
 
+std::string ReadOutcomeText(const ReadResult& r, const std::string& quotedName) {
+  const std::string& name = quotedName;
+  switch (r.status) {
+    case ReadResult::NotVexo: return " " + name + " is not a Vexo drawing.";
+    case ReadResult::CannotRead:
+      if (r.objectsRead > 0) {
+        return " " + name + " cannot be read to its end: " + ObjectsInput(r.objectsRead);
+      }
+      [[fallthrough]];
+    case ReadResult::CannotOpen: return " Cannot read " + name + "!";
+    case ReadResult::Damaged: return " " + name + " is damaged: " + ObjectsInput(r.objectsRead);
+    case ReadResult::Whole: break;
+  }
+  if (r.stoppedFull) return " " + name + " is too big: " + ObjectsInput(r.objectsRead);
+  return "";
+}
+
 std::span<const ExportTypeRow> ExportTypeRows() { return kExportTypeRows; }
 
 std::string ExportExtension(int exportType) {
@@ -555,10 +572,11 @@ bool IoLogic::ReadNative(bool append) {
       store_.NodeY(to, i) = ys[static_cast<std::size_t>(i)];
     }
   }
+  const std::string outcome = ReadOutcomeText(r, name);
   switch (r.status) {
     case ReadResult::NotVexo:
       env_.PlayCue(Cue::Unable);
-      message_ = " " + name + " is not a Vexo drawing.";
+      message_ = outcome;
       return false;
     case ReadResult::CannotRead:
       if (r.objectsRead > 0) {
@@ -568,13 +586,13 @@ bool IoLogic::ReadNative(bool append) {
         env_.DrawingRead(!append, false);
         env_.RedrawFigure();
         env_.PlayCue(Cue::Unable);
-        message_ = " " + name + " cannot be read to its end: " + ObjectsInput(r.objectsRead);
+        message_ = outcome;
         return false;
       }
       [[fallthrough]];
     case ReadResult::CannotOpen:
       env_.PlayCue(Cue::Unable);
-      Say(" Cannot read " + name + "!", Tone::Red);
+      Say(outcome, Tone::Red);
       return false;
     case ReadResult::Damaged:
       // What came in stays; the drawing in memory is no longer the file,
@@ -584,7 +602,7 @@ bool IoLogic::ReadNative(bool append) {
       env_.DrawingRead(!append, false);
       env_.RedrawFigure();
       env_.PlayCue(Cue::Unable);
-      message_ = " " + name + " is damaged: " + ObjectsInput(r.objectsRead);
+      message_ = outcome;
       return false;
     case ReadResult::Whole: break;
   }
@@ -594,7 +612,7 @@ bool IoLogic::ReadNative(bool append) {
     store_.Dirty = true;
     env_.DrawingRead(!append, false);
     env_.PlayCue(Cue::Unable);
-    message_ = " " + name + " is too big: " + ObjectsInput(r.objectsRead);
+    message_ = outcome;
     return false;
   }
   store_.Dirty = append;

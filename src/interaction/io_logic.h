@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "files/native_file.h"
 #include "interaction/cues.h"
 #include "program/io_memory.h"
 
@@ -46,6 +47,11 @@ int ScaleBoxValue(const std::string& text);
 // a message: "only the first N objects were input.", the same words for
 // every N, as the stored messages have them.
 std::string ObjectsInput(int count);
+// What a read of the file named quotedName (`fig.vxg') came to, as the
+// panel and the status line say it: not a drawing, cannot be read (to its
+// end), damaged, too big; empty for a whole read, which each caller words
+// itself.
+std::string ReadOutcomeText(const ReadResult& r, const std::string& quotedName);
 
 // What the panel logic needs from its surroundings. The defaults do nothing,
 // so tests override only what they watch.

@@ -20,9 +20,6 @@
 namespace vexo {
 namespace {
 
-constexpr std::array<const char*, 7> kDrawStatus = {
-    "Zigzag Lines", "Polygons", "Curves", "Closed Curves", "Circles", "Arcs", "Ellipses"};
-
 // Virtual-key codes of the keys KeyCommand knows.
 constexpr int kVkReturn = 13;
 constexpr int kVkEscape = 27;
@@ -44,7 +41,7 @@ bool IsColumnKey(int keyCode) {
 }  // namespace
 
 MainCommands::MainCommands(Program& program, MainState& state, AreaState& area, Cues& cues,
-                           MainHost& host)
+                           HostRoles host)
     : program_(program),
       state_(state),
       area_(area),
@@ -52,56 +49,56 @@ MainCommands::MainCommands(Program& program, MainState& state, AreaState& area, 
       host_(host),
       history_(program.store),
       recovery_(program.store, history_),
-      gestures_(program, state, area, cues, host) {
+      gestures_(program, state, area, cues, host.area, host.status, host.panels) {
   gestures_.SetHistory(&history_);
 }
 
 void MainCommands::UsageFirst(Command code) {
-  if (state_.UsageMode) host_.ShowUsage(code);
+  if (state_.UsageMode) host_.status.ShowUsage(code);
 }
 
 void MainCommands::Refuse() { cues_.WarningCue(); }
 
 int MainCommands::ShowMarks(int level) {
-  Surface& surface = host_.Area();
+  Surface& surface = host_.area.Area();
   surface.SetMode(DrawMode::Invert);
   const int count = MarkAllNodes(program_.store, surface, level);
-  host_.AreaChanged();
+  host_.area.AreaChanged();
   return count;
 }
 
 void MainCommands::RedrawWithMarks() {
   gestures_.HideSnapMark();
-  RedrawAll(program_.store, program_.settings, host_.Area(), state_.grid);
-  host_.AreaChanged();
+  RedrawAll(program_.store, program_.settings, host_.area.Area(), state_.grid);
+  host_.area.AreaChanged();
   gestures_.RestoreMarks();
 }
 
 void MainCommands::DrawButton(int i) {
   gestures_.HideSnapMark();
   if (i < 0 || i > 9) return;
-  const Command c = CommandAfter(Command::Zigzag, i);
+  const Command c = CommandAt(ButtonRow::Draw, i);
   if (state_.CurCommand != Command::None) gestures_.CancelCommand();
   UsageFirst(c);
   state_.CurCommand = c;
   Store& store = program_.store;
-  Surface& surface = host_.Area();
-  if (c <= Command::Ellipse) {
-    host_.SetStatus(kDrawStatus[static_cast<size_t>(i)]);
-    if (c == Command::Zigzag || c == Command::Polygon) store.CurNode = 0;
-  } else if (c == Command::Box) {
-    host_.SetStatus("Boxes");
+  Surface& surface = host_.area.Area();
+  if (c == Command::Box) {
+    host_.status.SetStatus(std::string(TraitsOf(c).status));
     area_.SavedDrawWidth = static_cast<int16_t>(surface.PenWidth());
     surface.SetPenWidth(2 * state_.CurFill + 1);
   } else if (c == Command::String) {
-    host_.SetStatus("Strings");
-    host_.OpenStringPanel();
+    host_.status.SetStatus(std::string(TraitsOf(c).status));
+    host_.panels.OpenStringPanel();
     state_.CommandBusy = true;
-  } else {  // Arrow
+  } else if (c != Command::Arrow) {
+    host_.status.SetStatus(std::string(TraitsOf(c).status));
+    if (c == Command::Zigzag || c == Command::Polygon) store.CurNode = 0;
+  } else {
     if (store.ObjCount == 0) {
       state_.CurCommand = Command::None;
       Refuse();
-      host_.SetStatus("Cannot Apply!");
+      host_.status.SetStatus("Cannot Apply!");
     } else {
       surface.SetMode(DrawMode::Invert);
       int count = 0;
@@ -110,24 +107,24 @@ void MainCommands::DrawButton(int i) {
         gestures_.MarkArrowEnds(count);
         state_.CurCommand = Command::None;
         Refuse();
-        host_.SetStatus("Cannot Apply!");
+        host_.status.SetStatus("Cannot Apply!");
         surface.SetMode(DrawMode::Copy);
       } else {
         state_.CommandBusy = true;
         state_.MarkLevel = -1;
-        host_.SetStatus("Arrow Heads");
+        host_.status.SetStatus(std::string(TraitsOf(c).status));
       }
-      host_.AreaChanged();
+      host_.area.AreaChanged();
     }
   }
   // The string panel keeps the focus for typing.
-  if (c != Command::String) host_.FocusArea();
+  if (c != Command::String) host_.area.FocusArea();
 }
 
 void MainCommands::EditButton(int i) {
   gestures_.HideSnapMark();
   if (i < 0 || i > 8) return;
-  const Command c = CommandAfter(Command::Copy, i);
+  const Command c = CommandAt(ButtonRow::Edit, i);
   if (c == Command::Flush && state_.CommandBusy) {
     Refuse();
     return;
@@ -136,12 +133,12 @@ void MainCommands::EditButton(int i) {
   UsageFirst(c);
   state_.CurCommand = c;
   Store& store = program_.store;
-  Surface& surface = host_.Area();
+  Surface& surface = host_.area.Area();
 
   const auto fail = [&](const char* status) {
     state_.CurCommand = Command::None;
     Refuse();
-    host_.SetStatus(status);
+    host_.status.SetStatus(status);
   };
   // Rotate, Symmetric copy and Node need a node of level 2; the marks drawn to
   // count them are drawn once more to remove them when there is none.
@@ -150,7 +147,7 @@ void MainCommands::EditButton(int i) {
       MarkAllNodes(store, surface, 2);
       state_.MarkLevel = 0;
       surface.SetMode(DrawMode::Copy);
-      host_.AreaChanged();
+      host_.area.AreaChanged();
       fail(noneStatus);
       return false;
     }
@@ -163,7 +160,7 @@ void MainCommands::EditButton(int i) {
   const int needed = c == Command::Group ? 2 : 1;
   if (c != Command::Flush && store.ObjCount < needed) {
     fail("No Object!");
-    host_.FocusArea();
+    host_.area.FocusArea();
     return;
   }
 
@@ -175,16 +172,16 @@ void MainCommands::EditButton(int i) {
       ShowMarks(1);
       area_.CopyMode = (c == Command::Copy);
       state_.CommandBusy = true;
-      host_.SetStatus(c == Command::Copy ? "Copying" : "Moving");
+      host_.status.SetStatus(c == Command::Copy ? "Copying" : "Moving");
       break;
     case Command::Rotate:
       if (!level2("Cannot Apply!")) break;
-      host_.SetStatus("Rotating");
-      host_.ShowAngleBox(true);
+      host_.status.SetStatus("Rotating");
+      host_.status.ShowAngleBox(true);
       break;
     case Command::Symmetric:
       if (!level2("Cannot Apply!")) break;
-      host_.SetStatus("Symm. Copying");
+      host_.status.SetStatus("Symm. Copying");
       break;
     case Command::Edit:
       area_.Tracking = false;
@@ -192,14 +189,14 @@ void MainCommands::EditButton(int i) {
       ShowMarks(1);
       area_.EditReplace = true;
       state_.CommandBusy = true;
-      host_.SetStatus("Editing");
+      host_.status.SetStatus("Editing");
       break;
     case Command::Node:
       if (!level2("No Node!")) break;
-      host_.SetStatus("Handling Nodes");
+      host_.status.SetStatus("Handling Nodes");
       break;
     case Command::Number:
-      host_.SetStatus("Number Check");
+      host_.status.SetStatus("Number Check");
       break;
     case Command::Group: {
       area_.Tracking = false;
@@ -208,22 +205,22 @@ void MainCommands::EditButton(int i) {
       ShowMarks(1);
       state_.CommandBusy = true;
       const int16_t next = store.PeekGroupNumber();
-      host_.SetStatus("Grouping #" + std::to_string(next >= 0 ? next : store.NextGroup));
+      host_.status.SetStatus("Grouping #" + std::to_string(next >= 0 ? next : store.NextGroup));
       break;
     }
     case Command::Flush:
-      host_.BusyPointer(true);
-      host_.SetStatus("Re-Drawn!");
+      host_.status.BusyPointer(true);
+      host_.status.SetStatus("Re-Drawn!");
       state_.CurCommand = Command::None;
       RedrawAll(store, program_.settings, surface, state_.grid);
-      host_.AreaChanged();
-      host_.DrawRulers();
-      host_.BusyPointer(false);
+      host_.area.AreaChanged();
+      host_.status.DrawRulers();
+      host_.status.BusyPointer(false);
       break;
     default:
       break;
   }
-  host_.FocusArea();
+  host_.area.FocusArea();
 }
 
 void MainCommands::KillButton(int i) {
@@ -234,22 +231,22 @@ void MainCommands::KillButton(int i) {
     return;
   }
   if (state_.CurCommand != Command::None) gestures_.CancelCommand();
-  UsageFirst(CommandAfter(Command::Kill, i));
+  UsageFirst(CommandAt(ButtonRow::Kill, i));
   Store& store = program_.store;
   if (store.ObjCount == 0) {
     // The command ended above stays ended.
     state_.CurCommand = Command::None;
-    host_.SetStatus("No Object!");
-    host_.FocusArea();
+    host_.status.SetStatus("No Object!");
+    host_.area.FocusArea();
     return;
   }
-  state_.CurCommand = CommandAfter(Command::Kill, i);
+  state_.CurCommand = CommandAt(ButtonRow::Kill, i);
   if (i == 0) {
     state_.MarkLevel = 1;
     ShowMarks(1);
-    host_.SetStatus("Removing Objects");
+    host_.status.SetStatus("Removing Objects");
     state_.CommandBusy = true;
-    host_.FocusArea();
+    host_.area.FocusArea();
     return;
   }
   // The clear-memory question; the answer comes back through AlertAnswered.
@@ -257,25 +254,25 @@ void MainCommands::KillButton(int i) {
   state_.MarkLevel = 0;
   area_.Tracking = false;
   state_.AlertCode = 0;
-  host_.AskAlert(0);
+  host_.panels.AskAlert(0);
 }
 
 void MainCommands::PatternButton(int i) {
   gestures_.HideSnapMark();
   if (i < 0 || i > 1) return;
-  UsageFirst(CommandAfter(Command::Width, i));
+  UsageFirst(CommandAt(ButtonRow::Pattern, i));
   if (i == 0) {
     state_.CurWidth = static_cast<int16_t>(state_.CurWidth >= 2 ? 0 : state_.CurWidth + 1);
   } else {
     state_.CurStyle = static_cast<int16_t>(state_.CurStyle >= 3 ? 0 : state_.CurStyle + 1);
   }
-  host_.SamplesChanged();
-  host_.FocusArea();
+  host_.status.SamplesChanged();
+  host_.area.FocusArea();
 }
 
 void MainCommands::GridButton() {
   gestures_.HideSnapMark();
-  Surface& surface = host_.Area();
+  Surface& surface = host_.area.Area();
   GridState& grid = state_.grid;
   if (!grid.GridOn) {
     grid.GridOn = true;
@@ -293,8 +290,8 @@ void MainCommands::GridButton() {
     }
     if (grid.GridOn) ToggleGrid(surface, grid, program_.store.ScrollX, program_.store.ScrollY);
   }
-  host_.AreaChanged();
-  host_.FocusArea();
+  host_.area.AreaChanged();
+  host_.area.FocusArea();
 }
 
 void MainCommands::ViewButton() {
@@ -304,7 +301,7 @@ void MainCommands::ViewButton() {
     Refuse();
     return;
   }
-  host_.OpenPreview();
+  host_.panels.OpenPreview();
 }
 
 void MainCommands::HelpButton(int i) {
@@ -314,13 +311,13 @@ void MainCommands::HelpButton(int i) {
     Refuse();
     return;
   }
-  UsageFirst(CommandAfter(Command::Who, i));
+  UsageFirst(CommandAt(ButtonRow::Help, i));
   if (i == 0) {
-    host_.OpenVersionPanel();
+    host_.panels.OpenVersionPanel();
   } else if (i == 1) {
-    host_.OpenOptionPanel();
+    host_.panels.OpenOptionPanel();
   } else {
-    host_.OpenUsageArea();
+    host_.panels.OpenUsageArea();
   }
 }
 
@@ -331,7 +328,7 @@ void MainCommands::LoadButton() {
     return;
   }
   UsageFirst(Command::Load);
-  host_.OpenIoPanel(false);
+  host_.panels.OpenIoPanel(false);
 }
 
 void MainCommands::SaveButton() {
@@ -343,7 +340,7 @@ void MainCommands::SaveButton() {
   UsageFirst(Command::Save);
   Store& store = program_.store;
   if (store.ObjCount == 0) return;
-  host_.OpenIoPanel(true);
+  host_.panels.OpenIoPanel(true);
 }
 
 void MainCommands::ExitButton() {
@@ -357,26 +354,26 @@ void MainCommands::ExitButton() {
   if (state_.CurCommand != Command::None) gestures_.CancelCommand();
   state_.CurCommand = Command::None;
   area_.Tracking = false;
-  host_.SetWindowEnabled(false);
+  host_.window.SetWindowEnabled(false);
   const Store& store = program_.store;
   if (store.ObjCount != 0 && store.Dirty) {
     state_.AlertCode = 99;
-    host_.AskAlert(99);
+    host_.panels.AskAlert(99);
     return;
   }
-  host_.Unload();
+  host_.window.Unload();
 }
 
 void MainCommands::AlertAnswered(int alertCode, bool yes) {
   gestures_.HideSnapMark();
   if (alertCode == 0) {
     if (!yes) {
-      host_.SetStatus("Data Secured!");
+      host_.status.SetStatus("Data Secured!");
       return;
     }
-    host_.BusyPointer(true);
+    host_.status.BusyPointer(true);
     Store& store = program_.store;
-    Surface& surface = host_.Area();
+    Surface& surface = host_.area.Area();
     history_.Record();  // a change made outside the area's handlers stays a step of its own
     surface.SetMode(DrawMode::Copy);
     surface.Clear();
@@ -388,22 +385,22 @@ void MainCommands::AlertAnswered(int alertCode, bool yes) {
     // One step, so the clear can be taken back; nothing is left to recover.
     history_.Record();
     recovery_.Remove();
-    host_.ShowObjectCount();
-    host_.DrawRulers();
+    host_.status.ShowObjectCount();
+    host_.status.DrawRulers();
     if (state_.grid.GridOn) {
       ToggleGrid(surface, state_.grid, program_.store.ScrollX, program_.store.ScrollY);
     }
-    host_.AreaChanged();
-    host_.SetWindowEnabled(true);
-    host_.SetStatus("All Cleared!");
-    host_.BusyPointer(false);
-    host_.FocusArea();
+    host_.area.AreaChanged();
+    host_.window.SetWindowEnabled(true);
+    host_.status.SetStatus("All Cleared!");
+    host_.status.BusyPointer(false);
+    host_.area.FocusArea();
   } else if (alertCode == 99) {
     if (yes) {
-      host_.Unload();
+      host_.window.Unload();
     } else {
-      host_.SetStatus("Mission Continues");
-      host_.SetWindowEnabled(true);
+      host_.status.SetStatus("Mission Continues");
+      host_.window.SetWindowEnabled(true);
     }
   } else if (alertCode == kAlertRecover) {
     RecoveryAnswered(yes);
@@ -413,50 +410,29 @@ void MainCommands::AlertAnswered(int alertCode, bool yes) {
 void MainCommands::OfferRecovery() {
   if (!recovery_.Offered()) return;
   state_.AlertCode = kAlertRecover;
-  host_.AskAlert(kAlertRecover);
+  host_.panels.AskAlert(kAlertRecover);
 }
 
 void MainCommands::RecoveryAnswered(bool yes) {
-  host_.SetWindowEnabled(true);
+  host_.window.SetWindowEnabled(true);
   if (!yes) {
     if (recovery_.KeepAside()) {
-      host_.SetStatus("Drawing Put Aside");
+      host_.status.SetStatus("Drawing Put Aside");
     } else {
       // Left where it is, it is offered again at the next start.
       cues_.Play(Cue::Unable);
-      host_.SetStatus(std::string(" Cannot put `") + kRecoveryName + "' aside!");
+      host_.status.SetStatus(std::string(" Cannot put `") + kRecoveryName + "' aside!");
     }
-    host_.FocusArea();
+    host_.area.FocusArea();
     return;
   }
   Store& store = program_.store;
   const std::string name = std::string("`") + kRecoveryName + "'";
-  host_.BusyPointer(true);
+  host_.status.BusyPointer(true);
   history_.Record();
   const ReadResult r = recovery_.Restore(store);
-  std::string status = "Drawing Recovered!";
-  switch (r.status) {
-    case ReadResult::NotVexo:
-      status = " " + name + " is not a Vexo drawing.";
-      break;
-    case ReadResult::CannotRead:
-      if (r.objectsRead > 0) {
-        status = " " + name + " cannot be read to its end: " + ObjectsInput(r.objectsRead);
-        break;
-      }
-      [[fallthrough]];
-    case ReadResult::CannotOpen:
-      status = " Cannot read " + name + "!";
-      break;
-    case ReadResult::Damaged:
-      status = " " + name + " is damaged: " + ObjectsInput(r.objectsRead);
-      break;
-    case ReadResult::Whole:
-      if (r.stoppedFull) {
-        status = " " + name + " is too big: " + ObjectsInput(r.objectsRead);
-      }
-      break;
-  }
+  std::string status = ReadOutcomeText(r, name);
+  if (status.empty()) status = "Drawing Recovered!";
   const bool whole = r.status == ReadResult::Whole && !r.stoppedFull;
   if (r.objectsRead == 0 && r.status != ReadResult::Whole && r.status != ReadResult::Damaged) {
     // Nothing came in; offering it again at every start would not help.
@@ -466,12 +442,12 @@ void MainCommands::RecoveryAnswered(bool yes) {
     store.Dirty = store.ObjCount > 0;
     history_.Record();
     FigureReplaced();
-    host_.ShowObjectCount();
+    host_.status.ShowObjectCount();
   }
   cues_.Play(whole ? Cue::Transfer : Cue::Unable);
-  host_.SetStatus(status);
-  host_.BusyPointer(false);
-  host_.FocusArea();
+  host_.status.SetStatus(status);
+  host_.status.BusyPointer(false);
+  host_.area.FocusArea();
 }
 
 bool MainCommands::HoldsDrawing() const {
@@ -479,7 +455,7 @@ bool MainCommands::HoldsDrawing() const {
   return area_.Tracking || area_.RegionDrag || area_.SelLast >= 0 || area_.StringReady ||
          store.CurNode != 0 || state_.DemoRunning ||
          (state_.CurCommand == Command::String && state_.CommandBusy) ||
-         host_.PanelHoldsDrawing();
+         host_.panels.PanelHoldsDrawing();
 }
 
 void MainCommands::FigureReplaced() {
@@ -488,9 +464,9 @@ void MainCommands::FigureReplaced() {
   {
     // Drawing would widen the extents the history has just put back.
     const ViewGuard keep(store);
-    RedrawAll(store, program_.settings, host_.Area(), state_.grid);
+    RedrawAll(store, program_.settings, host_.area.Area(), state_.grid);
   }
-  host_.AreaChanged();
+  host_.area.AreaChanged();
   gestures_.RestoreMarks();
 }
 
@@ -503,12 +479,12 @@ void MainCommands::UndoRedo(bool redo) {
   const bool done = redo ? history_.Redo() : history_.Undo();
   if (!done) {
     cues_.WarningCue();
-    host_.SetStatus(redo ? "Nothing to Redo!" : "Nothing to Undo!");
+    host_.status.SetStatus(redo ? "Nothing to Redo!" : "Nothing to Undo!");
     return;
   }
   FigureReplaced();
-  host_.ShowObjectCount();
-  host_.SetStatus(redo ? "Redone!" : "Undone!");
+  host_.status.ShowObjectCount();
+  host_.status.SetStatus(redo ? "Redone!" : "Undone!");
 }
 
 void MainCommands::DrawingRead(bool replaced, bool whole) {
@@ -543,7 +519,7 @@ void MainCommands::KeepDrawing() {
 }
 
 void MainCommands::MovePointCursor(float dx, float dy, int shift) {
-  Surface& surface = host_.Area();
+  Surface& surface = host_.area.Area();
   const DrawMode saved = surface.Mode();
   surface.SetMode(DrawMode::Invert);
   surface.Circle(area_.CursorX, area_.CursorY, 1);
@@ -551,7 +527,7 @@ void MainCommands::MovePointCursor(float dx, float dy, int shift) {
   const float y = area_.CursorY + dy;
   surface.Circle(x, y, 1);
   surface.SetMode(saved);
-  host_.AreaChanged();
+  host_.area.AreaChanged();
   gestures_.AreaMouseMove(0, shift, x, y);
 }
 
@@ -561,7 +537,7 @@ void MainCommands::ToggleSnapMode(int mode) {
   if (mode < 0 || mode > 4) return;
   gestures_.HideSnapMark();
   *flags[mode] = !*flags[mode];
-  host_.ShowSnapModes();
+  host_.status.ShowSnapModes();
 }
 
 void MainCommands::KeyCommand(int keyCode, int shift) {
@@ -584,7 +560,7 @@ void MainCommands::KeyCommand(int keyCode, int shift) {
   }
   if (shift == kShiftBit + kCtrlBit + kAltBit && IsColumnKey(keyCode)) {
     // The buttons of the column may be disabled while their keys still arrive.
-    if (!host_.CommandColumnEnabled()) {
+    if (!host_.window.CommandColumnEnabled()) {
       Refuse();
       return;
     }
@@ -604,7 +580,7 @@ void MainCommands::KeyCommand(int keyCode, int shift) {
       if (area_.CursorY - step > 0) MovePointCursor(0, -step, shift);
       break;
     case kVkDown:
-      if (area_.CursorY + step < static_cast<float>(host_.AreaHeightUnits())) {
+      if (area_.CursorY + step < static_cast<float>(host_.area.AreaHeightUnits())) {
         MovePointCursor(0, step, shift);
       }
       break;
@@ -612,7 +588,7 @@ void MainCommands::KeyCommand(int keyCode, int shift) {
       if (area_.CursorX - step > 0) MovePointCursor(-step, 0, shift);
       break;
     case kVkRight:
-      if (area_.CursorX + step < static_cast<float>(host_.AreaWidthUnits())) {
+      if (area_.CursorX + step < static_cast<float>(host_.area.AreaWidthUnits())) {
         MovePointCursor(step, 0, shift);
       }
       break;
@@ -647,169 +623,6 @@ void MainCommands::ScrollDeck(int i) {
   if (i < 0 || i > 3) return;
   program_.store.ScrollY = 200.0f * static_cast<float>(i);
   RedrawWithMarks();
-}
-
-// ------------------------------------------------------------------ desktop keys
-
-namespace {
-
-// The panel's cues and hooks for what Ctrl+S and Ctrl+O do without the panel.
-class CommandIoEnv : public IoEnv {
- public:
-  CommandIoEnv(Cues& cues, MainHost& host, std::function<void()> redraw,
-               std::function<void(bool, bool)> read, std::function<void()> saved,
-               std::function<void()> keep)
-      : cues_(cues),
-        host_(host),
-        redraw_(std::move(redraw)),
-        read_(std::move(read)),
-        saved_(std::move(saved)),
-        keep_(std::move(keep)) {}
-  void PlayCue(Cue cue) override { cues_.Play(cue); }
-  void BusyPointer(bool on) override { host_.BusyPointer(on); }
-  void RedrawFigure() override { redraw_(); }
-  void DrawingRead(bool replaced, bool whole) override { read_(replaced, whole); }
-  void DrawingSaved() override { saved_(); }
-  void OutOfMemory() override { keep_(); }
-
- private:
-  Cues& cues_;
-  MainHost& host_;
-  std::function<void()> redraw_;
-  std::function<void(bool, bool)> read_;
-  std::function<void()> saved_;
-  std::function<void()> keep_;
-};
-
-}  // namespace
-
-bool MainCommands::DesktopKeyCommand(int keyCode, bool shifted) {
-  if (shifted && keyCode != 'S') return false;
-  switch (keyCode) {
-    case 'S': case 'O': case 'E': case 'Q': case 'R': case 'V': break;
-    case 'C':
-    case 'X':
-      // They take the floating selection, which holds the drawing by design.
-      if (!SelectionFloats() || host_.PanelHoldsDrawing()) {
-        Refuse();
-        return true;
-      }
-      host_.DesktopCommand(keyCode == 'C' ? DesktopKey::Copy : DesktopKey::Cut);
-      return true;
-    default: return false;
-  }
-  if (HoldsDrawing()) {
-    Refuse();
-    return true;
-  }
-  const IoMemory& memory = program_.ioMemory;
-  switch (keyCode) {
-    case 'S':
-      if (shifted || memory.CurrentFile.empty()) {
-        SaveButton();
-      } else {
-        SaveToCurrentFile();
-      }
-      break;
-    case 'O': host_.DesktopCommand(DesktopKey::OpenDialog); break;
-    case 'E':
-      if (memory.LastExportPath.empty() || memory.LastExportType < 0) {
-        SaveButton();
-      } else {
-        host_.DesktopCommand(DesktopKey::ExportAgain);
-      }
-      break;
-    case 'Q': ExitButton(); break;
-    case 'R': host_.DesktopCommand(DesktopKey::RecentList); break;
-    case 'V': host_.DesktopCommand(DesktopKey::Paste); break;
-    default: break;
-  }
-  return true;
-}
-
-void MainCommands::SaveToCurrentFile() {
-  host_.MeasureForSave();
-  CommandIoEnv env(
-      cues_, host_, [] {}, [](bool, bool) {}, [this] { DrawingSaved(); }, [this] { KeepDrawing(); });
-  const std::string message = vexo::SaveToCurrentFile(program_.store, program_.settings,
-                                                      program_.ioMemory, env);
-  host_.SetStatus(message);
-}
-
-void MainCommands::OpenDrawing(const std::string& path) {
-  if (HoldsDrawing()) {
-    Refuse();
-    return;
-  }
-  const std::string name = std::filesystem::path(path).filename().string();
-  if (!StartsAsNativeFile(path)) {
-    cues_.UnableCue();
-    host_.SetStatus(std::filesystem::exists(path) ? " `" + name + "' is not a Vexo drawing."
-                                                  : " `" + name + "' is not found.");
-    return;
-  }
-  if (program_.store.ObjCount != 0) {
-    host_.OpenIoPanelToLoad(path);
-    return;
-  }
-  // A command left on would keep marks or a trace over the new figure.
-  if (state_.CurCommand != Command::None) gestures_.CancelCommand();
-  state_.CurCommand = Command::None;
-  CommandIoEnv env(
-      cues_, host_, [this] { FigureReplaced(); },
-      [this](bool replaced, bool whole) { DrawingRead(replaced, whole); }, [] {},
-      [this] { KeepDrawing(); });
-  const std::string message =
-      LoadAtStart(program_.store, program_.settings, program_.ioMemory, env, path);
-  host_.SetStatus(message);
-  host_.ShowObjectCount();
-}
-
-bool MainCommands::SelectionFloats() const {
-  return (state_.CurCommand == Command::Copy || state_.CurCommand == Command::Move) &&
-         area_.SelLast >= 0 && !area_.RegionDrag && !area_.Pasting;
-}
-
-void MainCommands::CutSelection() {
-  if (!SelectionFloats()) return;
-  const StepScope step(&history_);
-  gestures_.Edit().KillSelection();
-  host_.ShowObjectCount();
-  if (program_.store.ObjCount != 0) host_.SetStatus("Cut!");
-}
-
-void MainCommands::PasteText(const std::string& text) {
-  if (HoldsDrawing()) {
-    Refuse();
-    return;
-  }
-  Store& store = program_.store;
-  Store source;
-  switch (ReadClipboardDrawing(text, store, source)) {
-    case ClipboardRead::NotDrawing:
-      Refuse();
-      host_.SetStatus("No Vexo Drawing to Paste!");
-      return;
-    case ClipboardRead::TooMany:
-      Refuse();
-      host_.SetStatus("No Room to Paste!");
-      return;
-    case ClipboardRead::Ok: break;
-  }
-  if (state_.CurCommand != Command::Copy) {
-    if (state_.CurCommand != Command::None) gestures_.CancelCommand();
-    UsageFirst(Command::Copy);
-    state_.CurCommand = Command::Copy;
-    area_.Tracking = false;
-    state_.MarkLevel = 1;
-    ShowMarks(1);
-    area_.CopyMode = true;
-    state_.CommandBusy = true;
-  }
-  gestures_.Edit().FloatPasted(std::move(source));
-  host_.AreaChanged();
-  host_.SetStatus("Pasting");
-  host_.FocusArea();
 }
 
 }  // namespace vexo

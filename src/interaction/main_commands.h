@@ -6,6 +6,7 @@
 
 #include "interaction/area_gestures.h"
 #include "interaction/history.h"
+#include "interaction/main_host.h"
 #include "interaction/main_state.h"
 #include "interaction/recovery.h"
 
@@ -15,12 +16,10 @@ namespace vexo {
 
 struct Program;
 class Cues;
-class MainHost;
 
 class MainCommands {
  public:
-  MainCommands(Program& program, MainState& state, AreaState& area, Cues& cues,
-               MainHost& host);
+  MainCommands(Program& program, MainState& state, AreaState& area, Cues& cues, HostRoles host);
 
   AreaGestures& Gestures() { return gestures_; }
   History& UndoHistory() { return history_; }
@@ -110,7 +109,7 @@ class MainCommands {
   MainState& state_;
   AreaState& area_;
   Cues& cues_;
-  MainHost& host_;
+  HostRoles host_;
   History history_;
   RecoveryFile recovery_;
   AreaGestures gestures_;

@@ -20,7 +20,7 @@ std::string FormatMillimetres(float mm) {
 float SnapToMillimetre(float v) { return 4.0f * std::floor(v / 4.0f); }
 
 void ConstrainMove(AreaState& area, Command curCommand, int shift, float& x, float& y) {
-  if (curCommand < Command::Arc && (shift & kShiftBit) != 0) {
+  if (TraitsOf(curCommand).shiftLocks && (shift & kShiftBit) != 0) {
     const float dx = x - area.AnchorX;
     const float dy = y - area.AnchorY;
     if (dy * dy > dx * dx) {

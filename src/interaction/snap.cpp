@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/geometry.h"
-#include "render/surface.h"
+#include "model/kinds.h"
 
 namespace vexo {
 namespace {
@@ -232,14 +232,14 @@ void OutlinesOf(const Store& store, int o, std::vector<Outline>& out) {
       break;
     }
     case kArc: {
-      const float r = store.NodeX(o, 3);
-      AddConic(out, store.NodeX(o, 1), store.NodeY(o, 1), r, r, false, store.NodeY(o, 3),
-               store.NodeY(o, 4));
+      const ArcView a = ArcOf(store, o);
+      AddConic(out, a.cx, a.cy, a.r, a.r, false, a.a0, a.a1);
       break;
     }
     case kEllipse: {
-      const HalfAxes h = EllipseAxes(store.NodeX(o, 2), store.NodeY(o, 2));
-      AddConic(out, store.NodeX(o, 0), store.NodeY(o, 0), h.x, h.y, true);
+      const EllipseView e = EllipseOf(store, o);
+      const HalfAxes h = e.Axes();
+      AddConic(out, e.cx, e.cy, h.x, h.y, true);
       break;
     }
     case kBox:
@@ -466,12 +466,14 @@ void Crossings(const Outline& a, const Outline& b, P2 q, double r, Take take) {
   NumericCrossings(a, b, q, r, take);
 }
 
-}  // namespace
-
-SnapPoint FindSnap(const Store& store, const SnapModes& modes, float px, float py, SnapSkip skip) {
+// The nearest candidate offered so far. A point kind listed earlier wins
+// over a nearer one of a later kind; only points within the radius count.
+struct Nearest {
+  float px, py;
   SnapPoint best;
   double bestD = kSnapRadius;
-  const auto offer = [&](SnapKind kind, double x, double y, int o = -1, int n = -1) {
+
+  void Offer(SnapKind kind, double x, double y, int o = -1, int n = -1) {
     const float fx = static_cast<float>(x), fy = static_cast<float>(y);
     if (!std::isfinite(fx) || !std::isfinite(fy)) return;
     const double d = std::hypot(static_cast<double>(fx) - px, static_cast<double>(fy) - py);
@@ -485,83 +487,103 @@ SnapPoint FindSnap(const Store& store, const SnapModes& modes, float px, float p
     best.object = o;
     best.node = n;
     bestD = d;
+  }
+};
+
+void OfferNodes(const Store& store, int count, SnapSkip skip, Nearest& near) {
+  const auto offer = [&near](SnapKind kind, double x, double y, int o = -1, int n = -1) {
+    near.Offer(kind, x, y, o, n);
   };
+  bool skipAt = skip.object >= 0 && skip.object < count && store.NodeInRange(skip.node);
+  const float skipX = skipAt ? store.NodeX(skip.object, skip.node) : 0;
+  const float skipY = skipAt ? store.NodeY(skip.object, skip.node) : 0;
+  const auto node = [&](int o, int i) {
+    const float x = store.NodeX(o, i), y = store.NodeY(o, i);
+    // A closed figure's last node repeats its first: both stay out.
+    if (skipAt && o == skip.object && x == skipX && y == skipY) return;
+    offer(SnapKind::Node, x, y, o, i);
+  };
+  for (int o = 0; o < count; ++o) {
+    switch (store.KindOf(o)) {
+      case kZigzag:
+      case kPolygon:
+      case kCurve:
+      case kClosedCurve:
+        for (int i = 0; i <= store.LastInRow(o); ++i) node(o, i);
+        break;
+      case kArc:
+        node(o, 0);
+        node(o, 2);
+        break;
+      case kBox:
+      case kFilledBox:
+        node(o, 0);
+        node(o, 1);
+        offer(SnapKind::Node, store.NodeX(o, 0), store.NodeY(o, 1), o);
+        offer(SnapKind::Node, store.NodeX(o, 1), store.NodeY(o, 0), o);
+        break;
+      case kString:
+        node(o, 0);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void OfferCentres(const Store& store, int count, Nearest& near) {
+  const auto offer = [&near](SnapKind kind, double x, double y, int o = -1) {
+    near.Offer(kind, x, y, o);
+  };
+  const auto mid = [](float a, float b) { return (a + b) / 2; };
+  for (int o = 0; o < count; ++o) {
+    switch (store.KindOf(o)) {
+      case kCircle:
+      case kEllipse:
+        offer(SnapKind::Centre, store.NodeX(o, 0), store.NodeY(o, 0), o);
+        break;
+      case kArc: {
+        const ArcView a = ArcOf(store, o);
+        offer(SnapKind::Centre, a.cx, a.cy, o);
+        break;
+      }
+      case kZigzag:
+      case kPolygon:
+        for (int i = 1; i <= store.LastInRow(o); ++i) {
+          offer(SnapKind::Centre, mid(store.NodeX(o, i - 1), store.NodeX(o, i)),
+                mid(store.NodeY(o, i - 1), store.NodeY(o, i)), o);
+        }
+        break;
+      case kBox:
+      case kFilledBox: {
+        const float x0 = store.NodeX(o, 0), y0 = store.NodeY(o, 0);
+        const float x1 = store.NodeX(o, 1), y1 = store.NodeY(o, 1);
+        const float mx = mid(x0, x1), my = mid(y0, y1);
+        offer(SnapKind::Centre, mx, my, o);
+        offer(SnapKind::Centre, mx, y0, o);
+        offer(SnapKind::Centre, mx, y1, o);
+        offer(SnapKind::Centre, x0, my, o);
+        offer(SnapKind::Centre, x1, my, o);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+SnapPoint FindSnap(const Store& store, const SnapModes& modes, float px, float py, SnapSkip skip) {
+  Nearest nearest{px, py, SnapPoint{}, kSnapRadius};
+  SnapPoint& best = nearest.best;
+  const auto offer = [&nearest](SnapKind kind, double x, double y) { nearest.Offer(kind, x, y); };
   const int count = std::min<int>(store.ObjCount, store.MaxObject + 1);
 
-  if (modes.nodes) {
-    bool skipAt = skip.object >= 0 && skip.object < count && store.NodeInRange(skip.node);
-    const float skipX = skipAt ? store.NodeX(skip.object, skip.node) : 0;
-    const float skipY = skipAt ? store.NodeY(skip.object, skip.node) : 0;
-    const auto node = [&](int o, int i) {
-      const float x = store.NodeX(o, i), y = store.NodeY(o, i);
-      // A closed figure's last node repeats its first: both stay out.
-      if (skipAt && o == skip.object && x == skipX && y == skipY) return;
-      offer(SnapKind::Node, x, y, o, i);
-    };
-    for (int o = 0; o < count; ++o) {
-      switch (store.KindOf(o)) {
-        case kZigzag:
-        case kPolygon:
-        case kCurve:
-        case kClosedCurve:
-          for (int i = 0; i <= store.LastInRow(o); ++i) node(o, i);
-          break;
-        case kArc:
-          node(o, 0);
-          node(o, 2);
-          break;
-        case kBox:
-        case kFilledBox:
-          node(o, 0);
-          node(o, 1);
-          offer(SnapKind::Node, store.NodeX(o, 0), store.NodeY(o, 1), o);
-          offer(SnapKind::Node, store.NodeX(o, 1), store.NodeY(o, 0), o);
-          break;
-        case kString:
-          node(o, 0);
-          break;
-        default:
-          break;
-      }
-    }
-  }
+  if (modes.nodes) OfferNodes(store, count, skip, nearest);
   if (best.kind == SnapKind::Node) return best;
 
-  if (modes.centres) {
-    const auto mid = [](float a, float b) { return (a + b) / 2; };
-    for (int o = 0; o < count; ++o) {
-      switch (store.KindOf(o)) {
-        case kCircle:
-        case kEllipse:
-          offer(SnapKind::Centre, store.NodeX(o, 0), store.NodeY(o, 0), o);
-          break;
-        case kArc:
-          offer(SnapKind::Centre, store.NodeX(o, 1), store.NodeY(o, 1), o);
-          break;
-        case kZigzag:
-        case kPolygon:
-          for (int i = 1; i <= store.LastInRow(o); ++i) {
-            offer(SnapKind::Centre, mid(store.NodeX(o, i - 1), store.NodeX(o, i)),
-                  mid(store.NodeY(o, i - 1), store.NodeY(o, i)), o);
-          }
-          break;
-        case kBox:
-        case kFilledBox: {
-          const float x0 = store.NodeX(o, 0), y0 = store.NodeY(o, 0);
-          const float x1 = store.NodeX(o, 1), y1 = store.NodeY(o, 1);
-          const float mx = mid(x0, x1), my = mid(y0, y1);
-          offer(SnapKind::Centre, mx, my, o);
-          offer(SnapKind::Centre, mx, y0, o);
-          offer(SnapKind::Centre, mx, y1, o);
-          offer(SnapKind::Centre, x0, my, o);
-          offer(SnapKind::Centre, x1, my, o);
-          break;
-        }
-        default:
-          break;
-      }
-    }
-  }
+  if (modes.centres) OfferCentres(store, count, nearest);
   if (best.kind == SnapKind::Centre) return best;
   if (!modes.intersections && !modes.onObjects) return best;
 

@@ -15,12 +15,13 @@
 namespace vexo {
 
 StartExit::StartExit(Program& program, MainState& state, AreaState& area, Cues& cues,
-                     MainHost& host, StartExitHost& window, std::string settingsPath)
+                     HostRoles host, StartExitHost& window, std::string settingsPath)
     : program_(program),
       state_(state),
       area_(area),
       cues_(cues),
-      host_(host),
+      view_(host.area),
+      status_(host.status),
       window_(window),
       settingsPath_(std::move(settingsPath)) {}
 
@@ -35,14 +36,14 @@ void StartExit::Start() {
 
   Store& store = program_.store;
   store.Reset();  // empty figure, NextGroup 1, MemoryFull off, no scroll
-  host_.ShowObjectCount();
+  status_.ShowObjectCount();
   window_.ScrollLabelColours();
 
   state_.UsageMode = false;
   window_.PlaceAndLayOut();
 
   window_.ApplyColours();
-  Surface& area = host_.Area();
+  Surface& area = view_.Area();
   state_.grid.GridPen = (area.BackColor() | area.ForeColor()) ^ 0xFFFFFF;
   state_.grid.GridPitch = 2;
   state_.grid.GridOn = false;
@@ -57,8 +58,8 @@ void StartExit::Start() {
   window_.RunOpeningAnimation();
   window_.ShowWindow();
 
-  host_.SamplesChanged();
-  host_.DrawRulers();
+  status_.SamplesChanged();
+  status_.DrawRulers();
   if (program_.settings.FirstRun) window_.ShowFirstRunOptions();
 }
 

@@ -5,13 +5,14 @@
 
 #include <string>
 
+#include "interaction/main_host.h"
+
 namespace vexo {
 
 struct Program;
 struct MainState;
 struct AreaState;
 class Cues;
-class MainHost;
 
 // What start-up and exit need of the main window beyond MainHost.
 class StartExitHost {
@@ -48,7 +49,7 @@ class StartExitHost {
 
 class StartExit {
  public:
-  StartExit(Program& program, MainState& state, AreaState& area, Cues& cues, MainHost& host,
+  StartExit(Program& program, MainState& state, AreaState& area, Cues& cues, HostRoles host,
             StartExitHost& window, std::string settingsPath);
 
   // The start-up sequence, ending with the window shown and, on the first run,
@@ -67,7 +68,8 @@ class StartExit {
   MainState& state_;
   AreaState& area_;
   Cues& cues_;
-  MainHost& host_;
+  AreaHost& view_;
+  StatusHost& status_;
   StartExitHost& window_;
   std::string settingsPath_;
   bool unloaded_ = false;

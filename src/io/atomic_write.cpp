@@ -52,12 +52,23 @@ class DescriptorBuffer : public std::streambuf {
         return false;
       }
       p += n;
+      written_ += n;
     }
     setp(buffer_.data(), buffer_.data() + buffer_.size());
+    // The disk starts on what is written while the rest is being made, so
+    // that the flush before the rename waits only for the last of it. A
+    // descriptor that is no file (a pipe) refuses, which changes nothing.
+    if (written_ - started_ >= kStartEvery) {
+      (void)::sync_file_range(fd_, started_, written_ - started_, SYNC_FILE_RANGE_WRITE);
+      started_ = written_;
+    }
     return true;
   }
 
+  static constexpr off_t kStartEvery = 1 << 20;
   int fd_;
+  off_t written_ = 0;
+  off_t started_ = 0;
   int error_ = 0;
   std::array<char, 1 << 16> buffer_;
 };

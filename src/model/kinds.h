@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "model/store.h"
@@ -90,13 +91,35 @@ constexpr HalfAxes EllipseAxes(float r, float aspect) {
   return {r / aspect, r};
 }
 
-// An ellipse (kind 7): centre in node 0, radius and aspect in node 2.
+// Where node 1 of an ellipse lies: at the end of the half-axis of length r,
+// to the right of the centre when aspect < 1, above it otherwise.
+constexpr bool AxisEndAcross(float aspect) { return aspect < 1; }
+struct Point2 {
+  float x, y;
+};
+constexpr Point2 EllipseAxisEnd(float cx, float cy, float r, float aspect) {
+  if (AxisEndAcross(aspect)) return {cx + r, cy};
+  return {cx, cy - r};
+}
+
+// An ellipse (kind 7): centre in node 0, the axis end in node 1, radius and
+// aspect in node 2.
 struct EllipseView {
   float cx, cy, r, aspect;
+  float ex = 0, ey = 0;  // node 1
   HalfAxes Axes() const { return EllipseAxes(r, aspect); }
 };
 inline EllipseView EllipseOf(const Store& s, int o) {
-  return {s.NodeX(o, 0), s.NodeY(o, 0), s.NodeX(o, 2), s.NodeY(o, 2)};
+  return {s.NodeX(o, 0), s.NodeY(o, 0), s.NodeX(o, 2), s.NodeY(o, 2), s.NodeX(o, 1), s.NodeY(o, 1)};
+}
+// Writes the nodes of an ellipse; the points are page units.
+inline void PutEllipse(Store& s, int o, const EllipseView& e) {
+  s.NodeX(o, 0) = e.cx;
+  s.NodeY(o, 0) = e.cy;
+  s.NodeX(o, 1) = e.ex;
+  s.NodeY(o, 1) = e.ey;
+  s.NodeX(o, 2) = e.r;
+  s.NodeY(o, 2) = e.aspect;
 }
 
 // An arc (kind 6): its start point in node 0, the centre in node 1, its end
@@ -108,6 +131,25 @@ struct ArcView {
 inline ArcView ArcOf(const Store& s, int o) {
   return {s.NodeX(o, 0), s.NodeY(o, 0), s.NodeX(o, 1), s.NodeY(o, 1), s.NodeX(o, 2),
           s.NodeY(o, 2), s.NodeX(o, 3), s.NodeY(o, 3), s.NodeY(o, 4)};
+}
+// The arc about (cx, cy) of radius r from angle a0 to a1, its ends placed on
+// the circle, in the units of the centre.
+inline ArcView ArcAround(float cx, float cy, float r, float a0, float a1) {
+  return {cx + r * std::cos(a0), cy - r * std::sin(a0), cx, cy, cx + r * std::cos(a1),
+          cy - r * std::sin(a1), r, a0, a1};
+}
+// Writes the nodes of an arc (node 4's X is 0); the points are page units.
+inline void PutArc(Store& s, int o, const ArcView& a) {
+  s.NodeX(o, 0) = a.x0;
+  s.NodeY(o, 0) = a.y0;
+  s.NodeX(o, 1) = a.cx;
+  s.NodeY(o, 1) = a.cy;
+  s.NodeX(o, 2) = a.x1;
+  s.NodeY(o, 2) = a.y1;
+  s.NodeX(o, 3) = a.r;
+  s.NodeY(o, 3) = a.a0;
+  s.NodeX(o, 4) = 0;
+  s.NodeY(o, 4) = a.a1;
 }
 
 // A box or filled box (kinds 8 and 9): two opposite corners.

@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "raster/raster.h"
 #include "render/surface.h"
 
 namespace vexo {
@@ -46,25 +47,15 @@ class ImageSurface : public Surface {
   void Pixel(float x, float y) override;
   void PixelColor(float x, float y, Rgb color) override;
 
-  void SetPrintPosition(float x, float y) override;
   void Print(const std::u16string& text) override;
   void NewLine() override;
   bool SetFont(const std::string& name, float points, bool bold, bool italic) override;
-  float PrintX() const { return printX_; }
-  float PrintY() const { return printY_; }
   const QFont& Font() const { return font_; }
 
   Rgb PixelAt(int x, int y) const override;
-  Rgb BackColor() const override { return back_; }
-  Rgb ForeColor() const override { return fore_; }
-  void SetBackColor(Rgb c) override;
   void SetForeColor(Rgb c) override;
-
-  DrawMode Mode() const override { return mode_; }
   void SetMode(DrawMode m) override;
-  int PenWidth() const override { return penWidth_; }
   void SetPenWidth(int w) override;
-  PenStyle Pen() const override { return pen_; }
   void SetPen(PenStyle s) override;
   // The pen width in pixels that still shows the dash pattern: 1, or the
   // width of one page unit on a magnified view.
@@ -76,33 +67,22 @@ class ImageSurface : public Surface {
   void ApplyState();
   void PixelIn(float x, float y, Rgb color);
   void Oval(float cx, float cy, float rx, float ry);
-  // A one-pixel line at full scale, straight into the scanlines: in whole
-  // numbers near the surface, ThinLineFar elsewhere, the same pixels either way.
-  void ThinLine(double x0, double y0, double x1, double y1);
-  void ThinLineNear(double x0, double y0, double x1, double y1);
-  void ThinLineFar(double x0, double y0, double x1, double y1);
   // Every line but a one-pixel one near the surface at full scale.
   void OtherLine(float x0, float y0, float x1, float y1);
-  // The image's first scanline, for writing; kept between shapes, and asked
-  // again once the image may have been shared (Image) or replaced (Resize).
-  uchar* Bits() {
+  // The image's scanlines for the rasteriser; the pointer is kept between
+  // shapes, and asked again once the image may have been shared (Image) or
+  // replaced (Resize).
+  raster::Canvas Canvas() {
     if (!bits_) {
       bits_ = image_.bits();
       stride_ = image_.bytesPerLine();
     }
-    return bits_;
+    return {bits_, stride_, width_, height_};
   }
-  uint32_t* Row(int y) {
-    uchar* const bits = Bits();  // sets stride_ first
-    return reinterpret_cast<uint32_t*>(bits + y * stride_);
+  raster::Pen RasterPen() const {
+    return {foreArgb_, state_.width, static_cast<raster::Dash>(state_.style),
+            state_.mode == DrawMode::Invert};
   }
-  // A wider solid line with round ends at full scale, one span per row, so
-  // that invert mode touches each pixel once.
-  void WideLine(double x0, double y0, double x1, double y1);
-  // Row y from pixel column ceil(left) + shift to floor(right) + shift.
-  void Span(int y, double left, double right, double shift, uint32_t color);
-  // A one-pixel axis-parallel ellipse outline at full scale, each pixel once.
-  void ThinOval(double cx, double cy, double rx, double ry);
 
   // A string as the painter draws it at full scale, kept per font and
   // fraction of a pixel of its position: a redraw prints the same strings
@@ -119,12 +99,9 @@ class ImageSurface : public Surface {
   struct TextKeyHash {
     std::size_t operator()(const TextKey& k) const;
   };
-  struct TextSpan {
-    int dy, x0, x1;  // row and columns [x0, x1) from the whole-pixel origin
-  };
   struct TextPixels {
     float advance = 0;
-    std::vector<TextSpan> spans;
+    std::vector<raster::RunSpan> spans;  // from the whole-pixel origin
   };
   struct FontEntry {
     QFont font;
@@ -156,22 +133,15 @@ class ImageSurface : public Surface {
     double scaleX = 0, scaleY = 0;
     bool font = false;
   } applied_;
-  Rgb back_;
-  Rgb fore_;
-  uint32_t foreArgb_ = 0xFF000000u;  // fore_ as the image stores it
-  DrawMode mode_ = DrawMode::Copy;
-  int penWidth_ = 1;
+  uint32_t foreArgb_ = 0xFF000000u;  // the fore colour as the image stores it
   int patternWidth_ = 1;
   // A one-pixel pen at full scale: Line's common case.
   bool directThin_ = true;
-  PenStyle pen_ = PenStyle::Solid;
   QFont font_;
   int fontId_ = -1;  // font_'s place in fonts_; -1 for the start font
   std::map<std::tuple<std::string, float, bool, bool>, int> fontIds_;
   std::vector<FontEntry> fonts_;
   std::unordered_map<TextKey, TextPixels, TextKeyHash> texts_;
-  float printX_ = 0;
-  float printY_ = 0;
 };
 
 // Colour conversions between the program's red + 256 green + 65536 blue and Qt.

@@ -4,10 +4,11 @@
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainterPath>
-#include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
+#include "export/number_texts.h"
 #include "model/pi.h"
 #include "platform/fonts.h"
 #include "platform/image_surface.h"
@@ -23,17 +24,38 @@ constexpr double kDotsPerUnit = kDpi / 25.4 * 0.25;
 // Shapes this far out are not of a drawing the page could show.
 bool Near(double v) { return std::isfinite(v) && std::fabs(v) < 1e7; }
 
-Qt::PenStyle QtStyle(PenStyle s) {
+// Qt's own patterns of a one-unit pen, which the page showed before.
+const char* Dashes(PenStyle s) {
   switch (s) {
     case PenStyle::Dotted:
-      return Qt::DotLine;
+      return "[1 2]";
     case PenStyle::Dashed:
-      return Qt::DashLine;
+      return "[4 2]";
     case PenStyle::DashDot:
-      return Qt::DashDotLine;
+      return "[4 2 1 2]";
     default:
-      return Qt::SolidLine;
+      return "[]";
   }
+}
+
+// A colour component as a PDF number.
+void AppendComponent(std::string& out, int c) {
+  if (c == 0 || c == 255) {
+    out += c == 0 ? '0' : '1';
+    return;
+  }
+  char buf[16];
+  const int n = std::snprintf(buf, sizeof buf, "%.6f", c / 255.0);
+  out.append(buf, static_cast<std::size_t>(std::max(n, 0)));
+}
+
+void AppendColor(std::string& out, Rgb c, const char* op) {
+  AppendComponent(out, (c >> 16) & 0xFF);
+  out += ' ';
+  AppendComponent(out, (c >> 8) & 0xFF);
+  out += ' ';
+  AppendComponent(out, c & 0xFF);
+  out += op;
 }
 
 }  // namespace
@@ -41,9 +63,7 @@ Qt::PenStyle QtStyle(PenStyle s) {
 PdfSurface::PdfSurface(QIODevice& device, int width, int height)
     : writer_(&device),
       width_(std::max(1, width)),
-      height_(std::max(1, height)),
-      back_(RgbOf(255, 255, 255)),
-      fore_(RgbOf(0, 0, 0)) {
+      height_(std::max(1, height)) {
   writer_.setCreator(QStringLiteral("vexo"));
   writer_.setResolution(kDpi);
   writer_.setPageSize(QPageSize(QSizeF(width_ * 0.25, height_ * 0.25), QPageSize::Millimeter,
@@ -58,7 +78,21 @@ PdfSurface::PdfSurface(QIODevice& device, int width, int height)
   painter_->setRenderHint(QPainter::Antialiasing, true);
   painter_->setTransform(QTransform::fromScale(kDotsPerUnit, kDotsPerUnit));
   painter_->setBrush(Qt::NoBrush);
-  ApplyPen();
+  painter_->setPen(Qt::NoPen);
+  painter_->setFont(font_);
+  // The page's frame as Qt's writer sets it up for its own drawing: points
+  // from its device dots, Y downwards from the top of the page, then units.
+  const double pageHeight = writer_.pageLayout().fullRectPoints().height();
+  content_ = "q\n";
+  Number(72.0 / kDpi);
+  content_ += " 0 0 ";
+  Number(-72.0 / kDpi);
+  content_ += " 0 ";
+  Number(pageHeight);
+  content_ += " cm\n";
+  char scale[64];
+  std::snprintf(scale, sizeof scale, "%.9f 0 0 %.9f 0 0 cm\n2 M\n", kDotsPerUnit, kDotsPerUnit);
+  content_ += scale;
 }
 
 PdfSurface::~PdfSurface() { Finish(); }
@@ -66,60 +100,141 @@ PdfSurface::~PdfSurface() { Finish(); }
 bool PdfSurface::Finish() {
   if (!painter_) return false;
   Flush();
+  content_ += "Q\n";
   const bool ok = painter_->end();
   painter_.reset();
   return ok;
 }
 
-void PdfSurface::ApplyPen() {
-  if (!painter_) return;
-  FlushLines();
-  QPen pen(ToQColor(fore_));
+void PdfSurface::ApplyPen() { FlushLines(); }
+
+void PdfSurface::Number(double v) {
+  char buf[kRound3MaxChars];
+  content_.append(buf, static_cast<std::size_t>(PutRound3(buf, static_cast<float>(v), 1) - buf));
+}
+
+void PdfSurface::Point(double x, double y, const char* op) {
+  AppendRound3Pair(content_, 0, static_cast<float>(x), ' ', static_cast<float>(y), ' ');
+  content_ += op;
+}
+
+void PdfSurface::UseStroke(double width, int cap, int join, const std::string& dashes) {
+  if (strokeColor_ != state_.fore) {
+    strokeColor_ = state_.fore;
+    AppendColor(content_, state_.fore, " RG\n");
+  }
+  std::string state;
+  char buf[kRound3MaxChars];
+  state.append(buf, static_cast<std::size_t>(PutRound3(buf, static_cast<float>(width), 1) - buf));
+  state += " w ";
+  state += static_cast<char>('0' + cap);
+  state += " J ";
+  state += static_cast<char>('0' + join);
+  state += " j ";
+  state += dashes;
+  state += " 0 d\n";
+  if (state == stroke_) return;
+  stroke_ = state;
+  content_ += state;
+}
+
+void PdfSurface::UsePen() {
   // Widths in page units, as the screen's pixels are; patterns only on the
-  // thinnest pen, as there.
-  pen.setWidthF(penWidth_);
-  pen.setStyle(penWidth_ == 1 ? QtStyle(pen_) : Qt::SolidLine);
-  pen.setCapStyle(penWidth_ == 1 ? Qt::FlatCap : Qt::RoundCap);
-  // Round joins on the wide pens, whose segments the screen ends round.
-  pen.setJoinStyle(penWidth_ == 1 ? Qt::MiterJoin : Qt::RoundJoin);
-  pen.setCosmetic(false);
-  painter_->setPen(pen);
-  painter_->setFont(font_);
+  // thinnest pen, as there; round ends and joins on the wide pens, whose
+  // segments the screen ends round.
+  const bool thin = state_.width == 1;
+  UseStroke(state_.width, thin ? 0 : 1, thin ? 0 : 1, thin ? Dashes(state_.style) : "[]");
+}
+
+void PdfSurface::UseFill(Rgb color) {
+  if (fillColor_ == color) return;
+  fillColor_ = color;
+  AppendColor(content_, color, " rg\n");
+}
+
+void PdfSurface::PathOf(const QPainterPath& path) {
+  const int n = path.elementCount();
+  int start = -1;
+  auto closes = [&](int last) {
+    return start >= 0 && path.elementAt(start).x == path.elementAt(last).x &&
+           path.elementAt(start).y == path.elementAt(last).y;
+  };
+  for (int i = 0; i < n; ++i) {
+    const QPainterPath::Element& e = path.elementAt(i);
+    if (e.isMoveTo()) {
+      if (closes(i - 1)) content_ += "h\n";
+      Point(e.x, e.y, "m\n");
+      start = i;
+    } else if (e.isLineTo()) {
+      Point(e.x, e.y, "l\n");
+    } else if (e.isCurveTo() && i + 2 < n) {
+      Point(e.x, e.y, "");
+      Point(path.elementAt(i + 1).x, path.elementAt(i + 1).y, "");
+      Point(path.elementAt(i + 2).x, path.elementAt(i + 2).y, "c\n");
+      i += 2;
+    }
+  }
+  if (n > 0 && closes(n - 1)) content_ += "h\n";
 }
 
 void PdfSurface::Clear() {
   if (!painter_) return;
   Flush();
-  painter_->fillRect(QRectF(0, 0, width_, height_), ToQColor(back_));
-  printX_ = printY_ = 0;
+  UseFill(state_.back);
+  content_ += "0 0 ";
+  Number(width_);
+  content_ += ' ';
+  Number(height_);
+  content_ += " re\nf\n";
+  state_.printX = state_.printY = 0;
 }
 
 void PdfSurface::Line(float x0, float y0, float x1, float y1) {
   if (!painter_ || !Near(x0) || !Near(y0) || !Near(x1) || !Near(y1)) return;
   FlushDots();
   const QPointF from(x0, y0);
-  if (lines_.isEmpty() || from != linesEnd_) lines_.moveTo(from);
+  if (!linesOpen_) {
+    UsePen();
+    linesOpen_ = true;
+  } else if (from != linesEnd_) {
+    if (linesEnd_.x() == linesStart_.x() && linesEnd_.y() == linesStart_.y()) content_ += "h\n";
+  } else {
+    linesEnd_ = QPointF(x1, y1);
+    Point(x1, y1, "l\n");
+    return;
+  }
+  linesStart_ = from;
+  Point(x0, y0, "m\n");
   linesEnd_ = QPointF(x1, y1);
-  lines_.lineTo(linesEnd_);
+  Point(x1, y1, "l\n");
 }
 
 void PdfSurface::FlushLines() {
-  if (!painter_ || lines_.isEmpty()) return;
-  painter_->drawPath(lines_);
-  lines_ = QPainterPath();
+  if (!linesOpen_) return;
+  if (linesEnd_.x() == linesStart_.x() && linesEnd_.y() == linesStart_.y()) content_ += "h\n";
+  content_ += "S\n";
+  linesOpen_ = false;
 }
 
 void PdfSurface::Box(float x0, float y0, float x1, float y1) {
   if (!painter_ || !Near(x0) || !Near(y0) || !Near(x1) || !Near(y1)) return;
   Flush();
-  painter_->drawRect(QRectF(QPointF(std::min(x0, x1), std::min(y0, y1)),
-                            QPointF(std::max(x0, x1), std::max(y0, y1))));
+  UsePen();
+  const float left = std::min(x0, x1), top = std::min(y0, y1);
+  AppendRound3Pair(content_, 0, left, ' ', top, ' ');
+  AppendRound3Pair(content_, 0, std::max(x0, x1) - left, ' ', std::max(y0, y1) - top, ' ');
+  content_ += "re\nS\n";
 }
 
 void PdfSurface::Oval(float cx, float cy, float rx, float ry) {
   if (!painter_ || !Near(cx) || !Near(cy) || !Near(rx) || !Near(ry)) return;
   Flush();
-  painter_->drawEllipse(QPointF(cx, cy), std::fabs(rx), std::fabs(ry));
+  UsePen();
+  QPainterPath path;
+  const double ax = std::fabs(rx), ay = std::fabs(ry);
+  path.addEllipse(QRectF(cx - ax, cy - ay, 2 * ax, 2 * ay));
+  PathOf(path);
+  content_ += "S\n";
 }
 
 void PdfSurface::Circle(float cx, float cy, float r) { Oval(cx, cy, r, r); }
@@ -142,7 +257,9 @@ void PdfSurface::Arc(float cx, float cy, float r, float a0, float a1) {
   QPainterPath path;
   path.arcMoveTo(rect, start);
   path.arcTo(rect, start, span);
-  painter_->drawPath(path);
+  UsePen();
+  PathOf(path);
+  content_ += "S\n";
 }
 
 void PdfSurface::Dot(float x, float y, Rgb color) {
@@ -159,12 +276,12 @@ void PdfSurface::Dot(float x, float y, Rgb color) {
 
 void PdfSurface::FlushDots() {
   if (!painter_ || dots_.empty()) return;
-  const QPen pen = painter_->pen();
-  painter_->setPen(Qt::NoPen);
-  painter_->setBrush(ToQColor(dotColor_));
-  painter_->drawRects(dots_.data(), static_cast<int>(dots_.size()));
-  painter_->setBrush(Qt::NoBrush);
-  painter_->setPen(pen);
+  UseFill(dotColor_);
+  for (const QRectF& d : dots_) {
+    Point(d.x(), d.y(), "");
+    Point(d.width(), d.height(), "re\n");
+  }
+  content_ += "f\n";
   dots_.clear();
 }
 
@@ -199,49 +316,49 @@ bool PdfSurface::DotLattice(float x, float y, float dx, float dy, long nx, long 
   // Each row of dots is one dashed stroke: a unit on, the rest of the step off.
   const double left = across.first - 0.5;
   const double right = across.first + across.step * static_cast<double>(across.count - 1) + 0.5;
-  QPainterPath rows;
+  std::string dashes = "[]";
+  if (across.step > 1) {
+    dashes = "[1 ";
+    char buf[kRound3MaxChars];
+    dashes.append(buf, static_cast<std::size_t>(
+                           PutRound3(buf, static_cast<float>(across.step - 1), 1) - buf));
+    dashes += ']';
+  }
+  // Bevel joins, which Qt's writer gave these rows; they have no corners.
+  UseStroke(1, 0, 2, dashes);
   for (long j = 0; j < down.count; ++j) {
     const double row = down.first + down.step * static_cast<double>(j);
-    rows.moveTo(left, row);
-    rows.lineTo(right, row);
+    Point(left, row, "m\n");
+    Point(right, row, "l\n");
   }
-  QPen dots(ToQColor(fore_));
-  dots.setWidthF(1);
-  dots.setCapStyle(Qt::FlatCap);
-  if (across.step > 1) dots.setDashPattern({1, across.step - 1});
-  const QPen pen = painter_->pen();
-  painter_->setPen(dots);
-  painter_->drawPath(rows);
-  painter_->setPen(pen);
+  content_ += "S\n";
   return true;
 }
 
-void PdfSurface::Pixel(float x, float y) { Dot(x, y, fore_); }
+void PdfSurface::Pixel(float x, float y) { Dot(x, y, state_.fore); }
 
 void PdfSurface::PixelColor(float x, float y, Rgb color) { Dot(x, y, color); }
-
-void PdfSurface::SetPrintPosition(float x, float y) {
-  printX_ = x;
-  printY_ = y;
-}
 
 void PdfSurface::Print(const std::u16string& text) {
   const QString s = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
   const QFontMetricsF metrics(font_);
-  if (painter_ && Near(printX_) && Near(printY_)) {
+  if (painter_ && Near(state_.printX) && Near(state_.printY)) {
     Flush();
-    painter_->drawText(QPointF(printX_, printY_ + metrics.ascent()), s);
+    if (painter_->pen().color() != ToQColor(state_.fore) || painter_->pen().style() == Qt::NoPen)
+      painter_->setPen(ToQColor(state_.fore));
+    painter_->drawText(QPointF(state_.printX, state_.printY + metrics.ascent()), s);
   }
-  printX_ += static_cast<float>(metrics.horizontalAdvance(s));
+  state_.printX += static_cast<float>(metrics.horizontalAdvance(s));
 }
 
 void PdfSurface::NewLine() {
   const QFontMetricsF metrics(font_);
-  printX_ = 0;
-  printY_ += static_cast<float>(metrics.lineSpacing());
+  state_.printX = 0;
+  state_.printY += static_cast<float>(metrics.lineSpacing());
 }
 
 bool PdfSurface::SetFont(const std::string& name, float points, bool bold, bool italic) {
+  KeepFont(name, points, bold, italic);
   bool ok = false;
   font_ = MakeScreenFont(name, points, bold, italic, &ok);
   // Outlines as the font has them, not fitted to a screen's pixel grid.
@@ -251,26 +368,22 @@ bool PdfSurface::SetFont(const std::string& name, float points, bool bold, bool 
   return ok;
 }
 
-void PdfSurface::SetBackColor(Rgb c) {
-  if (c >= 0) back_ = c & 0xFFFFFF;
-}
-
 void PdfSurface::SetForeColor(Rgb c) {
-  if (c >= 0) fore_ = c & 0xFFFFFF;
   ApplyPen();
+  Surface::SetForeColor(c);
 }
 
 void PdfSurface::SetPenWidth(int w) {
   w = std::clamp(w, 1, 1000);
-  if (w == penWidth_) return;
-  penWidth_ = w;
+  if (w == state_.width) return;
   ApplyPen();
+  Surface::SetPenWidth(w);
 }
 
 void PdfSurface::SetPen(PenStyle s) {
-  if (s == pen_) return;
-  pen_ = s;
+  if (s == state_.style) return;
   ApplyPen();
+  Surface::SetPen(s);
 }
 
 }  // namespace vexo

@@ -3,6 +3,12 @@
 // one surface unit = one page unit (0.25 mm), pen widths in units, strings
 // as real text in the screen's fonts. There are no pixels to read back and
 // nothing to invert: the export draws in final mode only.
+//
+// The strings go through Qt's PDF writer, which embeds their fonts. The
+// shapes are written here as a page content stream of their own (Content()),
+// with short numbers and the pen set only when it changes; the caller puts
+// it on the page beneath the strings. Everything is drawn in one colour on
+// white, so shapes first and strings after look as drawn in turn.
 #pragma once
 
 #include <QFont>
@@ -11,6 +17,7 @@
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "render/surface.h"
@@ -27,6 +34,8 @@ class PdfSurface : public Surface {
 
   // Ends the document; false when the painter could not be opened or ended.
   bool Finish();
+  // The shapes' content stream, whole after Finish().
+  const std::string& Content() const { return content_; }
 
   int Width() const override { return width_; }
   int Height() const override { return height_; }
@@ -41,27 +50,29 @@ class PdfSurface : public Surface {
   void PixelColor(float x, float y, Rgb color) override;
   bool DotLattice(float x, float y, float dx, float dy, long nx, long ny) override;
 
-  void SetPrintPosition(float x, float y) override;
   void Print(const std::u16string& text) override;
   bool PrintsLatin1() const override { return true; }
   void NewLine() override;
   bool SetFont(const std::string& name, float points, bool bold, bool italic) override;
 
-  Rgb PixelAt(int, int) const override { return back_; }
-  Rgb BackColor() const override { return back_; }
-  Rgb ForeColor() const override { return fore_; }
-  void SetBackColor(Rgb c) override;
+  Rgb PixelAt(int, int) const override { return state_.back; }
   void SetForeColor(Rgb c) override;
-
-  DrawMode Mode() const override { return DrawMode::Copy; }
+  // Final mode only: the mode stays Copy.
   void SetMode(DrawMode) override {}
-  int PenWidth() const override { return penWidth_; }
   void SetPenWidth(int w) override;
-  PenStyle Pen() const override { return pen_; }
   void SetPen(PenStyle s) override;
 
  private:
   void ApplyPen();
+  // The stroke's line state, written only when it is not the current one.
+  void UseStroke(double width, int cap, int join, const std::string& dashes);
+  void UsePen();
+  void UseFill(Rgb color);
+  void Number(double v);
+  void Point(double x, double y, const char* op);
+  // A Qt path's elements, with Qt's closing rule: a subpath that ends where
+  // it began is closed.
+  void PathOf(const QPainterPath& path);
   void Oval(float cx, float cy, float rx, float ry);
   void Dot(float x, float y, Rgb color);
   // Fill dots gathered into one path: a page of them stays one fill.
@@ -78,17 +89,16 @@ class PdfSurface : public Surface {
   std::unique_ptr<QPainter> painter_;
   int width_;
   int height_;
-  Rgb back_;
-  Rgb fore_;
-  int penWidth_ = 1;
-  PenStyle pen_ = PenStyle::Solid;
   QFont font_;
   std::vector<QRectF> dots_;
-  QPainterPath lines_;
+  std::string content_;
+  std::string stroke_;  // the line state last written
+  Rgb strokeColor_ = -1;
+  Rgb fillColor_ = -1;
+  bool linesOpen_ = false;
+  QPointF linesStart_;
   QPointF linesEnd_;
   Rgb dotColor_ = 0;
-  float printX_ = 0;
-  float printY_ = 0;
 };
 
 }  // namespace vexo

@@ -16,7 +16,7 @@ ViewSurface::ViewSurface(int deviceWidth, int deviceHeight) : device_(deviceWidt
 
 void ViewSurface::Resize(int deviceWidth, int deviceHeight) {
   device_.Resize(deviceWidth, deviceHeight);
-  printX_ = printY_ = 0;
+  state_.printX = state_.printY = 0;
 }
 
 void ViewSurface::SetPixelsPerUnit(double ppu) {
@@ -24,8 +24,9 @@ void ViewSurface::SetPixelsPerUnit(double ppu) {
   if (ppu == ppu_) return;
   ppu_ = ppu;
   device_.SetPatternWidth(Blocks() ? static_cast<int>(ppu_) : 1);
-  device_.SetPenWidth(DevicePen(penWidth_));
-  device_.SetFont(fontName_, static_cast<float>(fontPoints_ * ppu_), fontBold_, fontItalic_);
+  device_.SetPenWidth(DevicePen(state_.width));
+  // The font as asked for, scaled again.
+  device_.SetFont(asked_.name, static_cast<float>(asked_.points * ppu_), asked_.bold, asked_.italic);
 }
 
 int ViewSurface::Width() const {
@@ -44,8 +45,8 @@ int ViewSurface::DevicePen(int w) const {
 }
 
 void ViewSurface::SetPenWidth(int w) {
-  penWidth_ = std::clamp(w, 1, 1000);
-  device_.SetPenWidth(DevicePen(penWidth_));
+  Surface::SetPenWidth(w);
+  device_.SetPenWidth(DevicePen(state_.width));
 }
 
 void ViewSurface::Line(float x0, float y0, float x1, float y1) {
@@ -53,7 +54,7 @@ void ViewSurface::Line(float x0, float y0, float x1, float y1) {
     device_.Line(x0, y0, x1, y1);
     return;
   }
-  if (Blocks() && penWidth_ == 1 && device_.Pen() != PenStyle::Solid) {
+  if (Blocks() && state_.width == 1 && device_.Pen() != PenStyle::Solid) {
     PatternedLine(x0, y0, x1, y1);
     return;
   }
@@ -118,7 +119,7 @@ void ViewSurface::Box(float x0, float y0, float x1, float y1) {
     device_.Box(x0, y0, x1, y1);
     return;
   }
-  if (Blocks() && penWidth_ == 1 && device_.Pen() != PenStyle::Solid) {
+  if (Blocks() && state_.width == 1 && device_.Pen() != PenStyle::Solid) {
     if (!Finite(x0) || !Finite(y0) || !Finite(x1) || !Finite(y1)) return;
     // Four patterned sides around, each ending where the next begins, as the
     // one-pixel pen draws them.
@@ -198,29 +199,26 @@ void ViewSurface::PixelColor(float x, float y, Rgb color) {
 void ViewSurface::Pixel(float x, float y) { PixelColor(x, y, device_.ForeColor()); }
 
 void ViewSurface::SetPrintPosition(float x, float y) {
-  printX_ = x;
-  printY_ = y;
+  state_.printX = x;
+  state_.printY = y;
   device_.SetPrintPosition(static_cast<float>(x * ppu_), static_cast<float>(y * ppu_));
 }
 
 void ViewSurface::Print(const std::u16string& text) {
   const float before = device_.PrintX();
   device_.Print(text);
-  printX_ += static_cast<float>((device_.PrintX() - before) / ppu_);
+  state_.printX += static_cast<float>((device_.PrintX() - before) / ppu_);
 }
 
 void ViewSurface::NewLine() {
   const float before = device_.PrintY();
   device_.NewLine();
-  printX_ = 0;
-  printY_ += static_cast<float>((device_.PrintY() - before) / ppu_);
+  state_.printX = 0;
+  state_.printY += static_cast<float>((device_.PrintY() - before) / ppu_);
 }
 
 bool ViewSurface::SetFont(const std::string& name, float points, bool bold, bool italic) {
-  fontName_ = name;
-  fontPoints_ = points;
-  fontBold_ = bold;
-  fontItalic_ = italic;
+  KeepFont(name, points, bold, italic);
   return device_.SetFont(name, static_cast<float>(points * ppu_), bold, italic);
 }
 

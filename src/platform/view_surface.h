@@ -46,21 +46,26 @@ class ViewSurface : public Surface {
   void Print(const std::u16string& text) override;
   void NewLine() override;
   bool SetFont(const std::string& name, float points, bool bold, bool italic) override;
-  float PrintX() const { return printX_; }
-  float PrintY() const { return printY_; }
 
   Rgb PixelAt(int x, int y) const override;
-  Rgb BackColor() const override { return device_.BackColor(); }
-  Rgb ForeColor() const override { return device_.ForeColor(); }
-  void SetBackColor(Rgb c) override { device_.SetBackColor(c); }
-  void SetForeColor(Rgb c) override { device_.SetForeColor(c); }
-
-  DrawMode Mode() const override { return device_.Mode(); }
-  void SetMode(DrawMode m) override { device_.SetMode(m); }
-  int PenWidth() const override { return penWidth_; }
+  // The state is kept here in page units and passed on to the device.
+  void SetBackColor(Rgb c) override {
+    Surface::SetBackColor(c);
+    device_.SetBackColor(c);
+  }
+  void SetForeColor(Rgb c) override {
+    Surface::SetForeColor(c);
+    device_.SetForeColor(c);
+  }
+  void SetMode(DrawMode m) override {
+    Surface::SetMode(m);
+    device_.SetMode(m);
+  }
   void SetPenWidth(int w) override;
-  PenStyle Pen() const override { return device_.Pen(); }
-  void SetPen(PenStyle s) override { device_.SetPen(s); }
+  void SetPen(PenStyle s) override {
+    Surface::SetPen(s);
+    device_.SetPen(s);
+  }
 
  private:
   bool Identity() const { return ppu_ == 1; }
@@ -73,7 +78,7 @@ class ViewSurface : public Surface {
   // covers the blocks of the units it covers at 100 %.
   double Offset() const {
     if (!Blocks()) return 0;
-    return penWidth_ % 2 == 0 ? ppu_ - 1 : std::floor((ppu_ - 1) / 2);
+    return state_.width % 2 == 0 ? ppu_ - 1 : std::floor((ppu_ - 1) / 2);
   }
   // A one-unit patterned line at a block zoom: its dashes, step for step as
   // the one-pixel pen lays them, each drawn as a solid piece of the wide pen.
@@ -81,12 +86,6 @@ class ViewSurface : public Surface {
 
   ImageSurface device_;
   double ppu_ = 1;
-  int penWidth_ = 1;
-  // The font as asked for, so that a zoom change can scale it again.
-  std::string fontName_ = "MS Sans Serif";
-  float fontPoints_ = 8;
-  bool fontBold_ = false, fontItalic_ = false;
-  float printX_ = 0, printY_ = 0;
 };
 
 }  // namespace vexo

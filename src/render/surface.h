@@ -17,6 +17,24 @@ inline constexpr Rgb RgbOf(int r, int g, int b) { return r + 256 * g + 65536 * b
 enum class DrawMode { Copy, Invert };
 enum class PenStyle { Solid = 0, Dotted = 1, Dashed = 2, DashDot = 3 };
 
+// The pen and print state every surface keeps: what was last set, in the
+// surface's own units.
+struct PenState {
+  Rgb back = RgbOf(255, 255, 255);
+  Rgb fore = RgbOf(0, 0, 0);
+  DrawMode mode = DrawMode::Copy;
+  int width = 1;  // 1..1000
+  PenStyle style = PenStyle::Solid;
+  float printX = 0, printY = 0;
+};
+
+// The font last asked for, by its logical (Windows) name.
+struct FontChoice {
+  std::string name = "MS Sans Serif";
+  float points = 8;
+  bool bold = false, italic = false;
+};
+
 class Surface {
  public:
   virtual ~Surface() = default;
@@ -44,7 +62,12 @@ class Surface {
   }
 
   // Text at the print position, which then advances.
-  virtual void SetPrintPosition(float x, float y) = 0;
+  virtual void SetPrintPosition(float x, float y) {
+    state_.printX = x;
+    state_.printY = y;
+  }
+  float PrintX() const { return state_.printX; }
+  float PrintY() const { return state_.printY; }
   virtual void Print(const std::u16string& text) = 0;
   virtual void NewLine() = 0;
   // The screen prints the Latin-1 letters of a string as blanks in their
@@ -52,19 +75,61 @@ class Surface {
   virtual bool PrintsLatin1() const { return false; }
   // Selects a font by its logical (Windows) name; false when no stand-in is installed.
   virtual bool SetFont(const std::string& name, float points, bool bold, bool italic) = 0;
+  const FontChoice& AskedFont() const { return asked_; }
 
   virtual Rgb PixelAt(int x, int y) const = 0;
-  virtual Rgb BackColor() const = 0;
-  virtual Rgb ForeColor() const = 0;
-  virtual void SetBackColor(Rgb c) = 0;
-  virtual void SetForeColor(Rgb c) = 0;
+  // The setters keep the state below (colours below zero are ignored, widths
+  // clamped to 1..1000); a surface overrides them to pass a change on.
+  virtual Rgb BackColor() const { return state_.back; }
+  virtual Rgb ForeColor() const { return state_.fore; }
+  virtual void SetBackColor(Rgb c) {
+    if (c >= 0) state_.back = c & 0xFFFFFF;
+  }
+  virtual void SetForeColor(Rgb c) {
+    if (c >= 0) state_.fore = c & 0xFFFFFF;
+  }
 
-  virtual DrawMode Mode() const = 0;
-  virtual void SetMode(DrawMode m) = 0;
-  virtual int PenWidth() const = 0;
-  virtual void SetPenWidth(int w) = 0;
-  virtual PenStyle Pen() const = 0;
-  virtual void SetPen(PenStyle s) = 0;
+  virtual DrawMode Mode() const { return state_.mode; }
+  virtual void SetMode(DrawMode m) { state_.mode = m; }
+  virtual int PenWidth() const { return state_.width; }
+  virtual void SetPenWidth(int w) { state_.width = w < 1 ? 1 : w > 1000 ? 1000 : w; }
+  virtual PenStyle Pen() const { return state_.style; }
+  virtual void SetPen(PenStyle s) { state_.style = s; }
+
+ protected:
+  void KeepFont(const std::string& name, float points, bool bold, bool italic) {
+    asked_.name = name;
+    asked_.points = points;
+    asked_.bold = bold;
+    asked_.italic = italic;
+  }
+
+  PenState state_;
+  FontChoice asked_;
+};
+
+// Keeps a surface's pen (width, style, mode and fore colour) for a scope and
+// gives it back at its end through the setters, so that what a drawing step
+// changes on the way cannot leak into the next one.
+class PenGuard {
+ public:
+  explicit PenGuard(Surface& s)
+      : s_(s), width_(s.PenWidth()), style_(s.Pen()), mode_(s.Mode()), fore_(s.ForeColor()) {}
+  ~PenGuard() {
+    s_.SetPenWidth(width_);
+    s_.SetPen(style_);
+    s_.SetMode(mode_);
+    s_.SetForeColor(fore_);
+  }
+  PenGuard(const PenGuard&) = delete;
+  PenGuard& operator=(const PenGuard&) = delete;
+
+ private:
+  Surface& s_;
+  int width_;
+  PenStyle style_;
+  DrawMode mode_;
+  Rgb fore_;
 };
 
 }  // namespace vexo

@@ -85,9 +85,9 @@ TEST_F(Check, GoodExportsCompileAndSaySo) {
 }
 
 // --check=ENGINE compiles in that engine, with dvipdfmx after the engines
-// that write DVI; a page that would not show the figure (eepic's specials in
-// PDF output, Japanese text in XeLaTeX's Latin fonts) is a failure with the
-// reason.
+// that write DVI; a page that would not show the figure (Japanese text in
+// XeLaTeX's Latin fonts) is a failure with the reason. eepic's specials are
+// drawn by the support package in PDF output.
 TEST_F(Check, ChosenEngineCompilesAndNamesWhatWouldNotShow) {
   const struct {
     const char* type;
@@ -96,9 +96,8 @@ TEST_F(Check, ChosenEngineCompilesAndNamesWhatWouldNotShow) {
     int code;
     const char* said;  // the start of the message after OUT
   } cases[] = {
-      {"eepic", "pdflatex", false, 1,
-       " does not compile with pdflatex: Package vexo Error: The eepic export draws nothing in "
-       "PDF output."},
+      {"eepic", "pdflatex", false, 0, " compiles with pdflatex\n"},
+      {"eepic", "lualatex", false, 0, " compiles with lualatex\n"},
       {"eepicemu", "pdflatex", false, 0, " compiles with pdflatex\n"},
       {"eepic", "xelatex", false, 0, " compiles with xelatex\n"},
       {"tikz", "lualatex", false, 0, " compiles with lualatex\n"},

@@ -267,4 +267,47 @@ InkMatch CompareInk(const QImage& screen, const QImage& other, int cells) {
   return m;
 }
 
+InkMatch ComparePages(const QImage& a, const QImage& b, int radius) {
+  InkMatch m;
+  if (a.size() != b.size() || a.isNull()) return m;
+  const int w = a.width(), h = a.height();
+  auto mask = [&](const QImage& img) {
+    std::vector<char> g(static_cast<std::size_t>(w) * h, 0);
+    for (int y = 0; y < h; ++y) {
+      const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+      for (int x = 0; x < w; ++x) g[static_cast<std::size_t>(y) * w + x] = Inked(line[x]);
+    }
+    return g;
+  };
+  const QImage ca = a.convertToFormat(QImage::Format_RGB32);
+  const QImage cb = b.convertToFormat(QImage::Format_RGB32);
+  const std::vector<char> ga = mask(ca), gb = mask(cb);
+  auto near = [&](const std::vector<char>& g, int x, int y) {
+    for (int dy = -radius; dy <= radius; ++dy)
+      for (int dx = -radius; dx <= radius; ++dx) {
+        const int u = x + dx, v = y + dy;
+        if (dx * dx + dy * dy <= radius * radius && u >= 0 && v >= 0 && u < w && v < h &&
+            g[static_cast<std::size_t>(v) * w + u])
+          return true;
+      }
+    return false;
+  };
+  long inkA = 0, hitA = 0, inkB = 0, hitB = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const std::size_t i = static_cast<std::size_t>(y) * w + x;
+      if (ga[i]) {
+        ++inkA;
+        hitA += near(gb, x, y);
+      }
+      if (gb[i]) {
+        ++inkB;
+        hitB += near(ga, x, y);
+      }
+    }
+  m.covered = inkA ? static_cast<double>(hitA) / static_cast<double>(inkA) : 1;
+  m.explained = inkB ? static_cast<double>(hitB) / static_cast<double>(inkB) : 1;
+  return m;
+}
+
 }  // namespace vexo::ctest

@@ -57,5 +57,9 @@ struct InkMatch {
   double covered = 0, explained = 0;
 };
 InkMatch CompareInk(const QImage& screen, const QImage& other, int cells = 40);
+// Two pages of the same size, pixel by pixel: covered is the share of a's
+// inked pixels with ink of b within radius pixels, explained the other way
+// round (pages of other sizes match nothing).
+InkMatch ComparePages(const QImage& a, const QImage& b, int radius);
 
 }  // namespace vexo::ctest

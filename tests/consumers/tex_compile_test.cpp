@@ -12,11 +12,13 @@
 #include <functional>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/store_builder.h"
 #include "consumer_fixture.h"
 #include "export/write_export.h"
+#include "files/native_file.h"
 
 namespace vexo {
 namespace {
@@ -48,7 +50,7 @@ struct Engine {
 };
 const Engine kLatex{"latex", "article", "dvips -q -o doc.ps doc.dvi", "doc.ps"};
 // The engines of PDF output, and latex with dvipdfmx (which needs the driver
-// option). eepic is left out of PDF output, where it stops with an error.
+// option).
 const Engine kPdflatex{"pdflatex", "article", "true", "doc.pdf"};
 const Engine kLualatex{"lualatex", "article", "true", "doc.pdf"};
 const Engine kXelatex{"xelatex", "article", "true", "doc.pdf"};
@@ -159,59 +161,71 @@ TEST(TexCompile, CurvesBendingBackBetweenNodesWithNearlyParallelTangents) {
 }
 
 // The size TeX gives each picture is the one its "% \\hspace{..mm}" and
-// "% \\vspace{..mm}" lines announce (whole millimetres in PiCTeX's), so a
-// picture set in a box or beside text takes the room the user left for it.
-// The space after the file's last line is the caller's, as after any
-// \\input, and is taken off with \\unskip. The PiCTeX and curves.sty files
-// keep their fixed lines, whose line end TeX sets as one word space at the
-// picture's left (the README says so): at most that much more is allowed
-// there.
+// "% \\vspace{..mm}" lines announce (whole millimetres in PiCTeX's), with the
+// baseline at its foot, so a picture set in a box or beside text takes the
+// room the user left for it, also where thick lines and text reach past the
+// frame (PiCTeX would size its box to that ink). The space after the file's
+// last line is the caller's, as after any \\input, and is taken off with
+// \\unskip. The curves.sty files keep their fixed lines, whose line end TeX
+// sets as one word space at the picture's left (the README says so): at most
+// that much more is allowed there.
 TEST(TexCompile, PictureSizeIsTheOneItsFirstLinesGive) {
   const std::string missing = Missing({"latex", "timeout"});
   if (!missing.empty()) GTEST_SKIP() << "not installed: " << missing;
-  Store store(512, 64);
-  ctest::AddEveryKind(store, ctest::DefaultSettings());
-  Settings s = ctest::DefaultSettings();
-  ctest::ScreenPicture(store, s);
+  Store every(512, 64);
+  ctest::AddEveryKind(every, ctest::DefaultSettings());
+  Store edges(64, 64);
+  testing::AddCircle(edges, {60, 60}, 40, 2);
+  testing::AddLine(edges, kZigzag, {{20, 100}, {100, 100}, {100, 20}}, 2);
+  testing::AddString(edges, {60, 96}, u"gjpqy", 12, 3);
   std::vector<ExportUse> uses(std::begin(kExports), std::end(kExports));
   uses.push_back({kExportTikz, "tikz", "\\usepackage{tikz}"});
-  for (const ExportUse& use : uses) {
-    SCOPED_TRACE(use.name);
-    const std::string dir = ctest::KeptDir(std::string("tex/size-") + use.name);
-    std::filesystem::copy_file(std::string(VEXO_SOURCE_DIR) + "/data/tex/vexo.sty",
-                               dir + "/vexo.sty");
-    const std::string text = ctest::ExportText(store, s, use.type);
-    const auto at = text.find("% \\hspace{");
-    ASSERT_NE(at, std::string::npos) << text.substr(0, 200);
-    const auto atV = text.find("% \\vspace{");
-    ASSERT_NE(atV, std::string::npos) << text.substr(0, 200);
-    const double announcedW = std::stod(text.substr(at + 10));
-    const double announcedH = std::stod(text.substr(atV + 10));
-    ctest::WriteFile(dir + "/picture.tex", text);
-    ctest::WriteFile(dir + "/doc.tex",
-                     std::string("\\documentclass{article}\n") + use.packages +
-                         "\n\\begin{document}\n\\setbox0\\hbox{\\input{picture}\\unskip}\n"
-                         "\\typeout{WIDTH=\\the\\wd0}\\typeout{HEIGHT=\\the\\dimexpr\\ht0+\\dp0}\n"
-                         "\\end{document}\n");
-    const ctest::Ran tex =
-        ctest::RunIn(dir, "latex -interaction=nonstopmode -halt-on-error doc.tex");
-    ASSERT_EQ(tex.status, 0) << FirstError(tex.out);
-    const auto w = tex.out.find("WIDTH=");
-    ASSERT_NE(w, std::string::npos) << tex.out;
-    const auto h = tex.out.find("HEIGHT=");
-    ASSERT_NE(h, std::string::npos) << tex.out;
-    const double width = std::stod(tex.out.substr(w + 6)) * 25.4 / 72.27;
-    const bool leadingSpace = use.type == kExportPictex || use.type == kExportCurves;
-    EXPECT_GE(width, announcedW - 0.5);
-    EXPECT_LE(width, announcedW + (leadingSpace ? 1.5 : 0.5));
-    EXPECT_NEAR(std::stod(tex.out.substr(h + 7)) * 25.4 / 72.27, announcedH, 0.5);
+  for (Store* store : {&every, &edges}) {
+    SCOPED_TRACE(store == &every ? "every kind" : "ink past the frame");
+    Settings s = ctest::DefaultSettings();
+    ctest::ScreenPicture(*store, s);
+    for (const ExportUse& use : uses) {
+      SCOPED_TRACE(use.name);
+      const std::string dir = ctest::KeptDir(std::string("tex/size-") + use.name +
+                                             (store == &every ? "" : "-edges"));
+      std::filesystem::copy_file(std::string(VEXO_SOURCE_DIR) + "/data/tex/vexo.sty",
+                                 dir + "/vexo.sty");
+      const std::string text = ctest::ExportText(*store, s, use.type);
+      const auto at = text.find("% \\hspace{");
+      ASSERT_NE(at, std::string::npos) << text.substr(0, 200);
+      const auto atV = text.find("% \\vspace{");
+      ASSERT_NE(atV, std::string::npos) << text.substr(0, 200);
+      const double announcedW = std::stod(text.substr(at + 10));
+      const double announcedH = std::stod(text.substr(atV + 10));
+      ctest::WriteFile(dir + "/picture.tex", text);
+      ctest::WriteFile(dir + "/doc.tex",
+                       std::string("\\documentclass{article}\n") + use.packages +
+                           "\n\\begin{document}\n\\setbox0\\hbox{\\input{picture}\\unskip}\n"
+                           "\\typeout{WIDTH=\\the\\wd0}\\typeout{HEIGHT=\\the\\ht0}"
+                           "\\typeout{DEPTH=\\the\\dp0}\n\\end{document}\n");
+      const ctest::Ran tex =
+          ctest::RunIn(dir, "latex -interaction=nonstopmode -halt-on-error doc.tex");
+      ASSERT_EQ(tex.status, 0) << FirstError(tex.out);
+      auto measured = [&](const std::string& key) {
+        const auto k = tex.out.find(key + "=");
+        EXPECT_NE(k, std::string::npos) << tex.out;
+        return k == std::string::npos ? -1.0
+                                      : std::stod(tex.out.substr(k + key.size() + 1)) * 25.4 / 72.27;
+      };
+      const double width = measured("WIDTH");
+      const bool leadingSpace = use.type == kExportCurves;
+      EXPECT_GE(width, announcedW - 0.5);
+      EXPECT_LE(width, announcedW + (leadingSpace ? 1.5 : 0.5));
+      EXPECT_NEAR(measured("HEIGHT"), announcedH, 0.5);
+      EXPECT_EQ(measured("DEPTH"), 0.0);
+    }
   }
 }
 
 // Each export shows the figure as the screen does in each engine the user
 // may have, with the README's preamble (one test per engine, so that they
 // run side by side).
-void EveryExportInEngine(const Engine& engine, bool pdfOutput) {
+void EveryExportInEngine(const Engine& engine) {
   std::vector<std::string> programs = {engine.program, "gs", "timeout"};
   if (std::string(engine.toPrintable) != "true") programs.push_back("dvipdfmx");
   const std::string missing = Missing(programs);
@@ -223,64 +237,83 @@ void EveryExportInEngine(const Engine& engine, bool pdfOutput) {
   const std::string dir = std::string("tex/") + engine.program +
                           (std::string(engine.classOptions).empty() ? "" : "-dvipdfmx") + "-";
   for (const ExportUse& use : uses) {
-    if (pdfOutput && use.type == kExportEepic) continue;
     CompileAndCompare(engine, use, store, {{"default settings", [](Settings&) {}}}, dir + use.name,
                       0.88, 0.95);
   }
 }
 
-TEST(TexCompile, EveryExportInPdflatex) { EveryExportInEngine(kPdflatex, true); }
-TEST(TexCompile, EveryExportInLualatex) { EveryExportInEngine(kLualatex, true); }
-TEST(TexCompile, EveryExportInXelatex) { EveryExportInEngine(kXelatex, false); }
-TEST(TexCompile, EveryExportInLatexWithDvipdfmx) { EveryExportInEngine(kLatexDvipdfmx, false); }
+TEST(TexCompile, EveryExportInPdflatex) { EveryExportInEngine(kPdflatex); }
+TEST(TexCompile, EveryExportInLualatex) { EveryExportInEngine(kLualatex); }
+TEST(TexCompile, EveryExportInXelatex) { EveryExportInEngine(kXelatex); }
+TEST(TexCompile, EveryExportInLatexWithDvipdfmx) { EveryExportInEngine(kLatexDvipdfmx); }
 
-// Accented letters, Latin-1 symbols and Greek print in every TeX export, in
-// latex and in pdflatex, as characters a PDF reader finds.
-TEST(TexCompile, TextBeyondAsciiPrintsInLatexAndPdflatex) {
-  const std::string missing = Missing({"latex", "pdflatex", "dvipdfmx", "pdftotext", "timeout"});
+// Accented letters, Latin-1 symbols, Greek and the letters LaTeX has only in
+// T1 (Ð ð Þ þ « », which the support package takes from a T1 font) print in
+// every TeX export with the README's preamble, in roman and in bold italic
+// (an old-encoding font in every engine), as characters a PDF reader finds
+// and without a character missing from a font. TikZ takes the T1-only
+// letters from the support package too (the README says to load it for
+// them). One test per engine.
+void TextBeyondAsciiPrintsIn(const Engine& engine) {
+  std::vector<std::string> programs = {engine.program, "pdftotext", "timeout"};
+  if (std::string(engine.toPrintable) != "true") programs.push_back("dvipdfmx");
+  const std::string missing = Missing(programs);
   if (!missing.empty()) GTEST_SKIP() << "not installed: " << missing;
   Store store(16, 64);
   testing::AddString(store, {20, 20}, u"caf\u00e9 90\u00b0 \u00b11 \u00b5s \u03b1 \u03b2 \u0394",
                      12, 0);
+  testing::AddString(store, {20, 40}, u"\u00d0 \u00f0 \u00de \u00fe \u00ab \u00bb", 12, 0);
+  testing::AddString(store, {20, 60}, u"\u00f6 \u00df \u00e9 \u00fc \u00d0 \u00fe \u00ab \u00bb",
+                     12, 3);
   const Settings s = ctest::DefaultSettings();
   ctest::ScreenPicture(store, s);
   std::vector<ExportUse> uses(std::begin(kExports), std::end(kExports));
-  uses.push_back({kExportTikz, "tikz", "\\usepackage{tikz}"});
-  for (const Engine* engine : {&kLatexDvipdfmx, &kPdflatex}) {
-    for (const ExportUse& use : uses) {
-      if (engine == &kPdflatex && use.type == kExportEepic) continue;
-      SCOPED_TRACE(std::string(engine->program) + " " + use.name);
-      const std::string dir =
-          ctest::KeptDir(std::string("tex/latin1-") + engine->program + "-" + use.name);
-      std::filesystem::copy_file(std::string(VEXO_SOURCE_DIR) + "/data/tex/vexo.sty",
-                                 dir + "/vexo.sty");
-      ctest::WriteFile(dir + "/picture.tex", ctest::ExportText(store, s, use.type));
-      ctest::WriteFile(dir + "/doc.tex", std::string("\\documentclass") + engine->classOptions +
-                                             "{article}\n" + use.packages +
-                                             "\n\\begin{document}\n\\input{picture}\n"
-                                             "\\end{document}\n");
-      const ctest::Ran tex = ctest::RunIn(
-          dir, std::string(engine->program) + " -interaction=nonstopmode -halt-on-error doc.tex");
-      ASSERT_EQ(tex.status, 0) << FirstError(tex.out);
-      const ctest::Ran pdf =
-          ctest::RunIn(dir, std::string(engine->toPrintable) + " && pdftotext doc.pdf -");
-      ASSERT_EQ(pdf.status, 0) << pdf.err;
-      std::string found = pdf.out;
-      found.erase(
-          std::remove_if(found.begin(), found.end(),
-                         [](char c) { return std::isspace(static_cast<unsigned char>(c)); }),
-          found.end());
-      // The reader may give the accent as a combining one, and math's capital
-      // delta as the increment sign.
-      for (auto at = found.find("e\u0301"); at != std::string::npos; at = found.find("e\u0301"))
-        found.replace(at, std::string("e\u0301").size(), "\u00e9");
-      EXPECT_TRUE(
-          found.find("caf\u00e990\u00b0\u00b11\u00b5s\u03b1\u03b2\u0394") != std::string::npos ||
-          found.find("caf\u00e990\u00b0\u00b11\u00b5s\u03b1\u03b2\u2206") != std::string::npos)
-          << pdf.out;
+  uses.push_back({kExportTikz, "tikz", "\\usepackage{tikz,vexo}"});
+  for (const ExportUse& use : uses) {
+    SCOPED_TRACE(std::string(engine.program) + " " + use.name);
+    const std::string dir = ctest::KeptDir(std::string("tex/latin1-") + engine.program +
+                                           (std::string(engine.classOptions).empty() ? "" : "-dvipdfmx") +
+                                           "-" + use.name);
+    std::filesystem::copy_file(std::string(VEXO_SOURCE_DIR) + "/data/tex/vexo.sty",
+                               dir + "/vexo.sty");
+    ctest::WriteFile(dir + "/picture.tex", ctest::ExportText(store, s, use.type));
+    ctest::WriteFile(dir + "/doc.tex", std::string("\\documentclass") + engine.classOptions +
+                                           "{article}\n" + use.packages +
+                                           "\n\\begin{document}\n\\input{picture}\n"
+                                           "\\end{document}\n");
+    const ctest::Ran tex = ctest::RunIn(
+        dir, std::string(engine.program) + " -interaction=nonstopmode -halt-on-error doc.tex");
+    ASSERT_EQ(tex.status, 0) << FirstError(tex.out);
+    const ctest::Ran log = ctest::RunIn(dir, "grep 'Missing character' doc.log");
+    EXPECT_EQ(log.out, "");
+    const ctest::Ran pdf =
+        ctest::RunIn(dir, std::string(engine.toPrintable) + " && pdftotext doc.pdf -");
+    ASSERT_EQ(pdf.status, 0) << pdf.err;
+    std::string found = pdf.out;
+    found.erase(
+        std::remove_if(found.begin(), found.end(),
+                       [](char c) { return std::isspace(static_cast<unsigned char>(c)); }),
+        found.end());
+    // The reader may give an accent as a combining one, and math's capital
+    // delta as the increment sign.
+    for (const auto& [combined, letter] :
+         {std::pair<std::string, std::string>{"e\u0301", "\u00e9"}, {"o\u0308", "\u00f6"},
+          {"u\u0308", "\u00fc"}, {"\u2206", "\u0394"}}) {
+      for (auto at = found.find(combined); at != std::string::npos; at = found.find(combined))
+        found.replace(at, combined.size(), letter);
     }
+    EXPECT_NE(found.find("caf\u00e990\u00b0\u00b11\u00b5s\u03b1\u03b2\u0394"), std::string::npos)
+        << pdf.out;
+    EXPECT_NE(found.find("\u00d0\u00f0\u00de\u00fe\u00ab\u00bb"), std::string::npos) << pdf.out;
+    EXPECT_NE(found.find("\u00f6\u00df\u00e9\u00fc\u00d0\u00fe\u00ab\u00bb"), std::string::npos)
+        << pdf.out;
   }
 }
+
+TEST(TexCompile, TextBeyondAsciiPrintsInLatexWithDvipdfmx) { TextBeyondAsciiPrintsIn(kLatexDvipdfmx); }
+TEST(TexCompile, TextBeyondAsciiPrintsInPdflatex) { TextBeyondAsciiPrintsIn(kPdflatex); }
+TEST(TexCompile, TextBeyondAsciiPrintsInLualatex) { TextBeyondAsciiPrintsIn(kLualatex); }
+TEST(TexCompile, TextBeyondAsciiPrintsInXelatex) { TextBeyondAsciiPrintsIn(kXelatex); }
 
 // eepicemu draws a \\circle wider than about 14 mm as a rounded square.
 TEST(TexCompile, WideCircleInEepicemuPrintsRound) {
@@ -365,33 +398,73 @@ TEST(TexCompile, ScriptsOfABoldItalicStringKeepItsFace) {
   }
 }
 
-// eepic's lines are tpic specials, which PDF output drops: the document
-// stops with a message instead of a page without the figure.
-TEST(TexCompile, EepicInPdfOutputStopsWithThePackageError) {
-  for (const char* program : {"pdflatex", "lualatex"}) {
+// eepic's lines are tpic specials, which only DVI drivers draw; in PDF
+// output the support package draws them. Each page of pdflatex and lualatex
+// against the same page through dvips, rendered alike (100 dpi): nearly all
+// ink of either lies within half a millimetre of the other's.
+TEST(TexCompile, EepicInPdfOutputDrawsWhatDvipsDraws) {
+  const std::string missing =
+      Missing({"latex", "dvips", "ps2pdf", "pdflatex", "lualatex", "pdftoppm", "timeout"});
+  if (!missing.empty()) GTEST_SKIP() << "not installed: " << missing;
+  Store every(512, 64);
+  ctest::AddEveryKind(every, ctest::DefaultSettings());
+  Store page(512, 64);
+  ASSERT_EQ(ReadNativeFile(page, std::string(VEXO_SOURCE_DIR) + "/tests/ui_main/full_page.vxg",
+                           false)
+                .status,
+            ReadResult::Whole);
+  struct Case {
+    Store* store;
+    std::function<void(Settings&)> change;
+  };
+  const std::vector<Case> cases = {
+      {&every, [](Settings&) {}},
+      {&every, [](Settings& s) { s.Eepicsup = s.Eepicarrow = false; }},
+      {&every, [](Settings& s) { s.Eepicarrow = false; }},
+      {&page, [](Settings&) {}},
+  };
+  const std::string dir = ctest::KeptDir("tex/eepic-pdf-output");
+  std::filesystem::copy_file(std::string(VEXO_SOURCE_DIR) + "/data/tex/vexo.sty", dir + "/vexo.sty");
+  std::string pages;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    Settings s = ctest::DefaultSettings();
+    cases[i].change(s);
+    s.SyncDerived();
+    ctest::ScreenPicture(*cases[i].store, s);
+    const std::string name = "picture" + std::to_string(i);
+    ctest::WriteFile(dir + "/" + name + ".tex", ctest::ExportText(*cases[i].store, s, kExportEepic));
+    pages += "\\noindent\\input{" + name + "}\\newpage\n";
+  }
+  const std::string doc = "\\documentclass{article}\n\\usepackage{epic,eepic,vexo}\n"
+                          "\\pagestyle{empty}\n\\begin{document}\n" + pages +
+                          "\\end{document}\n";
+  for (const char* program : {"latex", "pdflatex", "lualatex"}) {
     SCOPED_TRACE(program);
-    const std::string missing = Missing({program, "timeout"});
-    if (!missing.empty()) {
-      std::cout << "[  SKIPPED ] not installed: " << missing << "\n";
-      continue;
-    }
-    Store store(512, 64);
-    ctest::AddEveryKind(store, ctest::DefaultSettings());
-    const Settings s = ctest::DefaultSettings();
-    ctest::ScreenPicture(store, s);
-    const std::string dir = ctest::KeptDir(std::string("tex/pdf-eepic-") + program);
-    std::filesystem::copy_file(std::string(VEXO_SOURCE_DIR) + "/data/tex/vexo.sty",
-                               dir + "/vexo.sty");
-    ctest::WriteFile(dir + "/picture.tex", ctest::ExportText(store, s, kExportEepic));
-    ctest::WriteFile(dir + "/doc.tex",
-                     "\\documentclass{article}\n\\usepackage{epic,eepic,vexo}\n"
-                     "\\begin{document}\n\\input{picture}\n\\end{document}\n");
+    const std::string name = std::string(program) + "-doc";
+    ctest::WriteFile(dir + "/" + name + ".tex", doc);
     const ctest::Ran tex = ctest::RunIn(
-        dir, std::string(program) + " -interaction=nonstopmode -halt-on-error doc.tex");
-    EXPECT_NE(tex.status, 0);
-    EXPECT_NE(tex.out.find("Package vexo Error: The eepic export draws nothing in PDF output"),
-              std::string::npos)
-        << FirstError(tex.out);
+        dir, std::string(program) + " -interaction=nonstopmode -halt-on-error " + name + ".tex");
+    ASSERT_EQ(tex.status, 0) << FirstError(tex.out);
+    const std::string toPdf =
+        std::string(program) == "latex"
+            ? "dvips -q -o latex-doc.ps latex-doc.dvi 2>/dev/null && ps2pdf latex-doc.ps && "
+            : "";
+    const ctest::Ran png =
+        ctest::RunIn(dir, toPdf + "pdftoppm -r 100 -gray -png " + name + ".pdf " + program);
+    ASSERT_EQ(png.status, 0) << png.err;
+  }
+  for (std::size_t i = 1; i <= cases.size(); ++i) {
+    SCOPED_TRACE("page " + std::to_string(i));
+    const QImage dvips(QString::fromStdString(dir + "/latex-" + std::to_string(i) + ".png"));
+    ASSERT_FALSE(dvips.isNull());
+    for (const char* program : {"pdflatex", "lualatex"}) {
+      SCOPED_TRACE(program);
+      const QImage pdf(
+          QString::fromStdString(dir + "/" + program + "-" + std::to_string(i) + ".png"));
+      const ctest::InkMatch m = ctest::ComparePages(dvips, pdf, 2);
+      EXPECT_GT(m.covered, 0.97) << "dvips ink missing in PDF output";
+      EXPECT_GT(m.explained, 0.97) << "PDF output ink where dvips has none";
+    }
   }
 }
 
@@ -417,7 +490,6 @@ TEST(TexCompile, JapaneseStringsInLualatexWithLuatexja) {
   Store store(64, 64);
   ctest::AddJapaneseStrings(store);
   for (const ExportUse& use : kExports) {
-    if (use.type == kExportEepic) continue;  // no tpic specials in PDF output
     const std::string packages = std::string("\\usepackage{luatexja}") + use.packages;
     CompileAndCompare(kLualatex, {use.type, use.name, packages.c_str()}, store,
                       {{"NTT JTeX font names", [](Settings&) {}}},

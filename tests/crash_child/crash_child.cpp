@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/window_root.h"
 #include "program/program.h"
 #include "ui/main/main_window.h"
 
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
   program.BusyPause = std::chrono::microseconds(0);
   const std::string dir = argv[1];
   vexo::frmVexo window(program, dir);
+  vexo::WindowRoot root(window);
   window.Cues().SetRecorder([](const vexo::CueEvent&) {});
   window.Start();
   QCoreApplication::processEvents();

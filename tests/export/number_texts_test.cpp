@@ -142,7 +142,11 @@ TEST(Round3Text, WorkedExamples) {
       {1.41421354f, 1, "1.414"},
       {107, 0.25f, "26.75"},
       {1e36f, 1, "999999961690316245365415600208216064"},
+      // Either side of 2^32 thousandths (the general way above it), to the float.
+      {4294966.5f, 1, "4294966.528"},
+      {-4294967.5f, 1, "-4294967.296"},
       {INFINITY, 1, "0"},
+      {NAN, 1, "0"},
   };
   for (const auto& c : cases) EXPECT_EQ(Round3Text(c.v, c.f), c.text) << c.v << " x " << c.f;
 }

@@ -27,11 +27,16 @@ const std::string kHeader100x40 = Lines({
     "\\linethickness = .5pt",
     "\\setplotsymbol({\\fiverm .})",
     "\\setplotarea x from 0 to 100, y from 0 to 50",
-    "\\typeout{\\space\\space\\space Picture exported by 'vexo'.}",
+    "\\typeout{\\space\\space\\space Picture exported by 'vexo'.}%",
     "\\font\\FonttenBI=cmbxti10\\relax",
     "\\font\\FonttwlBI=cmbxti10 scaled \\magstep1\\relax",
 });
-const std::string kTrailer = Lines({"%", "\\endpicture}"});
+// The box TeX makes is the plot area, whatever ink reaches past it.
+const std::string kPlotArea100x40 = Lines({
+    "\\csname !xleft\\endcsname=0\\unitlength \\csname !xright\\endcsname=100\\unitlength",
+    "\\csname !ybot\\endcsname=0pt \\csname !ytop\\endcsname=50\\unitlength",
+});
+const std::string kTrailer = kPlotArea100x40 + Lines({"%", "\\endpicture}"});
 
 TEST(ExportPictex, EmptyDrawing) {
   Drawing d;
@@ -46,6 +51,11 @@ TEST(ExportPictex, FractionalFrame) {
   // W = 100.75, H + 10 = 52.5.
   EXPECT_NE(text.find("% \\hspace{25mm}\r\n% \\vspace{13mm}\r\n"), std::string::npos) << text;
   EXPECT_NE(text.find("\r\n\\setplotarea x from -10.25 to 90.5, y from 0 to 52.5\r\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("\r\n\\csname !xleft\\endcsname=-10.25\\unitlength \\csname "
+                      "!xright\\endcsname=90.5\\unitlength\r\n\\csname !ybot\\endcsname=0pt "
+                      "\\csname !ytop\\endcsname=52.5\\unitlength\r\n%\r\n"),
             std::string::npos)
       << text;
 }
@@ -141,7 +151,8 @@ TEST(ExportPictex, CurveLineBreaksPerParabola) {
   const std::string body = testing::Section(Pictex(d), "\\plot ");
   // m = 5 on both: 5 points, then 11 with breaks after the 5th and 10th.
   EXPECT_EQ(body, Lines({"\\plot 0 40 6 40 12 40 18 40 24 40 ", "30 40 36 40 42 40 48 40 54 40 ",
-                         "60 40 66 40 72 40 78 40 84 40 ", "90 40  /"}));
+                         "60 40 66 40 72 40 78 40 84 40 ", "90 40  /"}) +
+                      kPlotArea100x40);
 }
 
 TEST(ExportPictex, StringDeclarations) {
@@ -169,7 +180,7 @@ TEST(ExportPictex, StringDeclarations) {
     d.settings.SyncDerived();
     d.Extents(0, 100, 0, 40);
     d.String(0, 0, c.text, c.size, c.style);
-    EXPECT_EQ(testing::Section(Pictex(d), "\\put{{"), Lines({c.put + "[lt] at 0 40"}))
+    EXPECT_EQ(testing::Section(Pictex(d), "\\put{{"), Lines({c.put + "[lt] at 0 40"}) + kPlotArea100x40)
         << "case " << (&c - cases);
   }
 }

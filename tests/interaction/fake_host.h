@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// A main window stand-in that records what the interaction code asks of it,
-// and a cue log instead of sound.
+// Stand-ins for the main window's roles that record what the interaction code
+// asks of them, and a cue log instead of sound.
 #pragma once
 
 #include <string>
@@ -12,19 +12,34 @@
 
 namespace vexo::test {
 
-class FakeHost : public MainHost {
+// What the fakes were asked for, in order, across the roles.
+struct CallLog {
+  CallLog() = default;
+  CallLog(const CallLog&) = delete;
+  CallLog& operator=(const CallLog&) = delete;
+  std::vector<std::string> calls;
+};
+
+// The drawing area: a recording surface.
+class FakeArea : public AreaHost {
  public:
-  explicit FakeHost(int width = 200, int height = 150) : surface(width, height) {}
+  explicit FakeArea(int width = 200, int height = 150) : surface(width, height) {}
 
   RecordingSurface surface;
-  std::string status;
-  std::vector<std::string> calls;
-  bool enabled = true;
 
   Surface& Area() override { return surface; }
   void AreaChanged() override {}
   int AreaWidthUnits() const override { return surface.Width(); }
   int AreaHeightUnits() const override { return surface.Height(); }
+  void FocusArea() override {}
+  long ScreenWidthTwips() const override { return 1920L * 15; }
+};
+
+// The read-outs: the status is kept, the usage text logged.
+class FakeStatus : public StatusHost, public virtual CallLog {
+ public:
+  std::string status;
+
   void SetStatus(const std::string& text) override { status = text; }
   std::string Status() const override { return status; }
   void ShowUsage(Command code) override {
@@ -33,28 +48,44 @@ class FakeHost : public MainHost {
   void ShowObjectCount() override {}
   void DrawRulers() override {}
   void BusyPointer(bool) override {}
-  void FocusArea() override {}
   void ShowReadout(const std::string&, const std::string&) override {}
   void MoveStripMarkers(float, float) override {}
   void SamplesChanged() override {}
   void ShowAngleBox(bool) override {}
   std::string AngleText() const override { return {}; }
   void ShowNumberLabels(const std::string&, const std::string&) override {}
+};
+
+// The panels: each opening logged.
+class FakePanels : public PanelHost, public virtual CallLog {
+ public:
   void OpenStringPanel() override { calls.push_back("string"); }
   void CloseStringPanel() override {}
   void OpenStringPanelForEdit(int) override {}
   void StringPanelReady() override {}
-  long ScreenWidthTwips() const override { return 1920L * 15; }
   void OpenPreview() override { calls.push_back("preview"); }
   void OpenVersionPanel() override { calls.push_back("version"); }
   void OpenOptionPanel() override { calls.push_back("option"); }
   void OpenUsageArea() override { calls.push_back("usage area"); }
   void OpenIoPanel(bool save) override { calls.push_back(save ? "save" : "load"); }
   void AskAlert(int code) override { calls.push_back("alert " + std::to_string(code)); }
+  bool PanelHoldsDrawing() const override { return false; }
+};
+
+// The window: enabled or not, and its end logged.
+class FakeWindow : public WindowHost, public virtual CallLog {
+ public:
+  bool enabled = true;
+
   void Unload() override { calls.push_back("unload"); }
   void SetWindowEnabled(bool e) override { enabled = e; }
-  bool PanelHoldsDrawing() const override { return false; }
   bool CommandColumnEnabled() const override { return true; }
+};
+
+// A main window stand-in for the dispatch, which takes every role.
+class FakeHost : public FakeArea, public FakeStatus, public FakePanels, public FakeWindow {
+ public:
+  explicit FakeHost(int width = 200, int height = 150) : FakeArea(width, height) {}
 };
 
 // Keeps the cues in order instead of playing them.

@@ -226,5 +226,32 @@ TEST(IoLogicRead, FilesThatHoldNoDrawingAreToldAtOnce) {
   EXPECT_TRUE(fs::exists(d.tmp.File("empty.vxg")));
 }
 
+// The Load panel and the recovery offer word a read's outcome alike.
+TEST(IoLogicRead, EveryReadOutcomeHasItsWords) {
+  struct Case {
+    ReadResult::Status status;
+    int objects;
+    bool full;
+    const char* text;
+  };
+  const Case cases[] = {
+      {ReadResult::Whole, 5, false, ""},
+      {ReadResult::Whole, 5, true, " `f.vxg' is too big: only the first 5 objects were input."},
+      {ReadResult::NotVexo, 0, false, " `f.vxg' is not a Vexo drawing."},
+      {ReadResult::CannotOpen, 0, false, " Cannot read `f.vxg'!"},
+      {ReadResult::CannotRead, 0, false, " Cannot read `f.vxg'!"},
+      {ReadResult::CannotRead, 2, false,
+       " `f.vxg' cannot be read to its end: only the first 2 objects were input."},
+      {ReadResult::Damaged, 0, false, " `f.vxg' is damaged: only the first 0 objects were input."},
+  };
+  for (const Case& c : cases) {
+    ReadResult r;
+    r.status = c.status;
+    r.objectsRead = c.objects;
+    r.stoppedFull = c.full;
+    EXPECT_EQ(ReadOutcomeText(r, "`f.vxg'"), c.text) << c.status << " " << c.objects;
+  }
+}
+
 }  // namespace
 }  // namespace vexo

@@ -30,13 +30,12 @@ std::string Read(const std::string& path) {
 }
 
 // The page's drawing operators of a small drawing of every kind, as the
-// golden file has them. The document around them carries the time it was
-// made and the installed fonts, so only the page itself is compared.
-std::string PageOperators(const std::string& pdf) {
-  const std::size_t c = pdf.find("/Contents ");
-  if (c == std::string::npos) return "<no /Contents>";
-  const std::string object = "\n" + std::to_string(std::atoi(pdf.c_str() + c + 10)) + " 0 obj";
-  const std::size_t o = pdf.find(object);
+// golden file has them: its content streams one after the other, from the
+// page's last version in the file. The document around them carries the
+// time it was made and the installed fonts, so only the page is compared.
+std::string StreamOf(const std::string& pdf, int number) {
+  const std::string object = "\n" + std::to_string(number) + " 0 obj";
+  const std::size_t o = pdf.rfind(object);
   if (o == std::string::npos) return "<no contents object>";
   const std::size_t begin = pdf.find("stream\n", o);
   const std::size_t end = pdf.find("endstream", begin);
@@ -44,6 +43,23 @@ std::string PageOperators(const std::string& pdf) {
   QByteArray packed = QByteArray(pdf.data() + begin + 7, static_cast<qsizetype>(end - begin - 7));
   packed.prepend(QByteArray("\0\x10\0\0", 4));  // a size hint for qUncompress
   return qUncompress(packed).toStdString();
+}
+
+std::string PageOperators(const std::string& pdf) {
+  const std::size_t c = pdf.rfind("/Contents ");
+  if (c == std::string::npos) return "<no /Contents>";
+  const std::size_t end = pdf.find('\n', c);
+  std::string refs = pdf.substr(c + 10, end - c - 10);
+  std::string page;
+  for (std::size_t at = 0; at < refs.size();) {
+    const std::size_t digit = refs.find_first_of("0123456789", at);
+    if (digit == std::string::npos) break;
+    page += StreamOf(pdf, std::atoi(refs.c_str() + digit));
+    at = refs.find(" R", digit);
+    if (at == std::string::npos) break;
+    at += 2;
+  }
+  return page.empty() ? "<no contents>" : page;
 }
 
 TEST(PdfRender, SmallDrawingOfEveryKindMatchesItsGoldenPage) {

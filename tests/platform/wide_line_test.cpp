@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The wide-line drawer against the row-by-row drawer it replaced, kept here
-// as the reference: the same pixels, to the last one, for segments of every
+// The surface's wide lines against the pixel-by-pixel oracle: every pixel
+// centre within half the pen of the segment, for segments of every
 // direction, length, pen width and sub-pixel position, in both modes, on and
 // off the surface; and for every wide piece of a whole drawing of curves.
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include <random>
 #include <vector>
 
+#include "common/line_oracle.h"
 #include "common/recording_surface.h"
 #include "model/store.h"
 #include "platform/image_surface.h"
@@ -21,80 +22,21 @@
 namespace vexo {
 namespace {
 
-double RefFloor(double v) {
-  if (!(std::fabs(v) < 0x1p52)) return v;
-  const double t = static_cast<double>(static_cast<int64_t>(v));
-  return t > v ? t - 1 : t;
-}
-double RefCeil(double v) { return -RefFloor(-v); }
-double RefSnap(double v) { return RefFloor(v * 64 + 0.5) * (1.0 / 64); }
-double RefWholePart(double v) { return std::fabs(v) < 0x1p30 ? RefFloor(v) : 0; }
-
-// The reference: per row, the hull of the two round ends and of the band
-// along the segment, each found with its own tests, and the pixels whose
-// centres lie within it.
-void ReferenceWideLine(QImage& image, int penWidth, double x0, double y0, double x1, double y1,
-                       bool invert, uint32_t color) {
-  x0 = RefSnap(x0), y0 = RefSnap(y0), x1 = RefSnap(x1), y1 = RefSnap(y1);
-  const double ox = RefWholePart(x0), oy = RefWholePart(y0);
-  x0 -= ox, x1 -= ox, y0 -= oy, y1 -= oy;
-  const double r = penWidth / 2.0;
-  if (penWidth % 2 == 0) {
-    x0 += 0.5, y0 += 0.5, x1 += 0.5, y1 += 0.5;
-  }
-  const double dx = x1 - x0, dy = y1 - y0;
-  const double length = std::sqrt(dx * dx + dy * dy);
-  const double top = std::max(RefCeil(std::min(y0, y1) - r), -oy);
-  const double bottom = std::min(RefFloor(std::max(y0, y1) + r), image.height() - 1 - oy);
-  for (double y = top; y <= bottom; ++y) {
-    double left = INFINITY, right = -INFINITY;
-    const double h0 = r * r - (y - y0) * (y - y0);
-    if (h0 >= 0) {
-      left = std::min(left, x0 - std::sqrt(h0));
-      right = std::max(right, x0 + std::sqrt(h0));
-    }
-    const double h1 = r * r - (y - y1) * (y - y1);
-    if (h1 >= 0) {
-      left = std::min(left, x1 - std::sqrt(h1));
-      right = std::max(right, x1 + std::sqrt(h1));
-    }
-    if (length > 0) {
-      const double ux = dx / length, uy = dy / length;
-      // Across: (x - x0) * -uy + (y - y0) * ux; along: (x - x0) * ux + (y - y0) * uy.
-      const double a0 = x0 * uy + (y - y0) * ux;
-      double f0 = -INFINITY, t0 = INFINITY;
-      bool in = true;
-      if (-uy == 0) {
-        in = a0 >= -r && a0 <= r;
-      } else {
-        const double p = (-r - a0) / -uy, q = (r - a0) / -uy;
-        f0 = std::min(p, q);
-        t0 = std::max(p, q);
-      }
-      const double a1 = -x0 * ux + (y - y0) * uy;
-      double f1 = -INFINITY, t1 = INFINITY;
-      if (ux == 0) {
-        in = in && a1 >= 0 && a1 <= length;
-      } else {
-        const double p = (0 - a1) / ux, q = (length - a1) / ux;
-        f1 = std::min(p, q);
-        t1 = std::max(p, q);
-      }
-      const double f = std::max(f0, f1), t = std::min(t0, t1);
-      if (in && f <= t) {
-        left = std::min(left, f);
-        right = std::max(right, t);
-      }
-    }
-    if (!(left <= right)) continue;
-    const double l = std::max(RefCeil(left) + ox, 0.0);
-    const double rr = std::min(RefFloor(right) + ox, image.width() - 1.0);
-    uint32_t* px = reinterpret_cast<uint32_t*>(image.scanLine(static_cast<int>(y + oy)));
-    for (double x = l; x <= rr; ++x) {
-      uint32_t& p = px[static_cast<int>(x)];
-      p = invert ? p ^ 0x00FFFFFFu : color;
+// The pixels that differ from the background; wrongValue tells whether any
+// of them is not the drawn value.
+std::vector<oracle::Pixel> DrawnPixels(const QImage& image, uint32_t back, uint32_t drawnValue,
+                                       bool& wrongValue) {
+  std::vector<oracle::Pixel> drawn;
+  const int width = image.width(), height = image.height();
+  for (int y = 0; y < height; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
+    for (int x = 0; x < width; ++x) {
+      if (row[x] == back) continue;
+      wrongValue = wrongValue || row[x] != drawnValue;
+      drawn.push_back({x, y});
     }
   }
+  return drawn;
 }
 
 struct Segment {
@@ -144,29 +86,34 @@ std::vector<Segment> Segments(int width, int height) {
   return out;
 }
 
-TEST(WideLine, SamePixelsAsTheRowByRowDrawer) {
+TEST(WideLine, CoversEveryPixelCentreWithinHalfThePen) {
   constexpr int kWidth = 61, kHeight = 47;
   const std::vector<Segment> segments = Segments(kWidth, kHeight);
   ImageSurface surface(kWidth, kHeight);
   const Rgb background = RgbOf(250, 240, 230), ink = RgbOf(20, 120, 200);
   surface.SetBackColor(background);
   surface.SetForeColor(ink);
-  QImage blank(kWidth, kHeight, QImage::Format_RGB32);
-  blank.fill(ToQColor(background));
+  const uint32_t back = ToQColor(background).rgb();
   for (int width = 2; width <= 7; ++width)
     for (const bool invert : {false, true}) {
       SCOPED_TRACE(testing::Message() << "width " << width << " invert " << invert);
       surface.SetPenWidth(width);
       surface.SetMode(invert ? DrawMode::Invert : DrawMode::Copy);
+      const uint32_t drawnValue = invert ? back ^ 0x00FFFFFFu : ToQColor(ink).rgb();
       int inked = 0, differing = 0;
       for (const Segment& g : segments) {
         surface.Clear();
         surface.Line(g.x0, g.y0, g.x1, g.y1);
-        QImage reference = blank.copy();
-        ReferenceWideLine(reference, width, g.x0, g.y0, g.x1, g.y1, invert, ToQColor(ink).rgb());
-        inked += reference != blank;
-        if (surface.Image() != reference && ++differing <= 5)
-          ADD_FAILURE() << "segment " << g.x0 << "," << g.y0 << " to " << g.x1 << "," << g.y1;
+        bool wrongValue = false;
+        const std::vector<oracle::Pixel> drawn =
+            DrawnPixels(surface.Image(), back, drawnValue, wrongValue);
+        const oracle::Strays s = oracle::Compare(
+            oracle::WideLine(kWidth, kHeight, width, g.x0, g.y0, g.x1, g.y1), drawn);
+        inked += !drawn.empty();
+        if ((!s.None() || wrongValue) && ++differing <= 5)
+          ADD_FAILURE() << "segment " << g.x0 << "," << g.y0 << " to " << g.x1 << "," << g.y1
+                        << ": extra " << s.extra << " missing " << s.missing
+                        << (wrongValue ? " wrong colour" : "");
       }
       EXPECT_GT(inked, static_cast<int>(segments.size()) / 2);
       EXPECT_EQ(differing, 0);
@@ -193,10 +140,11 @@ std::unique_ptr<Store> Curves() {
   return st;
 }
 
-// Every wide piece a redraw of the curves draws, drawn in turn onto one page
-// by the surface and by the reference: the same page, in both modes (in
-// invert mode the pieces overlap and cancel, so each must touch each pixel
-// exactly as the reference does).
+// Every wide piece a redraw of the curves draws, drawn in turn onto one
+// page: in copy mode each pixel is inked when some piece covers it; in invert
+// mode the pieces overlap and cancel, so each pixel is inverted when an odd
+// number of pieces cover it. Pixels at the pen's very edge of some piece,
+// where rounding may go either way, are left out of the count.
 TEST(WideLine, AWholeDrawingOfCurvesComesOutTheSame) {
   auto store = Curves();
   RecordingSurface recorder;
@@ -205,19 +153,43 @@ TEST(WideLine, AWholeDrawingOfCurvesComesOutTheSame) {
   for (const auto& c : recorder.calls)
     if (c.op == RecordingSurface::Op::Line && c.penWidth > 1) wide.push_back(c);
   ASSERT_GT(wide.size(), 5000u);
+  const int w = recorder.Width(), h = recorder.Height();
+  std::vector<int> covers(static_cast<std::size_t>(w) * h, 0);
+  std::vector<bool> unsure(covers.size(), false);
+  for (const auto& c : wide)
+    for (const auto& cell : oracle::WideLine(w, h, c.penWidth, c.a, c.b, c.c, c.d).cells) {
+      const std::size_t i = static_cast<std::size_t>(cell.y) * w + cell.x;
+      if (cell.c == oracle::Cover::In)
+        ++covers[i];
+      else
+        unsure[i] = true;
+    }
   for (const bool invert : {false, true}) {
     SCOPED_TRACE(testing::Message() << "invert " << invert);
-    ImageSurface surface(recorder.Width(), recorder.Height());
+    ImageSurface surface(w, h);
     surface.SetMode(invert ? DrawMode::Invert : DrawMode::Copy);
-    QImage reference = surface.Image().copy();
-    const QImage blank = reference.copy();
+    const uint32_t back = surface.Image().pixel(0, 0);
     for (const auto& c : wide) {
       surface.SetPenWidth(c.penWidth);
       surface.Line(c.a, c.b, c.c, c.d);
-      ReferenceWideLine(reference, c.penWidth, c.a, c.b, c.c, c.d, invert, 0xFF000000u);
     }
-    EXPECT_NE(reference, blank);
-    EXPECT_TRUE(surface.Image() == reference);
+    const QImage& image = surface.Image();
+    int checked = 0, wrong = 0, inked = 0;
+    for (int y = 0; y < h; ++y) {
+      const auto* row = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
+      for (int x = 0; x < w; ++x) {
+        const std::size_t i = static_cast<std::size_t>(y) * w + x;
+        if (unsure[i]) continue;
+        const bool drawn = invert ? covers[i] % 2 == 1 : covers[i] > 0;
+        const uint32_t expected = drawn ? (invert ? back ^ 0x00FFFFFFu : 0xFF000000u) : back;
+        ++checked;
+        inked += drawn;
+        wrong += row[x] != expected;
+      }
+    }
+    EXPECT_GT(inked, 10000);
+    EXPECT_GT(checked, w * h * 9 / 10);
+    EXPECT_EQ(wrong, 0);
   }
 }
 

@@ -16,7 +16,7 @@
 #include "common/temp_dir.h"
 #include "files/native_file.h"
 #include "interaction/clipboard_text.h"
-#include "ui/panels/start_file.h"
+#include "app/start_file.h"
 #include "ui_main/io_panel_fixture.h"
 
 namespace vexo::test {
@@ -180,7 +180,7 @@ TEST_F(DesktopWindowTest, RecentFilesSurviveARestartAndCtrlROpensThem) {
   ASSERT_TRUE(ended_);
 
   Restart();
-  ConnectIoPanel(W());
+  root_->AddIoPanel();
   EXPECT_EQ(program_.settings.RecentFiles, (std::vector<std::string>{b, a}));
   CtrlKey(Qt::Key_R);
   auto* menu = qobject_cast<QMenu*>(W().RecentList());

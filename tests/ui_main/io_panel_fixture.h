@@ -14,7 +14,7 @@ class IoPanelFixture : public MainWindowTest {
   void SetUp() override {
     MainWindowTest::SetUp();
     Start();
-    ConnectIoPanel(W());
+    root_->AddIoPanel();
   }
   void TearDown() override {
     if (QWidget* p = TopLevel("frmVio")) p->close();

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/window_root.h"
 #include "common/store_builder.h"
 #include "sound/sound.h"
 #include "program/program.h"
@@ -33,6 +34,7 @@ class MainWindowTest : public ::testing::Test {
   // play its cue through the window's destroyed cues.
   void TearDown() override {
     CloseTopLevels();
+    root_.reset();
     window_.reset();
   }
 
@@ -57,16 +59,25 @@ class MainWindowTest : public ::testing::Test {
 
   void Start() {
     program_.BusyPause = std::chrono::microseconds(0);
-    window_ = std::make_unique<frmVexo>(program_, AppDir());
+    MakeWindow();
     window_->Cues().SetRecorder([this](const CueEvent& e) { cues_.push_back(e.cue); });
     QObject::connect(window_.get(), &frmVexo::ended, [this] { ended_ = true; });
     window_->Start();
     QCoreApplication::processEvents();
   }
 
+  // The window with the panels of every run (opening and closing, version,
+  // questions, string); a test adds the others it opens.
+  void MakeWindow() {
+    root_.reset();
+    window_ = std::make_unique<frmVexo>(program_, AppDir());
+    root_ = std::make_unique<WindowRoot>(*window_);
+  }
+
   // A new run of the program in the same directory.
   void Restart() {
     CloseTopLevels();
+    root_.reset();
     window_.reset();
     program_ = Program();
     cues_.clear();
@@ -167,6 +178,7 @@ class MainWindowTest : public ::testing::Test {
   QTemporaryDir dir_;
   Program program_;
   std::unique_ptr<frmVexo> window_;
+  std::unique_ptr<WindowRoot> root_;  // after the window: it goes first
   std::vector<Cue> cues_;
   bool ended_ = false;
 };

@@ -9,7 +9,6 @@
 
 #include "common/legibility.h"
 #include "ui/main/demo_run.h"
-#include "ui/main/panel_openers.h"
 #include "ui/panels/color_panel.h"
 #include "ui/panels/io_panel.h"
 #include "ui/panels/option_panel.h"
@@ -31,9 +30,9 @@ class PanelsTest : public MainWindowTest {
 
   void StartWithPanels() {
     program_.BusyPause = std::chrono::microseconds(0);
-    window_ = std::make_unique<frmVexo>(program_, AppDir());
+    MakeWindow();
     window_->Cues().SetRecorder([this](const CueEvent& e) { cues_.push_back(e.cue); });
-    InstallPanels(*window_);
+    root_->AddViewPanels();
     window_->Start();
     QCoreApplication::processEvents();
   }
@@ -119,7 +118,7 @@ TEST_F(PanelsTest, ViewOpensOnePreviewAndItsClosingGivesTheButtonBack) {
 TEST_F(PanelsTest, NoPanelOutlivesTheMainWindow) {
   NotFirstRun();
   StartWithPanels();
-  ConnectIoPanel(W());
+  root_->AddIoPanel();
   Click("cmdVhelp_1");
   QWidget* option = TopLevel("frmVoption");
   ASSERT_NE(option, nullptr);
@@ -141,7 +140,7 @@ TEST_F(PanelsTest, NoPanelOutlivesTheMainWindow) {
 TEST_F(PanelsTest, EveryWindowsTextsCanBeRead) {
   NotFirstRun();
   StartWithPanels();
-  ConnectIoPanel(W());
+  root_->AddIoPanel();
   Settle();
   testing::ExpectReadable(&W(), "main window");
   Click("cmdVedit_2");  // the angle box shows
@@ -275,6 +274,60 @@ TEST_F(PanelsTest, ClosingTheWindowStopsTheDemo) {
   // Returning at all is the point: the loop must not type on for minutes.
   EXPECT_TRUE(W().Unloaded());
   EXPECT_FALSE(W().isVisible());
+}
+
+// Each panel the window opens takes its controls while it is open and gives
+// them back when it closes, however it was made; only the input and output
+// panel holds the drawing meanwhile.
+TEST_F(PanelsTest, EveryPanelGivesBackWhatItsOpeningTook) {
+  NotFirstRun();
+  StartWithPanels();
+  root_->AddIoPanel();
+  AddZigzags(1);  // the preview refuses an empty drawing
+  struct Case {
+    const char* button;
+    const char* panel;
+    std::vector<const char*> taken;
+    bool holdsDrawing;
+  };
+  const Case cases[] = {
+      {"cmdVhelp_0", "frmVver", {"cmdVhelp_0"}, false},
+      {"cmdVhelp_1", "frmVoption", {"cmdVhelp_1"}, false},
+      {"cmdVpre", "frmVpreview", {"cmdVpre"}, false},
+      {"cmdVfileload", "frmVio", {"picVcmds", "cmdVfileload", "cmdVfilesave"}, true},
+  };
+  for (const Case& c : cases) {
+    Click(c.button);
+    Settle();
+    QWidget* panel = TopLevel(c.panel);
+    ASSERT_NE(panel, nullptr) << c.panel;
+    for (const char* name : c.taken) EXPECT_FALSE(Find<QWidget>(name)->isEnabled()) << name;
+    EXPECT_EQ(W().PanelHoldsDrawing(), c.holdsDrawing) << c.panel;
+    panel->close();
+    Settle();
+    for (const char* name : c.taken) EXPECT_TRUE(Find<QWidget>(name)->isEnabled()) << name;
+    EXPECT_FALSE(W().PanelHoldsDrawing()) << c.panel;
+  }
+}
+
+// The version panel's closing clears the status only when it is the panel's own.
+TEST_F(PanelsTest, VersionPanelClearsOnlyItsOwnStatus) {
+  NotFirstRun();
+  StartWithPanels();
+  struct Case {
+    const char* status;
+    const char* after;
+  };
+  for (Case c : {Case{" Version", ""}, Case{"Copying", "Copying"}}) {
+    Click("cmdVhelp_0");
+    QWidget* panel = TopLevel("frmVver");
+    ASSERT_NE(panel, nullptr);
+    W().SetStatus(c.status);
+    panel->close();
+    Settle();
+    EXPECT_EQ(Text("lblVexo"), c.after) << c.status;
+    EXPECT_TRUE(Find<QWidget>("cmdVhelp_0")->isEnabled());
+  }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // vexo FILE.vxg in the window: the status label tells what the reader found,
 // and the Save panel opens on the file so that it is written back.
-#include "ui/panels/start_file.h"
+#include "app/start_file.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -89,7 +89,7 @@ TEST_F(UndoWindowTest, KeysUndoAndRedoFiguresDrawnWithTheMouse) {
 
 TEST_F(UndoWindowTest, UndoIsRefusedWhileTheInputAndOutputPanelIsOpen) {
   Start();
-  ConnectIoPanel(W());
+  root_->AddIoPanel();
   Click("cmdVdraw_7");
   DrawBox(40, 60);
   QTest::mouseDClick(Area(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));

@@ -29,18 +29,9 @@ namespace {
 namespace fs = std::filesystem;
 using testing::TempDir;
 
-// The main window's controls the panel gives back when it closes.
+// The window the panel opens at.
 struct FakeMain {
   QWidget window;
-  QWidget* cmds = new QWidget(&window);
-  QWidget* load = new QWidget(&window);
-  QWidget* save = new QWidget(&window);
-  FakeMain() {
-    cmds->setObjectName("picVcmds");
-    load->setObjectName("cmdVfileload");
-    save->setObjectName("cmdVfilesave");
-    for (QWidget* w : {cmds, load, save}) w->setEnabled(false);
-  }
 };
 
 class IoPanelTest : public ::testing::Test {
@@ -61,8 +52,9 @@ class IoPanelTest : public ::testing::Test {
     test::Settle();
     log.events.clear();
     redraws = 0;
-    panel = new frmVio(store, settings, memory, cues, save, &main.window,
-                       {[this] { ++redraws; }, [this] { ++counts; }, {}});
+    frmVio::Links links{[this] { ++redraws; }, [this] { ++counts; }, {}};
+    links.closed = [this] { ++closes; };
+    panel = new frmVio(store, settings, memory, cues, save, &main.window, std::move(links));
     panel->show();
     return panel;
   }
@@ -102,6 +94,7 @@ class IoPanelTest : public ::testing::Test {
   QPointer<frmVio> panel;
   int redraws = 0;
   int counts = 0;
+  int closes = 0;  // the closed link
 };
 
 TEST_F(IoPanelTest, TypedNamesAreForcedWhileTheBoxKeepsTheText) {
@@ -364,7 +357,7 @@ TEST_F(IoPanelTest, SecondOpeningKeepsNamesAndTypeButNotTheScale) {
   ASSERT_TRUE(panel.isNull());
   EXPECT_EQ(Cues(), std::vector<Cue>{Cue::Close});
   EXPECT_EQ(counts, 1);
-  for (QWidget* w : {main.cmds, main.load, main.save}) EXPECT_TRUE(w->isEnabled());
+  EXPECT_EQ(closes, 1);  // the opener gets back its controls
 
   Open(true);
   EXPECT_EQ(Box("txtViosave")->text(), "fig.vxg");

@@ -47,6 +47,8 @@ class OptionPanelTest : public ::testing::Test {
   }
   void Open() {
     panel = new frmVoption(settings, cues, &area, {}, &main);
+    // As the window's opener does: the button comes back on closing.
+    panel->SetClosedHook([this] { option->setEnabled(true); });
     panel->show();
   }
   template <typename T>

@@ -55,6 +55,8 @@ class PreviewTest : public ::testing::Test {
 
   void Open() {
     panel = new frmVpreview(program, &main);
+    // As the window's opener does: the button comes back on closing.
+    panel->SetClosedHook([this] { view->setEnabled(true); });
     panel->show();
   }
 

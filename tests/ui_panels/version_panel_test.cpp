@@ -18,16 +18,9 @@
 namespace vexo {
 namespace {
 
+// The window that opens the panel.
 struct FakeMain {
   QWidget window;
-  QPushButton* who = new QPushButton("w&Ho", &window);
-  QLabel* status = new QLabel(&window);
-  QWidget* area = new QWidget(&window);
-  FakeMain() {
-    who->setObjectName("cmdVhelp_0");
-    status->setObjectName("lblVexo");
-    area->setObjectName("picVexo");
-  }
 };
 
 void SendMouse(QWidget* w, QEvent::Type type, QPoint at = QPoint(5, 5)) {
@@ -104,26 +97,16 @@ TEST_F(VersionPanelTest, CloseAreaFramesOnHoverAndClosesOnClick) {
   SendMouse(panel, QEvent::MouseMove, QPoint(panel->width() - 3, 3));
   EXPECT_EQ(closeArea->frameShape(), QFrame::NoFrame);
 
-  struct Case {
-    const char* status;
-    const char* after;
-  };
-  for (Case c : {Case{" Version", ""}, Case{"Copying", "Copying"}}) {
-    if (!panel) {
-      panel = new frmVver(cues, {}, &main.window);
-      panel->show();
-      closeArea = panel->findChild<QFrame*>("picVvok");
-    }
-    main.who->setEnabled(false);
-    main.status->setText(c.status);
-    log.events.clear();
-    QTest::mouseClick(closeArea, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-    EXPECT_TRUE(main.who->isEnabled());
-    EXPECT_EQ(main.status->text(), c.after);
-    EXPECT_EQ(log.Cues(), std::vector<Cue>{Cue::Close});
-    test::Settle();
-    EXPECT_TRUE(panel.isNull());
-  }
+  // The opener is told once, and gives back its Who button then (the main
+  // window's side is tested with the window).
+  int closes = 0;
+  panel->SetClosedHook([&] { ++closes; });
+  log.events.clear();
+  QTest::mouseClick(closeArea, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  EXPECT_EQ(closes, 1);
+  EXPECT_EQ(log.Cues(), std::vector<Cue>{Cue::Close});
+  test::Settle();
+  EXPECT_TRUE(panel.isNull());
 }
 
 // Records how many dots the label has at every pause.

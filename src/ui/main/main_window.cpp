@@ -33,14 +33,7 @@
 #include "ui/main/main_controls.h"
 #include "ui/main/main_look.h"
 #include "ui/main/usage_text.h"
-#include "ui/panels/alert_panel.h"
-#include "ui/panels/closing_panel.h"
-#include "ui/panels/color_panel.h"
-#include "ui/panels/io_panel.h"
-#include "ui/panels/opening_panel.h"
-#include "ui/panels/option_panel.h"
 #include "ui/widgets/window_support.h"
-#include "ui/panels/version_panel.h"
 
 namespace vexo {
 namespace {
@@ -83,19 +76,8 @@ frmVexo::frmVexo(Program& program, ProgramPlaces places)
 
 frmVexo::~frmVexo() {
   if (program_.store.observer == this) program_.store.observer = nullptr;
-  // These panels are windows of their own that play this window's cues (and
-  // the colour panel reaches into its drawing area): they must not outlive it.
-  // Deleting one may delete others of the list (a combo box's popup is a
-  // top-level widget of its own), so each is held by a guarded pointer.
-  std::vector<QPointer<QWidget>> windows;
-  for (QWidget* w : QApplication::topLevelWidgets()) windows.emplace_back(w);
-  for (const QPointer<QWidget>& w : windows) {
-    if (w && (qobject_cast<frmVver*>(w) || qobject_cast<frmVok*>(w) ||
-              qobject_cast<frmVoption*>(w) || qobject_cast<frmVcolor*>(w) ||
-              qobject_cast<frmVio*>(w))) {
-      delete w.data();
-    }
-  }
+  // Whoever made the panels deletes them now.
+  if (openers_.windowGoing) openers_.windowGoing();
   // Taken down without the unload path and without a crash: what this run
   // wrote is not a drawing to offer at the next start.
   if (!Unloaded()) commands_.Recovery().RemoveOwn();
@@ -206,9 +188,7 @@ void frmVexo::Start() {
 }
 
 void frmVexo::ShowOpeningPanel() {
-  opening_ = new frmVopen([this] { program_.BusyDelay(); });
-  opening_->show();
-  LetEventsRun();
+  if (openers_.startEnd) openers_.startEnd(StartEndStep::ShowOpening);
 }
 
 void frmVexo::StartProgram() {
@@ -228,7 +208,7 @@ void frmVexo::PlaceAndLayOut() {
 }
 
 void frmVexo::RunOpeningAnimation() {
-  if (opening_) opening_->RunAnimation();
+  if (openers_.startEnd) openers_.startEnd(StartEndStep::AnimateOpening);
 }
 
 void frmVexo::ShowWindow() {
@@ -251,7 +231,7 @@ void frmVexo::ShowWindow() {
     LayoutWindow();
   }
   picVexo_->setFocus();
-  if (opening_) opening_->close();
+  if (openers_.startEnd) openers_.startEnd(StartEndStep::CloseOpening);
 }
 
 void frmVexo::ApplyColours() {
@@ -292,16 +272,11 @@ StartExitHost::Geometry frmVexo::OuterGeometry() const {
 }
 
 void frmVexo::RunClosingPanel() {
-  // The version panel leaves before the closing panel appears.
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (w->objectName() == "frmVver" && w->isVisible()) w->close();
+  if (openers_.startEnd) {
+    openers_.startEnd(StartEndStep::RunClosing);
+  } else {
+    hide();
   }
-  QPointer<frmVclosing> closing = new frmVclosing([this] { program_.BusyDelay(); });
-  closing->show();
-  LetEventsRun();
-  hide();
-  if (closing) closing->RunAnimation();
-  if (closing) closing->close();
 }
 
 void frmVexo::ShowFirstRunOptions() {

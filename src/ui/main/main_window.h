@@ -41,7 +41,6 @@ class ClickLabel;
 class CloseButtonPicture;
 class CoordEntry;
 class MovePanel;
-class frmVopen;
 class frmVstring;
 
 class frmVexo : public QWidget, public MainHost, public StartExitHost, public StoreObserver {
@@ -60,9 +59,11 @@ class frmVexo : public QWidget, public MainHost, public StartExitHost, public St
   // shown and the drawing area focused.
   void Start();
 
-  // Windows that later parts of the program open from here. An unset opener
-  // means the window does not exist yet and the command stops where it would
-  // open.
+  // The one way to every panel: the composition root that makes and owns
+  // the panels sets these. An unset opener means the panel does not exist in
+  // this program (a test's window, say) and the command stops where it
+  // would open.
+  enum class StartEndStep { ShowOpening, AnimateOpening, CloseOpening, RunClosing };
   struct Openers {
     std::function<void()> preview;
     std::function<void()> optionPanel;
@@ -70,6 +71,20 @@ class frmVexo : public QWidget, public MainHost, public StartExitHost, public St
     std::function<void()> demo;
     // The panel opened for Load on a file with its Load pressed.
     std::function<void(const std::string& path)> ioPanelToLoad;
+    std::function<void()> versionPanel;
+    // The confirmation question of the code, answered through AlertAnswered.
+    std::function<void(int alertCode)> alert;
+    // A new string panel, whose hooks are StringPlacing, StringPanelGone and
+    // StringEditDone; it deletes itself on closing.
+    std::function<frmVstring*()> stringPanel;
+    // The opening panel shown, animated and closed; the closing panel run.
+    std::function<void(StartEndStep step)> startEnd;
+    // Whether an open panel holds the drawing (the input and output panel
+    // or a confirmation question).
+    std::function<bool()> panelHoldsDrawing;
+    // The window is going: the panels it opened, which play its cues and
+    // reach into it, go first.
+    std::function<void()> windowGoing;
   };
   Openers& openers() { return openers_; }
 
@@ -129,6 +144,24 @@ class frmVexo : public QWidget, public MainHost, public StartExitHost, public St
   void StringPanelReady() override;
   long ScreenWidthTwips() const override;
   frmVstring* StringPanel() const;
+  // What the string panel tells: a new string is being placed, a panel for a
+  // new string has closed, an edit ended (accepted: the object was replaced).
+  void StringPlacing();
+  void StringPanelGone();
+  void StringEditDone(bool accepted);
+  // The panels give back what their opening took: the file buttons and the
+  // command column (input and output), Who with its " Version" status,
+  // Option, View.
+  void IoPanelClosed();
+  void VersionPanelClosed();
+  void OptionPanelClosed();
+  void PreviewClosed();
+  // The window active again with the keyboard in the drawing area.
+  void TakeFocus();
+  // The status label, which a confirmation question writes its use into.
+  QLabel* StatusLabel() const { return lblVexo_; }
+  // The window's random source in [0, 1), seeded at start-up.
+  float Random();
   // Told when a string edit ends, accepted (the object was replaced) or not.
   void SetStringEditEnded(std::function<void(bool accepted)> f) { stringEditEnded_ = std::move(f); }
   void OpenPreview() override;
@@ -223,7 +256,6 @@ class frmVexo : public QWidget, public MainHost, public StartExitHost, public St
   void PasteFromClipboard();
   int OuterWidthTwips() const;
   int OuterHeightTwips() const;
-  float Random();
 
   Program& program_;
   ProgramPlaces places_;
@@ -232,7 +264,6 @@ class frmVexo : public QWidget, public MainHost, public StartExitHost, public St
   SoundCues cues_;
   MainCommands commands_;
   StartExit startExit_;
-  QPointer<frmVopen> opening_;
   Openers openers_;
   QPointer<frmVstring> stringPanel_;
   QPointer<QWidget> openDialog_;
@@ -245,6 +276,7 @@ class frmVexo : public QWidget, public MainHost, public StartExitHost, public St
   bool sliding_ = false;
   QTimer* recoveryTimer_ = nullptr;
   bool keepRecovery_ = false;  // ended by the close box with unsaved changes
+  bool held_ = false;          // SetWindowEnabled(false) until enabled again
   int zoomPercent_ = 100;
   int wheelZoom_ = 0;  // a turn towards the next zoom step, in 1/120 notch
 

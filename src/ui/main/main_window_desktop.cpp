@@ -20,12 +20,12 @@
 #include "files/native_file.h"
 #include "interaction/clipboard_text.h"
 #include "interaction/io_logic.h"
+#include "platform/any_export.h"
 #include "platform/picture_render.h"
 #include "platform/program_start.h"
 #include "program/program.h"
 #include "ui/main/main_controls.h"
 #include "ui/main/main_window.h"
-#include "ui/panels/io_panel.h"
 
 namespace vexo {
 namespace {

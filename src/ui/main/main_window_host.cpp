@@ -20,10 +20,9 @@
 #include "interaction/typed_point.h"
 #include "ui/main/coord_entry.h"
 #include "ui/main/main_controls.h"
-#include "ui/panels/alert_panel.h"
+#include "ui/panels/alert_panel.h"  // kAlertMemoryFull
 #include "ui/widgets/window_support.h"
 #include "ui/panels/string_panel.h"
-#include "ui/panels/version_panel.h"
 
 namespace vexo {
 namespace {
@@ -194,33 +193,35 @@ frmVstring* frmVexo::StringPanel() const { return stringPanel_.data(); }
 
 frmVstring* frmVexo::MakeStringPanel() {
   if (stringPanel_) return stringPanel_;
-  frmVstring::Hooks hooks;
-  hooks.placing = [this] {
-    commands_.Gestures().Draw().StringBuilt();
-    // The greyed panel keeps nothing: the point cursor's keys place the string.
-    activateWindow();
-    raise();
-    FocusArea();
-  };
-  // A closed panel deletes itself; a new opening makes a new one.
-  hooks.closedNew = [this] {
-    stringPanel_ = nullptr;
-    commands_.Gestures().Draw().StringPanelClosed();
-  };
-  hooks.status = [this](const std::string& text) { SetStatus(text); };
-  hooks.editEnded = [this](bool accepted) {
-    stringPanel_ = nullptr;
-    if (accepted) {
-      commands_.Gestures().HideSnapMark();
-      RedrawAll(program_.store, program_.settings, picVexo_->Surface(), state_.grid);
-      AreaChanged();
-    }
-    commands_.Gestures().Edit().StringEditEnded(accepted);
-    commands_.UndoHistory().Record();  // the string edit is one step
-    if (stringEditEnded_) stringEditEnded_(accepted);
-  };
-  stringPanel_ = new frmVstring(program_, cues_, std::move(hooks), this);
+  if (!openers_.stringPanel) return nullptr;
+  stringPanel_ = openers_.stringPanel();
   return stringPanel_;
+}
+
+void frmVexo::StringPlacing() {
+  commands_.Gestures().Draw().StringBuilt();
+  // The greyed panel keeps nothing: the point cursor's keys place the string.
+  activateWindow();
+  raise();
+  FocusArea();
+}
+
+void frmVexo::StringPanelGone() {
+  // A closed panel deletes itself; a new opening makes a new one.
+  stringPanel_ = nullptr;
+  commands_.Gestures().Draw().StringPanelClosed();
+}
+
+void frmVexo::StringEditDone(bool accepted) {
+  stringPanel_ = nullptr;
+  if (accepted) {
+    commands_.Gestures().HideSnapMark();
+    RedrawAll(program_.store, program_.settings, picVexo_->Surface(), state_.grid);
+    AreaChanged();
+  }
+  commands_.Gestures().Edit().StringEditEnded(accepted);
+  commands_.UndoHistory().Record();  // the string edit is one step
+  if (stringEditEnded_) stringEditEnded_(accepted);
 }
 
 std::string frmVexo::AngleText() const { return txtVangle_->text().toStdString(); }
@@ -230,9 +231,13 @@ void frmVexo::ShowNumberLabels(const std::string& first, const std::string& seco
   lblVobj_[1]->setText(QString::fromStdString(second));
 }
 
-void frmVexo::OpenStringPanel() { MakeStringPanel()->OpenForNew(); }
+void frmVexo::OpenStringPanel() {
+  if (frmVstring* panel = MakeStringPanel()) panel->OpenForNew();
+}
 
-void frmVexo::OpenStringPanelForEdit(int objIndex) { MakeStringPanel()->OpenForEdit(objIndex); }
+void frmVexo::OpenStringPanelForEdit(int objIndex) {
+  if (frmVstring* panel = MakeStringPanel()) panel->OpenForEdit(objIndex);
+}
 
 void frmVexo::StringPanelReady() {
   if (stringPanel_) stringPanel_->Ready();
@@ -251,10 +256,9 @@ void frmVexo::OpenPreview() {
 }
 
 void frmVexo::OpenVersionPanel() {
+  if (!openers_.versionPanel) return;
   cmdVhelp_[0]->setEnabled(false);
-  QPointer<frmVver> panel = new frmVver(cues_, [this] { program_.BusyDelay(); }, this);
-  panel->show();
-  panel->SlideIn();
+  openers_.versionPanel();
 }
 
 void frmVexo::OpenOptionPanel() {
@@ -281,12 +285,34 @@ void frmVexo::OpenIoPanel(bool save) {
 }
 
 void frmVexo::AskAlert(int alertCode) {
-  frmVok* panel = frmVok::Ask(cues_, alertCode, this, lblVexo_, [this] { return Random(); });
-  connect(panel, &frmVok::answered, this,
-          [this](int code, bool yes) { commands_.AlertAnswered(code, yes); });
+  if (openers_.alert) openers_.alert(alertCode);
 }
 
-void frmVexo::SetWindowEnabled(bool enabled) { setEnabled(enabled); }
+void frmVexo::SetWindowEnabled(bool enabled) {
+  held_ = !enabled;
+  setEnabled(enabled);
+}
+
+void frmVexo::IoPanelClosed() {
+  for (QWidget* w : {static_cast<QWidget*>(picVcmds_), static_cast<QWidget*>(cmdVfileload_),
+                     static_cast<QWidget*>(cmdVfilesave_)}) {
+    w->setEnabled(true);
+  }
+}
+
+void frmVexo::VersionPanelClosed() {
+  cmdVhelp_[0]->setEnabled(true);
+  if (lblVexo_->text() == " Version") lblVexo_->clear();
+}
+
+void frmVexo::OptionPanelClosed() { cmdVhelp_[1]->setEnabled(true); }
+
+void frmVexo::PreviewClosed() { cmdVpre_->setEnabled(true); }
+
+void frmVexo::TakeFocus() {
+  activateWindow();
+  picVexo_->setFocus();
+}
 
 bool frmVexo::CommandColumnEnabled() const { return picVcmds_->isEnabled(); }
 

@@ -33,10 +33,10 @@ void frmVexo::StartRecovery() {
 }
 
 bool frmVexo::PanelHoldsDrawing() const {
-  // The input and output panel keeps the file buttons off while it is open;
-  // the confirmation panel disables the whole window; the string panel
-  // builds or edits a string in the store.
-  return !isEnabled() || (cmdVfileload_ != nullptr && !cmdVfileload_->isEnabled()) ||
+  // Held by the commands (Exit asking), by an open input and output panel or
+  // confirmation question (the root that made them knows), or by the string
+  // panel building or editing a string in the store.
+  return held_ || (openers_.panelHoldsDrawing && openers_.panelHoldsDrawing()) ||
          stringPanel_ != nullptr;
 }
 

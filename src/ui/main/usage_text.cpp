@@ -33,6 +33,7 @@ Table Build(std::initializer_list<Entry> entries) {
 }
 
 // Lines of one text in order; key lines begin with five blanks.
+// shape: text table
 const Table& English() {
   static const Table table = Build({
     {Command::Zigzag, {
@@ -281,6 +282,7 @@ const Table& English() {
   return table;
 }
 
+// shape: text table
 const Table& Japanese() {
   static const Table table = Build({
     {Command::Zigzag, {

@@ -23,13 +23,10 @@
 #include <set>
 
 #include "export/write_export.h"
+#include "platform/any_export.h"
 #include "platform/fonts.h"
-#include "platform/pdf_render.h"
 #include "sound/sound.h"
-#include "platform/xbm_render.h"
-#include "program/program.h"
 #include "ui/widgets/shapes.h"
-#include "ui/main/main_window.h"
 #include "ui/widgets/text_box.h"
 
 namespace vexo {
@@ -648,19 +645,6 @@ bool frmVio::WriteExportFile(Store& store, const Settings& settings, int exportT
   return WriteAnyExport(store, settings, exportType, path, error);
 }
 
-bool WriteAnyExport(Store& store, const Settings& settings, int exportType,
-                    const std::string& path, std::string& error) {
-  bool written = false;
-  if (exportType == kExportXbm) {
-    written = RenderAndExportXbm(store, settings, path, error);
-  } else if (exportType == kExportPdf) {
-    written = RenderAndExportPdf(store, settings, path, error);
-  } else {
-    written = WriteExport(path, store, settings, exportType, error);
-  }
-  return written;
-}
-
 void frmVio::FocusNameBox(bool native) {
   // Given when the controls show the new state (the box may still be locked now).
   focusTo_ = native ? txtViosave_ : txtVioload_;
@@ -681,11 +665,8 @@ void frmVio::OutOfMemory() {
 }
 
 void frmVio::closeEvent(QCloseEvent* e) {
-  if (mainWindow_) {
-    for (const char* name : {"picVcmds", "cmdVfileload", "cmdVfilesave"}) {
-      if (auto* w = mainWindow_->findChild<QWidget*>(name)) w->setEnabled(true);
-    }
-  }
+  // The window that opened the panel gets back what the opening took.
+  if (links_.closed) links_.closed();
   cues_.CloseCue();
   if (links_.showObjectCount) links_.showObjectCount();
   emit closed();
@@ -746,48 +727,6 @@ frmVio* frmVio::Open(Store& store, Settings& settings, IoMemory& memory, SoundCu
   panel->txtViosave_->setFocus();
   panel->txtViosave_->selectAll();
   return panel;
-}
-
-void ConnectIoPanel(frmVexo& window) {
-  frmVexo* w = &window;
-  window.openers().ioPanelToLoad = [w](const std::string& path) {
-    Program& program = w->program();
-    const std::filesystem::path file = std::filesystem::path(path).lexically_normal();
-    program.settings.LoadingPath = file.parent_path().string();
-    program.ioMemory.NativeName = file.filename().string();
-    w->OpenIoPanel(false);
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-      auto* panel = qobject_cast<frmVio*>(top);
-      if (panel == nullptr || !panel->isVisible() || panel->Logic().SaveMode()) continue;
-      // The file itself, whatever its name's extension.
-      panel->Logic().ClickNativeFile(file.filename().string());
-      panel->Logic().Press(IoButton::Load);
-      panel->Refresh();
-    }
-  };
-  window.openers().ioPanel = [w](bool save) {
-    Program& program = w->program();
-    // The panel may outlive the window at the end of the run.
-    QPointer<frmVexo> main(w);
-    frmVio::Open(program.store, program.settings, program.ioMemory, w->Cues(), save, w,
-                 {[main] {
-                    // With the figure being entered and the marks drawn again.
-                    if (main) main->Commands().RedrawWithMarks();
-                  },
-                  [main] {
-                    if (main) main->ShowObjectCount();
-                  },
-                  [&program] { program.BusyDelay(); },
-                  [main](bool replaced, bool whole) {
-                    if (main) main->Commands().DrawingRead(replaced, whole);
-                  },
-                  [main] {
-                    if (main) main->Commands().DrawingSaved();
-                  },
-                  [main] {
-                    if (main) main->Commands().KeepDrawing();
-                  }});
-  };
 }
 
 }  // namespace vexo

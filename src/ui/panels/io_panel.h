@@ -80,11 +80,12 @@ class frmVio : public QWidget, public IoEnv {
     std::function<void(bool replaced, bool whole)> drawingRead = nullptr;
     std::function<void()> drawingSaved = nullptr;
     std::function<void()> outOfMemory = nullptr;  // the recovery file written at once
+    // At closing, first: the opener gets back the controls it took.
+    std::function<void()> closed = nullptr;
   };
 
   // The panel configured for Save (save true) or Load, not yet shown.
-  // mainWindow is the window whose picVcmds, cmdVfileload and cmdVfilesave
-  // come back when the panel closes.
+  // mainWindow is the window the panel opens at.
   frmVio(Store& store, Settings& settings, IoMemory& memory, SoundCues& cues, bool save,
          QWidget* mainWindow, Links links);
   ~frmVio() override;
@@ -171,15 +172,5 @@ class frmVio : public QWidget, public IoEnv {
   // The decoration shown and hidden with OK, Cancel and Done.
   std::array<std::vector<ShapeControl*>, kIoButtonCount> decoration_{};
 };
-
-// Any export type written to path: the text types, the bitmap and the PDF.
-bool WriteAnyExport(Store& store, const Settings& settings, int exportType,
-                    const std::string& path, std::string& error);
-
-class frmVexo;
-
-// Makes the main window's Load and Save open the panel, which keeps its names
-// and export type from one opening to the next in the program's ioMemory.
-void ConnectIoPanel(frmVexo& window);
 
 }  // namespace vexo

@@ -200,6 +200,10 @@ void frmVoption::Apply() {
 
 void frmVoption::OpenColourPanel() {
   if (colours_ == nullptr) return;
+  if (colourOpener_) {
+    colourOpener_();
+    return;
+  }
   if (frmVcolor* open = frmVcolor::Current()) {
     open->raise();
     open->activateWindow();
@@ -218,9 +222,8 @@ void frmVoption::keyPressEvent(QKeyEvent* event) {
 }
 
 void frmVoption::closeEvent(QCloseEvent* event) {
-  if (mainWindow_) {
-    if (auto* option = mainWindow_->findChild<QWidget*>("cmdVhelp_1")) option->setEnabled(true);
-  }
+  // The opener gets its Option button back.
+  if (closedHook_) closedHook_();
   cues_.CloseCue();
   event->accept();
 }

@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 #include "interaction/option_choices.h"
 #include "ui/panels/panel_support.h"
@@ -27,8 +28,8 @@ class frmVoption : public QWidget {
  public:
   // Shows the settings (without Japanese fonts Japanese goes off at once) and
   // centres itself on the screen. colours is what the colour panel changes;
-  // without it "&Color" does nothing. On closing it enables the main window's
-  // cmdVhelp_1 and sounds CloseCue.
+  // without it "&Color" does nothing. On closing it tells the closed hook
+  // (the opener enables its Option button again) and sounds CloseCue.
   frmVoption(Settings& settings, SoundCues& cues, ColourTarget* colours, BusyDelayFn busyDelay,
              QWidget* mainWindow = nullptr);
   ~frmVoption() override;
@@ -39,6 +40,10 @@ class frmVoption : public QWidget {
   void Apply();
   // "&Color": the colour panel, or the one already open brought forward.
   void OpenColourPanel();
+  // Whoever opens this panel may make and own the colour panel instead: then
+  // "&Color" asks it.
+  void SetClosedHook(std::function<void()> hook) { closedHook_ = std::move(hook); }
+  void SetColourOpener(std::function<void()> open) { colourOpener_ = std::move(open); }
 
   // The open panel, if any.
   static frmVoption* Current();
@@ -55,6 +60,8 @@ class frmVoption : public QWidget {
   ColourTarget* colours_;
   BusyDelayFn busyDelay_;
   QPointer<QWidget> mainWindow_;
+  std::function<void()> colourOpener_;
+  std::function<void()> closedHook_;
 
   QCheckBox* chkVopsound_ = nullptr;
   QGroupBox* fraVopbeep1_ = nullptr;

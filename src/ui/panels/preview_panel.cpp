@@ -191,9 +191,8 @@ void frmVpreview::closeEvent(QCloseEvent* event) {
   const QPoint at = pos();
   s.PreviewLeft = at.x() * kTwipsPerPixel;
   s.PreviewTop = at.y() * kTwipsPerPixel;
-  if (mainWindow_) {
-    if (auto* view = mainWindow_->findChild<QWidget*>("cmdVpre")) view->setEnabled(true);
-  }
+  // The opener gets its View button back.
+  if (closedHook_) closedHook_();
   event->accept();
 }
 

@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 #include "platform/image_surface.h"
 
@@ -54,10 +55,12 @@ class frmVpreview : public QWidget {
   static double ScaleY();
 
   // Takes the colours and the place from the settings and draws the drawing.
-  // On closing it keeps its place in PreviewTop and PreviewLeft and enables
-  // the main window's cmdVpre again.
+  // On closing it keeps its place in PreviewTop and PreviewLeft and tells
+  // the closed hook (the opener enables its View button again). mainWindow is
+  // the window it opens beside.
   frmVpreview(Program& program, QWidget* mainWindow = nullptr);
   ~frmVpreview() override;
+  void SetClosedHook(std::function<void()> hook) { closedHook_ = std::move(hook); }
 
   // "&BEAM-UP": the drawing anew; the focus to the command box.
   void BeamUp();
@@ -81,6 +84,7 @@ class frmVpreview : public QWidget {
  private:
   Program& program_;
   QPointer<QWidget> mainWindow_;
+  std::function<void()> closedHook_;
   PreviewPicture* picture_ = nullptr;
   QFrame* box_ = nullptr;  // picVprecmd
   QPushButton* off_ = nullptr;

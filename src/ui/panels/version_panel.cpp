@@ -110,12 +110,8 @@ void frmVver::SlideIn() {
     if (!self || !isVisible()) return;
     Pause(busyDelay_, 1);
   }
-  if (mainWindow_) {
-    if (auto* area = mainWindow_->findChild<QWidget*>("picVexo")) {
-      mainWindow_->activateWindow();
-      area->setFocus();
-    }
-  }
+  // The keyboard goes back to the window that opened the panel.
+  if (slidInHook_) slidInHook_();
 }
 
 void frmVver::SetCloseFrame(bool on) {
@@ -139,12 +135,7 @@ bool frmVver::eventFilter(QObject* watched, QEvent* event) {
 
 void frmVver::closeEvent(QCloseEvent* event) {
   // Whichever way the panel goes, the Who button comes back.
-  if (mainWindow_) {
-    if (auto* who = mainWindow_->findChild<QWidget*>("cmdVhelp_0")) who->setEnabled(true);
-    if (auto* status = mainWindow_->findChild<QLabel*>("lblVexo")) {
-      if (status->text() == " Version") status->clear();
-    }
-  }
+  if (closedHook_) closedHook_();
   cues_.CloseCue();
   emit closed();
   event->accept();

@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 #include "ui/panels/panel_support.h"
 
@@ -33,10 +34,14 @@ class frmVver : public QWidget {
   frmVver(SoundCues& cues, BusyDelayFn busyDelay, QWidget* mainWindow = nullptr);
   ~frmVver() override;
 
-  // One pause, then the 50 steps, each followed by a pause; then the focus
-  // goes to the main window's drawing area picVexo. Stops early if the panel
-  // is closed meanwhile.
+  // One pause, then the 50 steps, each followed by a pause; then the slid-in
+  // hook (the main window takes the focus back). Stops early if the panel is
+  // closed meanwhile.
   void SlideIn();
+  // Told after the slide, and on closing, whichever way the panel goes (the
+  // opener gives back its Who button).
+  void SetSlidInHook(std::function<void()> hook) { slidInHook_ = std::move(hook); }
+  void SetClosedHook(std::function<void()> hook) { closedHook_ = std::move(hook); }
 
   int PictureLeftTwips() const { return pictureLeft_; }
   void SetPictureLeftTwips(int twips);
@@ -54,6 +59,8 @@ class frmVver : public QWidget {
   SoundCues& cues_;
   BusyDelayFn busyDelay_;
   QPointer<QWidget> mainWindow_;
+  std::function<void()> slidInHook_;
+  std::function<void()> closedHook_;
   QWidget* picture_ = nullptr;  // picVversion
   QFrame* closeArea_ = nullptr;  // picVvok
   int pictureLeft_ = kSlideStart;

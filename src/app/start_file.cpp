@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/panels/start_file.h"
+#include "app/start_file.h"
 
 #include "interaction/io_logic.h"
 #include "interaction/open_at_start.h"

@@ -1,0 +1,240 @@
+// SPDX-License-Identifier: MIT
+// Copy and Move: the objects picked or chosen by a rectangle float as working
+// copies behind the pointer until a right click sets them; the clipboard's
+// drawing floats the same way.
+#include "interaction/edit_gestures.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "interaction/clipboard_text.h"
+#include "interaction/cues.h"
+#include "interaction/main_host.h"
+#include "model/geometry.h"
+#include "program/program.h"
+#include "render/render.h"
+
+namespace vexo {
+
+// ------------------------------------------------------------------ copy and move
+
+void EditGestures::PickForCopy(float x, float y) {
+  Store& store = program_.store;
+  const NodePick pick = PickByNode(store, x, y, 1);
+  if (pick.object < 0) return;
+  int last = 0;
+  store.SelList(0) = static_cast<int16_t>(pick.object);
+  const int g = store.GroupOf(pick.object);
+  if (g != 0) {
+    for (int o = 0; o < store.ObjCount; ++o) {
+      // Arrow heads travel with their owners, never on their own.
+      if (o == pick.object || store.GroupOf(o) != g || store.KindOf(o) == kArrowHead) continue;
+      store.SelList(++last) = static_cast<int16_t>(o);
+    }
+  }
+  area_.SelLast = static_cast<int16_t>(last);
+  FloatSelection();
+  refNode_ = pick.node;
+  grabX_ = store.NodeX(pick.object, pick.node) - store.ScrollX - x;
+  grabY_ = store.NodeY(pick.object, pick.node) - store.ScrollY - y;
+}
+
+void EditGestures::FloatSelection() {
+  Store& store = program_.store;
+  area_.Pasting = false;
+  if (store.ObjCount + area_.SelLast > store.MaxObject) {
+    area_.SelLast = static_cast<int16_t>(std::max(store.MaxObject - store.ObjCount, -1));
+    cues_.WarningCue();
+    status_.SetStatus("MEMORY FULL!");
+    if (area_.SelLast < 0) return;
+  }
+  ToggleMarks();
+  for (int k = 0; k <= area_.SelLast; ++k) store.CopyObject(store.SelList(k), store.ObjCount + k);
+  area_.MoveDX = 0;
+  area_.MoveDY = 0;
+  refNode_ = -1;
+  refX_ = area_.CursorX;
+  refY_ = area_.CursorY;
+  grabX_ = grabY_ = 0;
+  DrawCopies();
+}
+
+void EditGestures::MoveCopies(float dx, float dy) {
+  Store& store = program_.store;
+  area_.MoveDX += dx;
+  area_.MoveDY += dy;
+  DrawCopies();
+  for (int k = 0; k <= area_.SelLast; ++k) {
+    const int w = store.ObjCount + k;
+    const int kind = store.KindOf(w);
+    int last = store.Head(w, LastPickNode);
+    if (kind == kPolygon || kind == kClosedCurve) ++last;
+    for (int i = 0; i <= last && i <= store.MaxNode; ++i) {
+      store.NodeX(w, i) += area_.MoveDX;
+      store.NodeY(w, i) += area_.MoveDY;
+    }
+  }
+  DrawCopies();
+  refX_ += area_.MoveDX;
+  refY_ += area_.MoveDY;
+  area_.MoveDX = 0;
+  area_.MoveDY = 0;
+}
+
+void EditGestures::GrabOffset(float& dx, float& dy) const {
+  dx = grabX_;
+  dy = grabY_;
+}
+
+void EditGestures::MoveCopiesTo(float x, float y) {
+  Store& store = program_.store;
+  const int w = store.ObjCount;
+  const bool byNode = refNode_ >= 0 && store.NodeInRange(refNode_);
+  const float fromX = byNode ? store.NodeX(w, refNode_) - store.ScrollX : refX_;
+  const float fromY = byNode ? store.NodeY(w, refNode_) - store.ScrollY : refY_;
+  MoveCopies(x - fromX, y - fromY);
+  if (!byNode) return;
+  // The sums of the steps may miss the point by a rounding: the node is set
+  // onto it, the trace drawn from the node as stored.
+  DrawCopies();
+  store.NodeX(w, refNode_) = x + store.ScrollX;
+  store.NodeY(w, refNode_) = y + store.ScrollY;
+  const int kind = store.KindOf(w);
+  if (refNode_ == 0 && (kind == kPolygon || kind == kClosedCurve)) {
+    const int last = store.LastInRow(w);
+    store.NodeX(w, last) = store.NodeX(w, 0);
+    store.NodeY(w, last) = store.NodeY(w, 0);
+  }
+  DrawCopies();
+}
+
+void EditGestures::PlaceCopies() {
+  if (area_.Pasting) {
+    PlacePasted();
+    return;
+  }
+  Store& store = program_.store;
+  const ArrowShape s = program_.settings.Arrows();
+  DrawCopies();
+  const int first = store.ObjCount;
+  if (!area_.CopyMode) {
+    for (int k = 0; k <= area_.SelLast; ++k) store.CopyObject(first + k, store.SelList(k));
+    for (int k = 0; k <= area_.SelLast; ++k) ReplaceArrowHeads(store, s, store.SelList(k));
+    store.Dirty = true;
+  } else {
+    int extra = 0;
+    int16_t group = -1;  // the new group, taken when the first grouped copy needs it
+    const auto regroup = [&](int slot) {
+      const int kind = store.KindOf(slot);
+      if (store.GroupOf(slot) != 0) {
+        if (group < 0) group = store.TakeGroupNumber();
+        // Every group number carried already: the copy stays ungrouped.
+        store.Head(slot, KindCode) =
+            static_cast<int16_t>(group > 0 ? 100 * group + kind : kind);
+      } else {
+        store.Head(slot, KindCode) = static_cast<int16_t>(kind);
+      }
+    };
+    for (int k = 0; k <= area_.SelLast && first + k <= store.MaxObject; ++k) {
+      const int copy = first + k;
+      regroup(copy);
+      const int source = store.SelList(k);
+      for (int h = 0; h < first; ++h) {
+        if (store.KindOf(h) != kArrowHead || store.Head(h, Style) != source) continue;
+        const int slot = first + area_.SelLast + extra + 1;
+        if (slot >= store.MaxObject) continue;
+        store.CopyObject(h, slot);
+        regroup(slot);
+        store.Head(slot, Style) = static_cast<int16_t>(copy);
+        PlaceArrowHead(store, s, copy, store.Head(slot, Fill), slot);
+        ++extra;
+      }
+    }
+    store.CommitObjects(area_.SelLast + extra + 1);
+  }
+  area_.SelLast = -1;
+  Redraw();
+  ToggleMarks();
+}
+
+std::vector<int> EditGestures::FloatingSelection() const {
+  std::vector<int> objects;
+  for (int k = 0; k <= area_.SelLast; ++k) objects.push_back(program_.store.SelList(k));
+  return objects;
+}
+
+void EditGestures::WithdrawCopies() {
+  DrawCopies();
+  area_.SelLast = -1;
+  area_.Pasting = false;
+  ToggleMarks();
+}
+
+void EditGestures::FloatPasted(Store source) {
+  Store& store = program_.store;
+  pasteSource_ = std::move(source);
+  pasteIndex_.clear();
+  for (int o = 0; o < pasteSource_.ObjCount; ++o) {
+    if (pasteSource_.KindOf(o) != kArrowHead) pasteIndex_.push_back(o);
+  }
+  ToggleMarks();
+  int k = 0;
+  for (int o : pasteIndex_) CopyObjectAcross(pasteSource_, o, store, store.ObjCount + k++);
+  area_.SelLast = static_cast<int16_t>(k - 1);
+  area_.Pasting = true;
+  area_.MoveDX = 0;
+  area_.MoveDY = 0;
+  // As a rectangle's choice: the copies follow the pointer from where it is.
+  refNode_ = -1;
+  refX_ = area_.CursorX;
+  refY_ = area_.CursorY;
+  grabX_ = grabY_ = 0;
+  DrawCopies();
+}
+
+void EditGestures::PlacePasted() {
+  Store& store = program_.store;
+  const ArrowShape s = program_.settings.Arrows();
+  DrawCopies();
+  const int first = store.ObjCount;
+  const int count = area_.SelLast + 1;
+  // Each pasted group becomes a new group of its own.
+  std::vector<std::pair<int, int16_t>> groups;
+  const auto regroup = [&](int slot) {
+    const int kind = store.KindOf(slot);
+    const int g = store.GroupOf(slot);
+    int16_t to = 0;
+    if (g != 0) {
+      auto it = std::find_if(groups.begin(), groups.end(), [g](auto& p) { return p.first == g; });
+      if (it == groups.end()) {
+        groups.emplace_back(g, store.TakeGroupNumber());
+        it = groups.end() - 1;
+      }
+      to = it->second;
+    }
+    store.Head(slot, KindCode) = static_cast<int16_t>(to > 0 ? 100 * to + kind : kind);
+  };
+  for (int k = 0; k < count; ++k) regroup(first + k);
+  int extra = 0;
+  for (int h = 0; h < pasteSource_.ObjCount; ++h) {
+    if (pasteSource_.KindOf(h) != kArrowHead) continue;
+    const auto owner = std::find(pasteIndex_.begin(), pasteIndex_.end(),
+                                 static_cast<int>(pasteSource_.Head(h, Style)));
+    const int slot = first + count + extra;
+    if (owner == pasteIndex_.end() || !store.InRange(slot)) continue;
+    const int copy = first + static_cast<int>(owner - pasteIndex_.begin());
+    CopyObjectAcross(pasteSource_, h, store, slot);
+    regroup(slot);
+    store.Head(slot, Style) = static_cast<int16_t>(copy);
+    PlaceArrowHead(store, s, copy, store.Head(slot, Fill), slot);
+    ++extra;
+  }
+  store.CommitObjects(count + extra);
+  area_.SelLast = -1;
+  area_.Pasting = false;
+  Redraw();
+  ToggleMarks();
+  status_.SetStatus("Copying");
+}
+
+}  // namespace vexo
