@@ -31,15 +31,41 @@ AreaGestures::AreaGestures(Program& program, MainState& state, AreaState& area, 
     draw_.PictureRedrawn();
   };
   edit_.openStringForEdit = [this](int obj) { panels_.OpenStringPanelForEdit(obj); };
+  draw_.endCommand = [this] { EndCommand(Ending::Finished); };
+  edit_.endCommand = [this] { EndCommand(Ending::Finished); };
+  context_.end = [this] { EndCommand(Ending::Finished); };
+}
+
+AreaGestures::~AreaGestures() = default;
+
+Gesture* AreaGestures::Active() {
+  const Command c = state_.CurCommand;
+  if (c == activeCode_ && active_) return active_.get();
+  // A command started, or Edit handed its figure on or took it back.
+  retired_.reset();
+  active_ = MakeGesture(c, context_);
+  activeCode_ = c;
+  return active_.get();
+}
+
+void AreaGestures::EndCommand(Ending how) {
+  if (how == Ending::Dropped) DropCommand();
+  state_.CommandBusy = false;
+  area_.RegionDrag = false;
+  area_.EditReplace = false;
+  // A command taken over keeps the status for the one that follows.
+  if (how == Ending::Finished) status_.SetStatus("");
+  state_.CurCommand = Command::None;
+  state_.MarkLevel = 0;
+  // The object may still be running the call that ended it: it goes at the
+  // next start.
+  retired_ = std::move(active_);
+  activeCode_ = Command::None;
 }
 
 void AreaGestures::Route(int button, float x, float y) {
-  if (DrawGestures::IsDrawCommand(state_.CurCommand)) {
-    draw_.MouseDown(button, x, y);
-    return;
-  }
   // The editing commands take the raw click, neither snapped nor constrained.
-  if (EditGestures::IsEditCommand(state_.CurCommand)) edit_.MouseDown(button, x, y);
+  if (Gesture* g = Active()) g->MouseDown(button, x, y);
 }
 
 void AreaGestures::ExactClick(int button, float x, float y) {
@@ -197,7 +223,7 @@ void AreaGestures::AreaMouseMove(int /*button*/, int shift, float x, float y) {
   status_.ShowReadout(FormatMillimetres((px + store.ScrollX) / 4.0f),
                     FormatMillimetres((py + store.ScrollY) / 4.0f));
   status_.MoveStripMarkers(px, py);
-  if (DrawGestures::IsDrawCommand(c)) draw_.MouseMove(px, py);
+  Gesture* g = Active();
   const bool floating = (c == Command::Copy || c == Command::Move) && area_.SelLast >= 0 &&
                         !area_.RegionDrag;
   if (floating && program_.settings.Snap.AnyPoint()) {
@@ -207,8 +233,8 @@ void AreaGestures::AreaMouseMove(int /*button*/, int shift, float x, float y) {
     if (snapped) edit_.MoveCopiesTo(s.x, s.y);
     else edit_.MoveCopiesTo(x + ox, y + oy);
     view_.AreaChanged();
-  } else if (EditGestures::IsEditCommand(c)) {
-    edit_.MouseMove(px, py);
+  } else if (g) {
+    g->MouseMove(px, py);
   }
   // The pointer itself, so the point cursor's keys can leave a snapped point.
   area_.CursorX = x;
@@ -220,116 +246,29 @@ void AreaGestures::AreaMouseUp(int button, int /*shift*/, float x, float y) {
   const StepScope step(history_);
   HideSnapMark();
   // Only the selection rectangle of Copy, Move and Kill uses the release.
-  if (EditGestures::IsEditCommand(state_.CurCommand)) edit_.MouseUp(button, x, y);
-}
-
-void AreaGestures::ResetCommand() {
-  state_.CommandBusy = false;
-  area_.RegionDrag = false;
-  area_.EditReplace = false;
-  status_.SetStatus("");
-  state_.CurCommand = Command::None;
-  state_.MarkLevel = 0;
+  if (Gesture* g = Active()) g->MouseUp(button, x, y);
 }
 
 void AreaGestures::AreaDoubleClick() {
   const StepScope step(history_);
   HideSnapMark();
-  Store& store = program_.store;
-  Surface& surface = view_.Area();
-  const Settings& s = program_.settings;
-  switch (state_.CurCommand) {
-    case Command::Zigzag:
-    case Command::Polygon:
-    case Command::Curve:
-    case Command::ClosedCurve:
-    case Command::Circle:
-    case Command::Arc:
-    case Command::Ellipse:
-      surface.SetMode(DrawMode::Copy);
-      RedrawAll(store, s, surface, state_.grid);
-      area_.Tracking = false;
-      store.CurNode = 0;
-      ResetCommand();
-      break;
-    case Command::Box:
-      edit_.DropReentry();
-      surface.SetMode(DrawMode::Copy);
-      surface.SetPenWidth(area_.SavedDrawWidth);
-      RedrawAll(store, s, surface, state_.grid);
-      area_.Tracking = false;
-      store.CurNode = 0;
-      ResetCommand();
-      break;
-    case Command::String:
-      panels_.CloseStringPanel();
-      surface.SetMode(DrawMode::Copy);
-      RedrawAll(store, s, surface, state_.grid);
-      ResetCommand();
-      break;
-    case Command::Arrow: {
-      int count = 0;
-      MarkArrowEnds(count);
-      surface.SetMode(DrawMode::Copy);
-      ResetCommand();
-      break;
-    }
-    case Command::Copy:
-    case Command::Move:
-      if (area_.SelLast < 0) {
-        MarkAllNodes(store, surface, state_.MarkLevel);
-        surface.SetMode(DrawMode::Copy);
-      } else {
-        surface.SetMode(DrawMode::Copy);
-        RedrawAll(store, s, surface, state_.grid);
-        area_.SelLast = -1;
-      }
-      ResetCommand();
-      break;
-    case Command::Rotate:
-      surface.SetMode(DrawMode::Copy);
-      RedrawAll(store, s, surface, state_.grid);
-      status_.ShowAngleBox(false);
-      store.CurNode = 0;
-      ResetCommand();
-      break;
-    case Command::Symmetric:
-    case Command::Kill:
-    case Command::Edit:
-      MarkAllNodes(store, surface, state_.MarkLevel);
-      surface.SetMode(DrawMode::Copy);
-      ResetCommand();
-      break;
-    case Command::Node:
-      MarkAllNodes(store, surface, state_.MarkLevel);
-      surface.SetMode(DrawMode::Copy);
-      RedrawAll(store, s, surface, state_.grid);
-      store.CurNode = 0;
-      ResetCommand();
-      break;
-    case Command::Group:
-      MarkAllNodes(store, surface, state_.MarkLevel);
-      surface.SetMode(DrawMode::Copy);
-      edit_.EndGroup();
-      ResetCommand();
-      break;
-    default:  // no command, Number
-      return;
-  }
+  Gesture* g = Active();
+  if (g == nullptr || !g->DoubleClick()) return;
   draw_.PictureRedrawn();
   edit_.Forget();
   view_.AreaChanged();
 }
 
-void AreaGestures::CancelCommand() {
+void AreaGestures::CancelCommand() { EndCommand(Ending::Dropped); }
+
+void AreaGestures::DropCommand() {
   HideSnapMark();
   Store& store = program_.store;
   Surface& surface = view_.Area();
   status_.BusyPointer(true);
   edit_.EndGroup();
   edit_.DropReentry();
-  if (state_.CurCommand == Command::Box) surface.SetPenWidth(area_.SavedDrawWidth);
-  if (state_.CurCommand == Command::String) panels_.CloseStringPanel();
+  if (Gesture* g = Active()) g->Cancel();
   surface.SetMode(DrawMode::Copy);
   status_.ShowAngleBox(false);
   state_.CommandBusy = false;
@@ -355,15 +294,7 @@ void AreaGestures::RestoreMarks() {
   // The picture was redrawn without the snap mark.
   mark_ = SnapPoint{};
   draw_.PictureRedrawn();
-  if (EditGestures::IsEditCommand(state_.CurCommand)) {
-    if (state_.MarkLevel > 0 && edit_.MarksShown()) {
-      view_.Area().SetMode(DrawMode::Invert);
-      MarkAllNodes(program_.store, view_.Area(), state_.MarkLevel);
-    }
-    edit_.Redrawn();
-    view_.AreaChanged();
-    return;
-  }
+  if (Gesture* g = Active(); g != nullptr && g->Redrawn()) return;
   if (state_.MarkLevel == 0) return;
   Surface& surface = view_.Area();
   surface.SetMode(DrawMode::Invert);

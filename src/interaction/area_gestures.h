@@ -3,8 +3,11 @@
 // click, the ending of a command, and the arrow-end marks.
 #pragma once
 
+#include <memory>
+
 #include "interaction/draw_gestures.h"
 #include "interaction/edit_gestures.h"
+#include "interaction/gesture.h"
 #include "interaction/main_state.h"
 #include "interaction/snap.h"
 #include "interaction/typed_point.h"
@@ -22,6 +25,9 @@ class AreaGestures {
  public:
   AreaGestures(Program& program, MainState& state, AreaState& area, Cues& cues, AreaHost& view,
                StatusHost& status, PanelHost& panels);
+  ~AreaGestures();
+  AreaGestures(const AreaGestures&) = delete;
+  AreaGestures& operator=(const AreaGestures&) = delete;
 
   // button 1 left, 2 right (0 none); shift mask 1 Shift, 2 Ctrl, 4 Alt; x, y
   // in drawing-area units.
@@ -31,7 +37,15 @@ class AreaGestures {
   // The stop gesture (also the Delete key).
   void AreaDoubleClick();
 
-  // Ends whatever command is active.
+  // How a command ends: it finished (the double click, or its work is done:
+  // the status is cleared), or it is dropped for another command, a load or
+  // the exit (what it holds is given back and the picture redrawn; the status
+  // stays for what follows).
+  enum class Ending { Finished, Dropped };
+  // The one way a command ends: not busy, no region drag or edit, CurCommand
+  // and MarkLevel 0, and its object gone.
+  void EndCommand(Ending how);
+  // Ends whatever command is active, dropped.
   void CancelCommand();
 
   // Marks node 0 and node LastPickNode of every object that can carry an
@@ -66,9 +80,11 @@ class AreaGestures {
   void SetHistory(History* history) { history_ = history; }
 
  private:
-  // Turns the command off: not busy, no region drag or edit, status empty,
-  // CurCommand and MarkLevel 0.
-  void ResetCommand();
+  // The object of CurCommand, made when the command has changed since the
+  // last event; null for a command that takes no clicks.
+  Gesture* Active();
+  // What a dropped command gives back before it ends.
+  void DropCommand();
   // The point a click at (x, y), screen units, takes under the snap modes
   // (kind None: the click stays as it is).
   SnapPoint SnapFor(float x, float y) const;
@@ -90,6 +106,10 @@ class AreaGestures {
   EditGestures edit_;
   History* history_ = nullptr;
   SnapPoint mark_;
+  GestureContext context_{program_, state_, area_, view_, status_, panels_, draw_, edit_, {}};
+  std::unique_ptr<Gesture> active_;
+  Command activeCode_ = Command::None;
+  std::unique_ptr<Gesture> retired_;
 };
 
 }  // namespace vexo

@@ -168,40 +168,22 @@ Trace DrawGestures::RubberTo(float x, float y) {
 
 // ------------------------------------------------------------------ events
 
-void DrawGestures::MouseMove(float x, float y) {
-  const Command c = state_.CurCommand;
-  if (TraitsOf(c).entersFigure && area_.Tracking) {
-    Show(RubberTo(x, y));
-    view_.AreaChanged();
-  } else if (c == Command::String && area_.StringReady) {
-    Trace t;
-    t.shape = Trace::Shape::StringOutline;
-    t.obj = program_.store.ObjCount;
-    t.x0 = x;
-    t.y0 = y;
-    Show(t);
-    area_.StringPreviewShown = true;
-    view_.AreaChanged();
-  }
+void DrawGestures::RubberBand(float x, float y) {
+  if (!area_.Tracking) return;
+  Show(RubberTo(x, y));
+  view_.AreaChanged();
 }
 
-void DrawGestures::MouseDown(int button, float x, float y) {
-  const Command c = state_.CurCommand;
-  if (c == Command::String) {
-    if (button == kRightButton && !area_.Tracking && area_.StringPreviewShown) PlaceString(x, y);
-    return;
-  }
-  if (c == Command::Arrow) {
-    if (button == kLeftButton) ArrowClick(false, x, y);
-    else if (button == kRightButton && !area_.Tracking) ArrowClick(true, x, y);
-    return;
-  }
-  if (!TraitsOf(c).entersFigure) return;
-  if (!area_.Tracking) {
-    if (button == kLeftButton) StartFigure(x, y);
-    return;
-  }
-  TrackingClick(button, x, y);
+void DrawGestures::StringOutline(float x, float y) {
+  if (!area_.StringReady) return;
+  Trace t;
+  t.shape = Trace::Shape::StringOutline;
+  t.obj = program_.store.ObjCount;
+  t.x0 = x;
+  t.y0 = y;
+  Show(t);
+  area_.StringPreviewShown = true;
+  view_.AreaChanged();
 }
 
 void DrawGestures::StartFigure(float x, float y) {
@@ -243,7 +225,7 @@ void DrawGestures::ReenterFigure(Command command, float anchorX, float anchorY, 
   trace_ = Trace{};
 }
 
-void DrawGestures::TrackingClick(int button, float x, float y) {
+void DrawGestures::TrackingPoint(float& x, float& y) {
   if (area_.LockX) x = area_.AnchorX;
   if (area_.LockY) y = area_.AnchorY;
   area_.LockX = area_.LockY = false;
@@ -251,57 +233,29 @@ void DrawGestures::TrackingClick(int button, float x, float y) {
     x = SnapToMillimetre(x);
     y = SnapToMillimetre(y);
   }
+}
+
+void DrawGestures::ArcEdgeClick(float x, float y) {
   Store& store = program_.store;
-  const Command c = state_.CurCommand;
-  switch (c) {
-    case Command::Zigzag:
-    case Command::Polygon:
-    case Command::Curve:
-    case Command::ClosedCurve:
-      if (button == kLeftButton) {
-        AddPolylineNode(x, y);
-      } else if (button == kRightButton) {
-        const bool closes = c == Command::Polygon || c == Command::ClosedCurve;
-        if (!closes || store.CurNode > 0) FinishPolyline(x, y, false);
-      }
-      break;
-    case Command::Circle:
-      if (button == kRightButton) FinishCircle(x, y);
-      break;
-    case Command::Arc:
-      if (button == kLeftButton && store.CurNode == 0) {
-        const int o = store.ObjCount;
-        store.NodeX(o, 0) = area_.AnchorX + store.ScrollX;
-        store.NodeY(o, 0) = area_.AnchorY + store.ScrollY;
-        store.NodeX(o, 2) = x + store.ScrollX;
-        store.NodeY(o, 2) = y + store.ScrollY;
-        store.CurNode = 1;
-        if (Distance(area_.AnchorX, area_.AnchorY, x, y) < kEdgeGap) {
-          store.CurNode = 0;
-        } else {
-          // The segment to the edge gives way to the arc at the next move.
-          Remove();
-          view_.AreaChanged();
-        }
-      } else if (button == kRightButton && store.CurNode == 1) {
-        FinishArc(x, y);
-      }
-      break;
-    case Command::Ellipse:
-      if (button == kRightButton) FinishEllipse(x, y);
-      break;
-    case Command::Box:
-      if (button == kLeftButton) {
-        state_.CurFill = static_cast<int16_t>(state_.CurFill >= 3 ? 0 : state_.CurFill + 1);
-        Show(RubberTo(x, y));
-        view_.AreaChanged();
-      } else if (button == kRightButton) {
-        FinishBox(x, y);
-      }
-      break;
-    default:
-      break;
+  const int o = store.ObjCount;
+  store.NodeX(o, 0) = area_.AnchorX + store.ScrollX;
+  store.NodeY(o, 0) = area_.AnchorY + store.ScrollY;
+  store.NodeX(o, 2) = x + store.ScrollX;
+  store.NodeY(o, 2) = y + store.ScrollY;
+  store.CurNode = 1;
+  if (Distance(area_.AnchorX, area_.AnchorY, x, y) < kEdgeGap) {
+    store.CurNode = 0;
+  } else {
+    // The segment to the edge gives way to the arc at the next move.
+    Remove();
+    view_.AreaChanged();
   }
+}
+
+void DrawGestures::BoxFillClick(float x, float y) {
+  state_.CurFill = static_cast<int16_t>(state_.CurFill >= 3 ? 0 : state_.CurFill + 1);
+  Show(RubberTo(x, y));
+  view_.AreaChanged();
 }
 
 // ------------------------------------------------------------------ figures
@@ -493,12 +447,7 @@ void DrawGestures::StringPanelClosed() {
   area_.StringPreviewShown = false;
   Area().SetMode(DrawMode::Copy);
   if (state_.CurCommand != Command::String) return;
-  state_.CommandBusy = false;
-  area_.RegionDrag = false;
-  area_.EditReplace = false;
-  status_.SetStatus("");
-  state_.CurCommand = Command::None;
-  state_.MarkLevel = 0;
+  if (endCommand) endCommand();
   view_.AreaChanged();
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The ten draw commands on the drawing area: figures entered click by click
-// with their rubber bands, string placement and the arrow heads. The area's
-// handlers route the mouse here while CurCommand is 1..10.
+// with their rubber bands, string placement and the arrow heads. The steps
+// live here; the command objects of gesture.h decide which step a press takes.
 #pragma once
 
 #include <functional>
@@ -35,11 +35,26 @@ class DrawGestures {
 
   static bool IsDrawCommand(Command c) { return TraitsOf(c).draws; }
 
-  // A button press at (x, y), screen units, for CurCommand 1..10.
-  void MouseDown(int button, float x, float y);
-  // The rubber band or string trace of a move to (x, y), already constrained
-  // and snapped; CursorX and CursorY still hold the previous position.
-  void MouseMove(float x, float y);
+  // The steps of the draw commands' objects (see gesture.h). Points are
+  // screen units; a move's point is already constrained and snapped.
+  void StartFigure(float x, float y);
+  // The rubber band to (x, y) while a figure is entered.
+  void RubberBand(float x, float y);
+  // The string's outline at (x, y) while one waits to be placed.
+  void StringOutline(float x, float y);
+  // A click while a figure is entered: Shift's lock and Ctrl's millimetres.
+  void TrackingPoint(float& x, float& y);
+  void AddPolylineNode(float x, float y);
+  void FinishPolyline(float x, float y, bool clickStored);
+  // The arc's second edge; too near the first, it is not taken.
+  void ArcEdgeClick(float x, float y);
+  void FinishCircle(float x, float y);
+  void FinishArc(float x, float y);
+  void FinishEllipse(float x, float y);
+  // The box's fill steps on; the rubber box shows it.
+  void BoxFillClick(float x, float y);
+  void FinishBox(float x, float y);
+  void PlaceString(float x, float y);
 
   // The string panel built a new string in slot ObjCount: placement starts.
   void StringBuilt();
@@ -50,6 +65,9 @@ class DrawGestures {
   // anchor, the previous cursor being (cursorX, cursorY). With EditReplace
   // set, its finish replaces the edited object instead of adding one.
   void ReenterFigure(Command command, float anchorX, float anchorY, float cursorX, float cursorY);
+
+  // The command ends (the String command, when its panel closes).
+  std::function<void()> endCommand;
 
   // Called instead of the commit of a circle, arc, ellipse or box while
   // EditReplace is set; the working copy is in slot ObjCount. The editing
@@ -68,19 +86,10 @@ class DrawGestures {
   void ArrowClick(bool bothEnds, float x, float y);
 
  private:
-  void StartFigure(float x, float y);
-  void TrackingClick(int button, float x, float y);
-  void AddPolylineNode(float x, float y);
-  void FinishPolyline(float x, float y, bool clickStored);
   // The segments entered so far, in invert mode (a second time removes them).
   void RedrawFixedSegments();
-  void FinishCircle(float x, float y);
-  void FinishArc(float x, float y);
-  void FinishEllipse(float x, float y);
-  void FinishBox(float x, float y);
   // Commit of circle to box, or the edit replacement.
   void CommitShape();
-  void PlaceString(float x, float y);
 
   // The rubber band of the active command to (x, y).
   Trace RubberTo(float x, float y);

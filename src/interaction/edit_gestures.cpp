@@ -59,31 +59,6 @@ void EditGestures::Forget() {
   nodeRubberShown_ = false;
 }
 
-bool EditGestures::MarksShown() const {
-  switch (state_.CurCommand) {
-    case Command::Copy:
-    case Command::Move:
-      return area_.SelLast < 0;
-    case Command::Rotate:
-    case Command::Node:
-      return program_.store.CurNode == 0;
-    default:
-      return true;
-  }
-}
-
-void EditGestures::Redrawn() {
-  Forget();
-  Store& store = program_.store;
-  const Command c = state_.CurCommand;
-  if ((c == Command::Copy || c == Command::Move) && area_.SelLast >= 0) {
-    DrawCopies();
-  } else if (c == Command::Rotate && store.CurNode == 1) {
-    Area().SetMode(DrawMode::Invert);
-    DrawObject(store, program_.settings, Area(), store.ObjCount, DrawPass::Trace);
-  }
-}
-
 void EditGestures::DrawCopies() {
   Store& store = program_.store;
   Surface& surface = Area();
@@ -98,111 +73,6 @@ bool EditGestures::RefuseWhenFull() {
   cues_.WarningCue();
   status_.SetStatus("Memory Full!");
   return true;
-}
-
-// ------------------------------------------------------------------ routing
-
-void EditGestures::MouseDown(int button, float x, float y) {
-  const Command c = state_.CurCommand;
-  Store& store = program_.store;
-  switch (c) {
-    case Command::Copy:
-    case Command::Move:
-      if (button == kLeftButton) {
-        selection_.Press(x, y);
-        if (area_.SelLast < 0) PickForCopy(x, y);
-      } else if (button == kRightButton && area_.SelLast >= 0) {
-        // A rectangle still open ends without choosing; then the copies are set.
-        selection_.Up(Area(), x, y, false);
-        PlaceCopies();
-      }
-      break;
-    case Command::Kill:
-      if (button == kLeftButton) {
-        selection_.Press(x, y);
-        if (area_.SelLast < 0) KillClick(x, y);
-      }
-      break;
-    case Command::Rotate:
-      if (button == kLeftButton) {
-        RotateClick(x, y);
-      } else if (button == kRightButton && store.CurNode == 1) {
-        SetRotatedCopy();
-      }
-      break;
-    case Command::Symmetric:
-      if (button == kLeftButton || button == kRightButton) {
-        MirrorClick(x, y, button == kLeftButton);
-      }
-      break;
-    case Command::Edit:
-      if (button == kLeftButton || button == kRightButton) EditClick(x, y, button);
-      break;
-    case Command::Node:
-      if (button == kLeftButton) {
-        if (store.CurNode == 0) {
-          NodeClick(x, y);
-        } else if (store.CurNode == 2) {
-          NodeMove(x, y);
-        }
-      } else if (button == kRightButton && store.CurNode == 0) {
-        NodeCut(x, y);
-      }
-      break;
-    case Command::Number:
-      if (button == kLeftButton) NumberInquiry(x, y);
-      break;
-    case Command::Group:
-      if (button == kLeftButton) GroupClick(x, y);
-      break;
-    default:
-      return;
-  }
-  view_.AreaChanged();
-}
-
-void EditGestures::MouseMove(float x, float y) {
-  switch (state_.CurCommand) {
-    case Command::Copy:
-    case Command::Move:
-      if (area_.RegionDrag) {
-        selection_.Drag(Area(), x, y);
-      } else if (area_.SelLast >= 0) {
-        MoveCopies(x - area_.CursorX, y - area_.CursorY);
-      } else {
-        return;
-      }
-      break;
-    case Command::Kill:
-      if (!area_.RegionDrag) return;
-      selection_.Drag(Area(), x, y);
-      break;
-    case Command::Node:
-      if (program_.store.CurNode < 1) return;
-      NodeRubber(x, y);
-      break;
-    default:
-      return;
-  }
-  view_.AreaChanged();
-}
-
-void EditGestures::MouseUp(int button, float x, float y) {
-  const Command c = state_.CurCommand;
-  if (button != kLeftButton || !area_.RegionDrag) return;
-  if (c != Command::Copy && c != Command::Move && c != Command::Kill) return;
-  // While copies float, a rectangle only ends: choosing anew would leave the
-  // traces of the floating copies behind.
-  const bool select = c == Command::Kill || area_.SelLast < 0;
-  const SelectionRectangle::Release r = selection_.Up(Area(), x, y, select);
-  if (r == SelectionRectangle::Release::Selected) {
-    if (c == Command::Kill) {
-      KillSelection();
-    } else {
-      FloatSelection();
-    }
-  }
-  view_.AreaChanged();
 }
 
 // ------------------------------------------------------------------ rotate and mirror
@@ -241,11 +111,8 @@ void EditGestures::SetRotatedCopy() {
   DrawObject(store, program_.settings, surface, store.ObjCount, DrawPass::Final);
   store.CommitObjects(1);
   status_.ShowAngleBox(false);
-  state_.CommandBusy = false;
-  status_.SetStatus("");
   store.CurNode = 0;
-  state_.CurCommand = Command::None;
-  state_.MarkLevel = 0;
+  if (endCommand) endCommand();
 }
 
 void EditGestures::MirrorClick(float x, float y, bool horizontalLine) {
@@ -616,10 +483,8 @@ void EditGestures::KillSelection() {
 void EditGestures::AfterKill() {
   if (program_.store.ObjCount != 0) return;
   cues_.WarningCue();
-  state_.MarkLevel = 0;
-  state_.CurCommand = Command::None;
   Area().SetMode(DrawMode::Copy);
-  state_.CommandBusy = false;
+  if (endCommand) endCommand();
   status_.SetStatus("All Killed!");
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The editing commands on the drawing area: copy, move, rotate, symmetric
-// copy, edit, node handling, number inquiry, grouping and kill. The area's
-// handlers route the mouse here while CurCommand is one of them.
+// copy, edit, node handling, number inquiry, grouping and kill. The steps
+// live here; the command objects of gesture.h decide which step a press takes.
 #pragma once
 
 #include <functional>
@@ -36,12 +36,14 @@ class EditGestures {
   // never stay active).
   static bool IsEditCommand(Command c) { return TraitsOf(c).edits; }
 
-  // A press at (x, y), raw screen units.
-  void MouseDown(int button, float x, float y);
-  // The trace of a move to (x, y), already snapped; CursorX and CursorY still
-  // hold the previous position.
-  void MouseMove(float x, float y);
-  void MouseUp(int button, float x, float y);
+  // The rectangle that Copy, Move and Kill choose objects with.
+  SelectionRectangle& Selection() { return selection_; }
+  // The working copies of Copy and Move in invert mode (a second time removes them).
+  void DrawCopies();
+  // The marks of MarkLevel in invert mode (a second time removes them).
+  void ToggleMarks();
+  // The rubber lines from the picked node's neighbours to (x, y).
+  void NodeRubber(float x, float y);
 
   // Copy and Move.
   void PickForCopy(float x, float y);
@@ -93,27 +95,19 @@ class EditGestures {
   void DropReentry();
   // The picture was redrawn: no rectangle outline or node rubber lines shown.
   void Forget();
-  // False while the command has turned its marks off: copies float, a copy
-  // is being rotated, a node has been picked.
-  bool MarksShown() const;
-  // After a redraw of the whole figure (a scroll): the traces of the working
-  // copies are drawn again at the new offset.
-  void Redrawn();
-
   // Hands a figure re-entered for Edit to the draw commands: command 5..8,
   // anchor and previous cursor in screen units.
   std::function<void(Command command, float anchorX, float anchorY, float cursorX, float cursorY)>
       reenterFigure;
+  // The command ends (Rotate once its copy is set, Kill once nothing is left).
+  std::function<void()> endCommand;
   // Opens the string panel on object obj for an edit; its end comes back
   // through StringEditEnded.
   std::function<void(int obj)> openStringForEdit;
 
  private:
   Surface& Area();
-  void ToggleMarks();
   void Redraw();
-  void DrawCopies();
-  void NodeRubber(float x, float y);
   // The preferred pick when it is a node of the level, else the first near (x, y).
   NodePick PickAt(float x, float y, int level) const;
   // No slot left for a working copy: warning and "Memory Full!".

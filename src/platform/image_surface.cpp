@@ -118,6 +118,30 @@ void ImageSurface::Resize(int width, int height) {
   height_ = image_.height();
   bits_ = nullptr;
   state_.printX = state_.printY = 0;
+  drawnAll_ = true;
+}
+
+QRect ImageSurface::TakeDrawn() {
+  QRect drawn;
+  if (drawnAll_) {
+    drawn = image_.rect();
+  } else if (drawnL_ <= drawnR_ && drawnT_ <= drawnB_) {
+    // The pen's reach beyond the shapes' boxes, and a pixel for the rounding
+    // of the ends and the text's spans.
+    const double reach = drawnPen_ + 2;
+    const double l = std::floor(drawnL_ * scaleX_ - reach), r = std::ceil(drawnR_ * scaleX_ + reach);
+    const double t = std::floor(drawnT_ * scaleY_ - reach), b = std::ceil(drawnB_ * scaleY_ + reach);
+    const double w = image_.width(), h = image_.height();
+    if (r >= 0 && b >= 0 && l < w && t < h) {
+      drawn = QRect(QPoint(static_cast<int>(std::max(l, 0.0)), static_cast<int>(std::max(t, 0.0))),
+                    QPoint(static_cast<int>(std::min(r, w - 1)), static_cast<int>(std::min(b, h - 1))));
+    }
+  }
+  drawnAll_ = false;
+  drawnL_ = drawnT_ = INFINITY;
+  drawnR_ = drawnB_ = -INFINITY;
+  drawnPen_ = 0;
+  return drawn;
 }
 
 void ImageSurface::SetUserScale(double sx, double sy) {
@@ -191,6 +215,7 @@ void ImageSurface::Clear() {
   p.setCompositionMode(QPainter::CompositionMode_Source);
   p.resetTransform();
   p.fillRect(image_.rect(), ToQColor(state_.back));
+  drawnAll_ = true;
   // The clear bypassed the painter's state; it is set again in full.
   applied_.valid = false;
   stateDirty_ = true;
@@ -201,6 +226,7 @@ void ImageSurface::Line(float x0, float y0, float x1, float y1) {
   // The common case straight through (near also means finite); the rest
   // apart, so that this stays a small function a redraw calls cheaply.
   // The ends tested together: one branch, not four.
+  Touch(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
   if (directThin_ && (int{Near(x0)} & int{Near(y0)} & int{Near(x1)} & int{Near(y1)}) != 0)
     raster::ThinLineNear(Canvas(), RasterPen(), x0, y0, x1, y1);
   else
@@ -254,6 +280,7 @@ void ImageSurface::Box(float x0, float y0, float x1, float y1) {
     r = std::min(r, w + margin);
     b = std::min(b, h + margin);
   }
+  Touch(l, t, r, b);
   if (scaleX_ == 1 && scaleY_ == 1) {
     // Straight into the scanlines, each pixel once.
     raster::BoxRing(Canvas(), RasterPen(), l, t, r, b);
@@ -278,6 +305,7 @@ void ImageSurface::Oval(float cx, float cy, float rx, float ry) {
   if (!Finite(cx) || !Finite(cy) || !Finite(rx) || !Finite(ry)) return;
   rx = std::fabs(rx);
   ry = std::fabs(ry);
+  Touch(cx - rx, cy - ry, cx + rx, cy + ry);
   const double w = UnitsWide(), h = UnitsHigh();
   const double margin = (16 + state_.width) / std::min(scaleX_, scaleY_);
   if (cx + rx < -margin || cx - rx > w + margin || cy + ry < -margin || cy - ry > h + margin)
@@ -306,6 +334,7 @@ void ImageSurface::Ellipse(float cx, float cy, float r, float aspect) {
 void ImageSurface::Arc(float cx, float cy, float r, float a0, float a1) {
   if (!Finite(cx) || !Finite(cy) || !Finite(r) || !Finite(a0) || !Finite(a1)) return;
   r = std::fabs(r);
+  Touch(cx - r, cy - r, cx + r, cy + r);
   const double w = UnitsWide(), h = UnitsHigh();
   const double margin = (16 + state_.width) / std::min(scaleX_, scaleY_);
   if (cx + r < -margin || cx - r > w + margin || cy + r < -margin || cy - r > h + margin) return;
@@ -329,6 +358,7 @@ void ImageSurface::Arc(float cx, float cy, float r, float a0, float a1) {
 
 void ImageSurface::PixelIn(float x, float y, Rgb color) {
   if (!Finite(x) || !Finite(y)) return;
+  Touch(x, y, x, y);
   // The rasteriser's floor: the same whole numbers without a library call.
   const double fx = raster::Floor(static_cast<double>(x) * scaleX_ + 0.5);
   const double fy = raster::Floor(static_cast<double>(y) * scaleY_ + 0.5);
@@ -392,6 +422,8 @@ const ImageSurface::TextPixels& ImageSurface::CachedText(const QString& s, float
       const int x0 = x;
       while (x < w && row[x] != white) ++x;
       t.spans.push_back({y - pad, x0 - pad, x - pad});
+      t.left = std::min(t.left, x0 - pad), t.right = std::max(t.right, x - pad - 1);
+      t.top = std::min(t.top, y - pad), t.bottom = std::max(t.bottom, y - pad);
     }
   }
   return texts_.emplace(std::move(key), std::move(t)).first->second;
@@ -412,6 +444,7 @@ void ImageSurface::Print(const std::u16string& text) {
     const float ix = std::floor(state_.printX), iy = std::floor(state_.printY);
     const TextPixels& t = CachedText(s, state_.printX - ix, state_.printY - iy);
     PutText(t, static_cast<int>(ix), static_cast<int>(iy));
+    if (!t.spans.empty()) Touch(ix + t.left, iy + t.top, ix + t.right, iy + t.bottom);
     state_.printX += t.advance;
     return;
   }
@@ -419,6 +452,10 @@ void ImageSurface::Print(const std::u16string& text) {
   if (near) {
     QPainter& p = Painter();
     p.drawText(QPointF(state_.printX, state_.printY + metrics.ascent()), s);
+    // The glyphs may reach beyond the advance and the line (slant, accents): an em each way.
+    const double em = std::max(4.0, metrics.height());
+    Touch(state_.printX - em, state_.printY - em,
+          state_.printX + metrics.horizontalAdvance(s) + em, state_.printY + metrics.height() + em);
   }
   state_.printX += static_cast<float>(metrics.horizontalAdvance(s));
 }
@@ -452,6 +489,13 @@ Rgb ImageSurface::PixelAt(int x, int y) const {
   if (x < 0 || y < 0 || x >= Width() || y >= Height()) return state_.back;
   EndPainting();
   return FromQRgb(image_.pixel(x, y));
+}
+
+void ImageSurface::SetBackColor(Rgb c) {
+  const Rgb before = state_.back;
+  Surface::SetBackColor(c);
+  // A widget shows the background beyond the image too.
+  if (state_.back != before) drawnAll_ = true;
 }
 
 void ImageSurface::SetForeColor(Rgb c) {

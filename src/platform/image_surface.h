@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -31,6 +33,10 @@ class ImageSurface : public Surface {
   const QImage& Image() const;
   // A new blank image of the given size (at least 1 x 1), cleared to the background.
   void Resize(int width, int height);
+  // The part of the image drawn on since the last call (empty when nothing
+  // was), in image pixels, for a widget to show only what changed. It may
+  // hold more than the pixels that changed, never less.
+  QRect TakeDrawn();
   // Pixels per surface unit (1 on the drawing area; the preview shows the page
   // reduced). Pen widths stay in pixels whatever the scale.
   void SetUserScale(double sx, double sy);
@@ -53,6 +59,7 @@ class ImageSurface : public Surface {
   const QFont& Font() const { return font_; }
 
   Rgb PixelAt(int x, int y) const override;
+  void SetBackColor(Rgb c) override;
   void SetForeColor(Rgb c) override;
   void SetMode(DrawMode m) override;
   void SetPenWidth(int w) override;
@@ -79,6 +86,15 @@ class ImageSurface : public Surface {
     }
     return {bits_, stride_, width_, height_};
   }
+  // Widens the drawn part by a shape's box in surface units (the pen's
+  // reach is added when it is taken); a box with a side not a number adds nothing.
+  void Touch(double l, double t, double r, double b) {
+    drawnL_ = std::min(drawnL_, l);
+    drawnT_ = std::min(drawnT_, t);
+    drawnR_ = std::max(drawnR_, r);
+    drawnB_ = std::max(drawnB_, b);
+    drawnPen_ = std::max(drawnPen_, state_.width);
+  }
   raster::Pen RasterPen() const {
     return {foreArgb_, state_.width, static_cast<raster::Dash>(state_.style),
             state_.mode == DrawMode::Invert};
@@ -101,6 +117,8 @@ class ImageSurface : public Surface {
   };
   struct TextPixels {
     float advance = 0;
+    // The spans' box, inclusive; none when there are no spans.
+    int left = 1 << 30, top = 1 << 30, right = -(1 << 30), bottom = -(1 << 30);
     std::vector<raster::RunSpan> spans;  // from the whole-pixel origin
   };
   struct FontEntry {
@@ -117,6 +135,10 @@ class ImageSurface : public Surface {
   int width_ = 0, height_ = 0;
   mutable uchar* bits_ = nullptr;
   qsizetype stride_ = 0;
+  // What TakeDrawn gives next, in surface units, and the widest pen on it.
+  double drawnL_ = INFINITY, drawnT_ = INFINITY, drawnR_ = -INFINITY, drawnB_ = -INFINITY;
+  int drawnPen_ = 0;
+  bool drawnAll_ = true;
   double scaleX_ = 1;
   double scaleY_ = 1;
   // Kept open between calls: opening a painter per line would dominate a redraw.

@@ -20,6 +20,8 @@ class ViewSurface : public Surface {
   // The device image, for a widget to show or a test to read.
   const QImage& Image() const { return device_.Image(); }
   ImageSurface& Device() { return device_; }
+  // What was drawn since the last call, in device pixels (ImageSurface::TakeDrawn).
+  QRect TakeDrawn() { return device_.TakeDrawn(); }
   // A new blank image of that many device pixels.
   void Resize(int deviceWidth, int deviceHeight);
   // Device pixels per page unit: a whole number from 1 up, or one half.

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPaintEvent>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QWheelEvent>
@@ -74,16 +75,31 @@ QPointF SurfaceView::ToUnits(QPointF widget) const {
   return QPointF(std::floor(widget.x() / zoom_), std::floor(widget.y() / zoom_));
 }
 
-void SurfaceView::paintEvent(QPaintEvent*) {
+void SurfaceView::UpdateDrawn() {
+  const QRect drawn = surface_.TakeDrawn();
+  if (drawn.isEmpty()) return;
+  // Device pixels to the widget pixels that show them, rounded outwards.
+  const int f = fittedFactor_;
+  update(QRect(QPoint(drawn.left() / f, drawn.top() / f),
+               QPoint(drawn.right() / f, drawn.bottom() / f)));
+}
+
+void SurfaceView::paintEvent(QPaintEvent* event) {
+  // Only the part asked for: a rubber band moved repaints its own few pixels.
+  const QRect asked = event->rect();
   QPainter p(this);
   const QImage& image = surface_.Image();
-  p.fillRect(rect(), ToQColor(surface_.BackColor()));
-  if (fittedFactor_ == 1) {
-    p.drawImage(0, 0, image);
+  const int f = fittedFactor_;
+  const QRect shown(0, 0, (image.width() + f - 1) / f, (image.height() + f - 1) / f);
+  if (f != 1 || !shown.contains(asked)) p.fillRect(asked, ToQColor(surface_.BackColor()));
+  if (f == 1) {
+    const QRect part = asked & shown;
+    if (!part.isEmpty()) p.drawImage(part.topLeft(), image, part);
   } else {
-    // Device pixels one to one on a screen of that ratio.
-    p.drawImage(QRectF(0, 0, static_cast<double>(image.width()) / fittedFactor_,
-                       static_cast<double>(image.height()) / fittedFactor_),
+    // Device pixels one to one on a screen of that ratio (the painter keeps
+    // to the asked part by itself).
+    p.drawImage(QRectF(0, 0, static_cast<double>(image.width()) / f,
+                       static_cast<double>(image.height()) / f),
                 image);
   }
 }

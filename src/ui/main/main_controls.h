@@ -54,6 +54,9 @@ class SurfaceView : public QWidget {
   const ViewSurface& Surface() const { return surface_; }
   // Makes the image the size of the box (blank, background colour).
   void FitSurface();
+  // Repaints the part of the box that the surface was drawn on since the
+  // last time (the whole box after a clear), and nothing else.
+  void UpdateDrawn();
   // Widget pixels per page unit: 0.5, or a whole number from 1 to 8. The
   // surface is fitted again (blank): the owner redraws.
   void SetZoom(double zoom);

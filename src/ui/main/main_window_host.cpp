@@ -36,7 +36,7 @@ QString Css(const QColor& c) { return c.name(QColor::HexRgb); }
 Surface& frmVexo::Area() { return picVexo_->Surface(); }
 
 void frmVexo::AreaChanged() {
-  picVexo_->update();
+  picVexo_->UpdateDrawn();
   ShowTitle();
 }
 

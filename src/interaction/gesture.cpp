@@ -1,0 +1,443 @@
+// SPDX-License-Identifier: MIT
+#include "interaction/gesture.h"
+
+#include "interaction/draw_gestures.h"
+#include "interaction/edit_gestures.h"
+#include "interaction/main_host.h"
+#include "interaction/main_state.h"
+#include "program/program.h"
+#include "render/render.h"
+
+namespace vexo {
+namespace {
+
+// ------------------------------------------------------------------ draw commands
+
+// A figure entered from an anchor: the first left press takes the anchor,
+// the later presses are the figure's own.
+class FigureGesture : public Gesture {
+ public:
+  explicit FigureGesture(GestureContext& c) : c_(c) {}
+
+  void MouseDown(int button, float x, float y) final {
+    if (!c_.area.Tracking) {
+      if (button == kLeftButton) c_.draw.StartFigure(x, y);
+      return;
+    }
+    c_.draw.TrackingPoint(x, y);
+    Click(button, x, y);
+  }
+  void MouseMove(float x, float y) override { c_.draw.RubberBand(x, y); }
+  bool DoubleClick() override {
+    Surface& surface = c_.view.Area();
+    surface.SetMode(DrawMode::Copy);
+    RedrawAll(c_.program.store, c_.program.settings, surface, c_.state.grid);
+    c_.area.Tracking = false;
+    c_.program.store.CurNode = 0;
+    c_.end();
+    return true;
+  }
+
+ protected:
+  // A press while the figure is entered, at the point Shift and Ctrl leave.
+  virtual void Click(int button, float x, float y) = 0;
+
+  GestureContext& c_;
+};
+
+// Zigzag, Polygon, Curve and Closed Curve: a row of nodes.
+class PolylineGesture final : public FigureGesture {
+ public:
+  using FigureGesture::FigureGesture;
+
+ private:
+  void Click(int button, float x, float y) override {
+    if (button == kLeftButton) {
+      c_.draw.AddPolylineNode(x, y);
+    } else if (button == kRightButton) {
+      const Command c = c_.state.CurCommand;
+      const bool closes = c == Command::Polygon || c == Command::ClosedCurve;
+      if (!closes || c_.program.store.CurNode > 0) c_.draw.FinishPolyline(x, y, false);
+    }
+  }
+};
+
+// Circle and Ellipse: the right press sets the figure from the anchor.
+class TwoCornerGesture final : public FigureGesture {
+ public:
+  TwoCornerGesture(GestureContext& c, bool ellipse) : FigureGesture(c), ellipse_(ellipse) {}
+
+ private:
+  void Click(int button, float x, float y) override {
+    if (button != kRightButton) return;
+    if (ellipse_) {
+      c_.draw.FinishEllipse(x, y);
+    } else {
+      c_.draw.FinishCircle(x, y);
+    }
+  }
+  bool ellipse_;
+};
+
+// Arc: the left press takes the second edge, the right press the point between.
+class ArcGesture final : public FigureGesture {
+ public:
+  using FigureGesture::FigureGesture;
+
+ private:
+  void Click(int button, float x, float y) override {
+    const int entered = c_.program.store.CurNode;
+    if (button == kLeftButton && entered == 0) {
+      c_.draw.ArcEdgeClick(x, y);
+    } else if (button == kRightButton && entered == 1) {
+      c_.draw.FinishArc(x, y);
+    }
+  }
+};
+
+// Box: left presses step the fill on; the box drawn with the fill's pen
+// borrows the pen width, which goes back when the command ends.
+class BoxGesture final : public FigureGesture {
+ public:
+  using FigureGesture::FigureGesture;
+
+  bool DoubleClick() override {
+    c_.edit.DropReentry();
+    Surface& surface = c_.view.Area();
+    surface.SetMode(DrawMode::Copy);
+    surface.SetPenWidth(c_.area.SavedDrawWidth);
+    RedrawAll(c_.program.store, c_.program.settings, surface, c_.state.grid);
+    c_.area.Tracking = false;
+    c_.program.store.CurNode = 0;
+    c_.end();
+    return true;
+  }
+  void Cancel() override { c_.view.Area().SetPenWidth(c_.area.SavedDrawWidth); }
+
+ private:
+  void Click(int button, float x, float y) override {
+    if (button == kLeftButton) {
+      c_.draw.BoxFillClick(x, y);
+    } else if (button == kRightButton) {
+      c_.draw.FinishBox(x, y);
+    }
+  }
+};
+
+// String: the panel builds the string, the right press places it.
+class StringGesture final : public Gesture {
+ public:
+  explicit StringGesture(GestureContext& c) : c_(c) {}
+
+  void MouseDown(int button, float x, float y) override {
+    if (button == kRightButton && !c_.area.Tracking && c_.area.StringPreviewShown) {
+      c_.draw.PlaceString(x, y);
+    }
+  }
+  void MouseMove(float x, float y) override { c_.draw.StringOutline(x, y); }
+  bool DoubleClick() override {
+    c_.panels.CloseStringPanel();
+    Surface& surface = c_.view.Area();
+    surface.SetMode(DrawMode::Copy);
+    RedrawAll(c_.program.store, c_.program.settings, surface, c_.state.grid);
+    c_.end();
+    return true;
+  }
+  void Cancel() override { c_.panels.CloseStringPanel(); }
+
+ private:
+  GestureContext& c_;
+};
+
+// Arrow: a press on a marked end puts a head there or takes it off.
+class ArrowGesture final : public Gesture {
+ public:
+  explicit ArrowGesture(GestureContext& c) : c_(c) {}
+
+  void MouseDown(int button, float x, float y) override {
+    if (button == kLeftButton) {
+      c_.draw.ArrowClick(false, x, y);
+    } else if (button == kRightButton && !c_.area.Tracking) {
+      c_.draw.ArrowClick(true, x, y);
+    }
+  }
+  void MouseMove(float, float) override {}
+  bool DoubleClick() override {
+    int count = 0;
+    c_.draw.MarkArrowEnds(count);
+    c_.view.Area().SetMode(DrawMode::Copy);
+    c_.end();
+    return true;
+  }
+
+ private:
+  GestureContext& c_;
+};
+
+// ------------------------------------------------------------------ editing commands
+
+// The editing commands take the raw press; every press shows the picture.
+class EditFamily : public Gesture {
+ public:
+  explicit EditFamily(GestureContext& c) : c_(c) {}
+
+  void MouseDown(int button, float x, float y) final {
+    Press(button, x, y);
+    c_.view.AreaChanged();
+  }
+  void MouseMove(float, float) override {}
+  bool Redrawn() final {
+    if (c_.state.MarkLevel > 0 && MarksShown()) {
+      c_.view.Area().SetMode(DrawMode::Invert);
+      MarkAllNodes(c_.program.store, c_.view.Area(), c_.state.MarkLevel);
+    }
+    c_.edit.Forget();
+    DrawTraces();
+    c_.view.AreaChanged();
+    return true;
+  }
+
+ protected:
+  virtual void Press(int button, float x, float y) = 0;
+  // False while the command has turned its marks off.
+  virtual bool MarksShown() const { return true; }
+  // The command's traces over a picture drawn anew.
+  virtual void DrawTraces() {}
+  // The marks taken off, the command ended.
+  void EndWithMarks() {
+    MarkAllNodes(c_.program.store, c_.view.Area(), c_.state.MarkLevel);
+    c_.view.Area().SetMode(DrawMode::Copy);
+    c_.end();
+  }
+
+  GestureContext& c_;
+};
+
+// Copy, Move and Kill: objects picked by a press or chosen by a rectangle.
+class SelectionGesture final : public EditFamily {
+ public:
+  SelectionGesture(GestureContext& c, bool kill) : EditFamily(c), kill_(kill) {}
+
+  void MouseMove(float x, float y) override {
+    AreaState& a = c_.area;
+    if (a.RegionDrag) {
+      c_.edit.Selection().Drag(c_.view.Area(), x, y);
+    } else if (!kill_ && a.SelLast >= 0) {
+      c_.edit.MoveCopies(x - a.CursorX, y - a.CursorY);
+    } else {
+      return;
+    }
+    c_.view.AreaChanged();
+  }
+  void MouseUp(int button, float x, float y) override {
+    if (button != kLeftButton || !c_.area.RegionDrag) return;
+    // While copies float, a rectangle only ends: choosing anew would leave the
+    // traces of the floating copies behind.
+    const bool select = kill_ || c_.area.SelLast < 0;
+    const SelectionRectangle::Release r = c_.edit.Selection().Up(c_.view.Area(), x, y, select);
+    if (r == SelectionRectangle::Release::Selected) {
+      if (kill_) {
+        c_.edit.KillSelection();
+      } else {
+        c_.edit.FloatSelection();
+      }
+    }
+    c_.view.AreaChanged();
+  }
+  bool DoubleClick() override {
+    if (kill_ || c_.area.SelLast < 0) {
+      EndWithMarks();
+      return true;
+    }
+    Surface& surface = c_.view.Area();
+    surface.SetMode(DrawMode::Copy);
+    RedrawAll(c_.program.store, c_.program.settings, surface, c_.state.grid);
+    c_.area.SelLast = -1;
+    c_.end();
+    return true;
+  }
+
+ private:
+  void Press(int button, float x, float y) override {
+    if (button == kLeftButton) {
+      c_.edit.Selection().Press(x, y);
+      if (c_.area.SelLast >= 0) return;
+      if (kill_) {
+        c_.edit.KillClick(x, y);
+      } else {
+        c_.edit.PickForCopy(x, y);
+      }
+    } else if (!kill_ && button == kRightButton && c_.area.SelLast >= 0) {
+      // A rectangle still open ends without choosing; then the copies are set.
+      c_.edit.Selection().Up(c_.view.Area(), x, y, false);
+      c_.edit.PlaceCopies();
+    }
+  }
+  bool MarksShown() const override { return kill_ || c_.area.SelLast < 0; }
+  void DrawTraces() override {
+    if (!kill_ && c_.area.SelLast >= 0) c_.edit.DrawCopies();
+  }
+
+  bool kill_;
+};
+
+// Rotate: each left press turns a copy one step on; the right press sets it.
+class RotateGesture final : public EditFamily {
+ public:
+  using EditFamily::EditFamily;
+
+  bool DoubleClick() override {
+    Surface& surface = c_.view.Area();
+    surface.SetMode(DrawMode::Copy);
+    RedrawAll(c_.program.store, c_.program.settings, surface, c_.state.grid);
+    c_.status.ShowAngleBox(false);
+    c_.program.store.CurNode = 0;
+    c_.end();
+    return true;
+  }
+
+ private:
+  void Press(int button, float x, float y) override {
+    if (button == kLeftButton) {
+      c_.edit.RotateClick(x, y);
+    } else if (button == kRightButton && c_.program.store.CurNode == 1) {
+      c_.edit.SetRotatedCopy();
+    }
+  }
+  bool MarksShown() const override { return c_.program.store.CurNode == 0; }
+  void DrawTraces() override {
+    Store& store = c_.program.store;
+    if (store.CurNode != 1) return;
+    c_.view.Area().SetMode(DrawMode::Invert);
+    DrawObject(store, c_.program.settings, c_.view.Area(), store.ObjCount, DrawPass::Trace);
+  }
+};
+
+// Symmetric copy: the left press mirrors about the horizontal line through
+// the node, the right press about the vertical one.
+class MirrorGesture final : public EditFamily {
+ public:
+  using EditFamily::EditFamily;
+  bool DoubleClick() override {
+    EndWithMarks();
+    return true;
+  }
+
+ private:
+  void Press(int button, float x, float y) override {
+    if (button == kLeftButton || button == kRightButton) {
+      c_.edit.MirrorClick(x, y, button == kLeftButton);
+    }
+  }
+};
+
+// Edit: lines and curves change in place; the other kinds are entered anew.
+class EditGesture final : public EditFamily {
+ public:
+  using EditFamily::EditFamily;
+  bool DoubleClick() override {
+    EndWithMarks();
+    return true;
+  }
+
+ private:
+  void Press(int button, float x, float y) override {
+    if (button == kLeftButton || button == kRightButton) c_.edit.EditClick(x, y, button);
+  }
+};
+
+// Node: pick a node, move it with rubber lines, set it; the right press cuts one.
+class NodeGesture final : public EditFamily {
+ public:
+  using EditFamily::EditFamily;
+
+  void MouseMove(float x, float y) override {
+    if (c_.program.store.CurNode < 1) return;
+    c_.edit.NodeRubber(x, y);
+    c_.view.AreaChanged();
+  }
+  bool DoubleClick() override {
+    Store& store = c_.program.store;
+    Surface& surface = c_.view.Area();
+    MarkAllNodes(store, surface, c_.state.MarkLevel);
+    surface.SetMode(DrawMode::Copy);
+    RedrawAll(store, c_.program.settings, surface, c_.state.grid);
+    store.CurNode = 0;
+    c_.end();
+    return true;
+  }
+
+ private:
+  void Press(int button, float x, float y) override {
+    const int step = c_.program.store.CurNode;
+    if (button == kLeftButton) {
+      if (step == 0) {
+        c_.edit.NodeClick(x, y);
+      } else if (step == 2) {
+        c_.edit.NodeMove(x, y);
+      }
+    } else if (button == kRightButton && step == 0) {
+      c_.edit.NodeCut(x, y);
+    }
+  }
+  bool MarksShown() const override { return c_.program.store.CurNode == 0; }
+};
+
+// Number: the numbers of the two objects nearest a press.
+class NumberGesture final : public EditFamily {
+ public:
+  using EditFamily::EditFamily;
+  bool DoubleClick() override { return false; }
+
+ private:
+  void Press(int button, float x, float y) override {
+    if (button == kLeftButton) c_.edit.NumberInquiry(x, y);
+  }
+};
+
+// Group: presses add objects to the group being built, or dissolve one.
+class GroupGesture final : public EditFamily {
+ public:
+  using EditFamily::EditFamily;
+  bool DoubleClick() override {
+    MarkAllNodes(c_.program.store, c_.view.Area(), c_.state.MarkLevel);
+    c_.view.Area().SetMode(DrawMode::Copy);
+    c_.edit.EndGroup();
+    c_.end();
+    return true;
+  }
+
+ private:
+  void Press(int button, float x, float y) override {
+    if (button == kLeftButton) c_.edit.GroupClick(x, y);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Gesture> MakeGesture(Command c, GestureContext& context) {
+  switch (c) {
+    case Command::Zigzag:
+    case Command::Polygon:
+    case Command::Curve:
+    case Command::ClosedCurve: return std::make_unique<PolylineGesture>(context);
+    case Command::Circle: return std::make_unique<TwoCornerGesture>(context, false);
+    case Command::Ellipse: return std::make_unique<TwoCornerGesture>(context, true);
+    case Command::Arc: return std::make_unique<ArcGesture>(context);
+    case Command::Box: return std::make_unique<BoxGesture>(context);
+    case Command::String: return std::make_unique<StringGesture>(context);
+    case Command::Arrow: return std::make_unique<ArrowGesture>(context);
+    case Command::Copy:
+    case Command::Move: return std::make_unique<SelectionGesture>(context, false);
+    case Command::Kill: return std::make_unique<SelectionGesture>(context, true);
+    case Command::Rotate: return std::make_unique<RotateGesture>(context);
+    case Command::Symmetric: return std::make_unique<MirrorGesture>(context);
+    case Command::Edit: return std::make_unique<EditGesture>(context);
+    case Command::Node: return std::make_unique<NodeGesture>(context);
+    case Command::Number: return std::make_unique<NumberGesture>(context);
+    case Command::Group: return std::make_unique<GroupGesture>(context);
+    default: return nullptr;
+  }
+}
+
+}  // namespace vexo
