@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The converter's stages on a large mixed drawing (20 000 objects): the
-// extents gathered by a full redraw on an image (the former way) against the
-// measuring surface, the number texts against the printf forms they replaced,
-// and each text export and the native file text in memory.
+// extents measured alone and with the redraw a save in the window adds, the
+// number texts against the printf forms they replaced, and each text export
+// and the native file text in memory.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -105,17 +105,18 @@ std::string PrintfRound3Text(float v, float f) {
   return text;
 }
 
-void BM_ExtentsByRedrawOnImage(benchmark::State& state) {
+// What Save does in the window: the extents measured, then the picture drawn once more.
+void BM_MeasureAndRedrawOnImage(benchmark::State& state) {
   Store& st = LargeStore();
   ImageSurface surface(840, 1188);
   for (auto _ : state) {
-    st.ResetExtents(kScreenW, kScreenH);
+    MeasureExtents(st, LargeSettings(), kScreenW, kScreenH);
     RedrawAll(st, LargeSettings(), surface, GridState{});
     benchmark::DoNotOptimize(st.BoxMaxX);
   }
   state.counters["objects"] = st.ObjCount;
 }
-BENCHMARK(BM_ExtentsByRedrawOnImage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MeasureAndRedrawOnImage)->Unit(benchmark::kMillisecond);
 
 void BM_MeasureExtents(benchmark::State& state) {
   Store& st = LargeStore();

@@ -61,8 +61,7 @@ class IoEnv {
   virtual void PlayCue(Cue) {}
   // The hourglass pointer on (true) or the normal pointer again.
   virtual void BusyPointer(bool) {}
-  // The figure changed under the main window and must be drawn again (which
-  // also widens the extents to cover it).
+  // The figure changed under the main window and must be drawn again.
   virtual void RedrawFigure() {}
   // Writes the export of exportType to path; false with a reason on failure.
   // The default writes the text types; the window adds the bitmap.

@@ -461,11 +461,7 @@ bool MainCommands::HoldsDrawing() const {
 void MainCommands::FigureReplaced() {
   gestures_.HideSnapMark();
   Store& store = program_.store;
-  {
-    // Drawing would widen the extents the history has just put back.
-    const ViewGuard keep(store);
-    RedrawAll(store, program_.settings, host_.area.Area(), state_.grid);
-  }
+  RedrawAll(store, program_.settings, host_.area.Area(), state_.grid);
   host_.area.AreaChanged();
   gestures_.RestoreMarks();
 }

@@ -144,32 +144,4 @@ class Store {
   int16_t scratchSel_ = 0;
 };
 
-// Keeps the view offset and the extents across an off-screen redraw, which
-// must change neither.
-class ViewGuard {
- public:
-  explicit ViewGuard(Store& store)
-      : store_(store),
-        scrollX_(store.ScrollX),
-        scrollY_(store.ScrollY),
-        minX_(store.BoxMinX),
-        maxX_(store.BoxMaxX),
-        minY_(store.BoxMinY),
-        maxY_(store.BoxMaxY) {}
-  ~ViewGuard() {
-    store_.ScrollX = scrollX_;
-    store_.ScrollY = scrollY_;
-    store_.BoxMinX = minX_;
-    store_.BoxMaxX = maxX_;
-    store_.BoxMinY = minY_;
-    store_.BoxMaxY = maxY_;
-  }
-  ViewGuard(const ViewGuard&) = delete;
-  ViewGuard& operator=(const ViewGuard&) = delete;
-
- private:
-  Store& store_;
-  float scrollX_, scrollY_, minX_, maxX_, minY_, maxY_;
-};
-
 }  // namespace vexo

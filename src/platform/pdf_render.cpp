@@ -220,7 +220,7 @@ std::string FixedCreationDate() {
 }
 
 // Draws the figure of frame into device; false with error set on failure.
-bool DrawPdf(Store& store, const Settings& s, const VectorFrame& frame, PdfOutput& device,
+bool DrawPdf(const Store& store, const Settings& s, const VectorFrame& frame, PdfOutput& device,
              std::string& error) {
   bool finished = false;
   {
@@ -228,12 +228,8 @@ bool DrawPdf(Store& store, const Settings& s, const VectorFrame& frame, PdfOutpu
                        static_cast<int>(std::ceil(frame.Height())));
     surface.SetBackColor(RgbOf(255, 255, 255));
     surface.SetForeColor(RgbOf(0, 0, 0));
-    // The page's corner shows the frame's top-left page point; the redraw
-    // must not move the view or the extents the frame came from.
-    ViewGuard keep(store);
-    store.ScrollX = frame.minX;
-    store.ScrollY = frame.minY;
-    RedrawAll(store, s, surface, GridState{});
+    // The page's corner shows the frame's top-left page point.
+    RedrawAll(store, s, surface, GridState{}, ViewOrigin{frame.minX, frame.minY});
     finished = surface.Finish() && device.AddPageContent(surface.Content());
   }
   if (!finished) error = "the PDF could not be made";
@@ -248,7 +244,7 @@ bool FrameFor(const Store& store, VectorFrame& frame, std::string& error) {
 
 }  // namespace
 
-std::string RenderPdf(Store& store, const Settings& s, std::string& error) {
+std::string RenderPdf(const Store& store, const Settings& s, std::string& error) {
   VectorFrame frame;
   if (!FrameFor(store, frame, error)) return {};
   QByteArray bytes;
@@ -266,7 +262,7 @@ std::string RenderPdf(Store& store, const Settings& s, std::string& error) {
   return bytes.toStdString();
 }
 
-bool RenderAndExportPdf(Store& store, const Settings& s, const std::string& path,
+bool RenderAndExportPdf(const Store& store, const Settings& s, const std::string& path,
                         std::string& error) {
   VectorFrame frame;
   if (!FrameFor(store, frame, error)) return false;

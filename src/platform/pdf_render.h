@@ -15,11 +15,11 @@ struct Settings;
 // renamed into place. The store's scroll offsets and extents are left as they
 // were. On failure returns false with a short reason in error; an old file at
 // path stays as it was.
-bool RenderAndExportPdf(Store& store, const Settings& s, const std::string& path,
+bool RenderAndExportPdf(const Store& store, const Settings& s, const std::string& path,
                         std::string& error);
 
 // The same document as bytes, for the writer above and for tests; empty
 // with error set on failure.
-std::string RenderPdf(Store& store, const Settings& s, std::string& error);
+std::string RenderPdf(const Store& store, const Settings& s, std::string& error);
 
 }  // namespace vexo

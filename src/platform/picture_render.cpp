@@ -9,7 +9,7 @@
 
 namespace vexo {
 
-QImage RenderPicture(Store& store, const Settings& s) {
+QImage RenderPicture(const Store& store, const Settings& s) {
   // The bitmap export's frame: the same picture as the Xbitmap of the figure.
   const XbmFrame frame = XbmFrameOf(store);
   if (!frame.ok || frame.width <= 0 || frame.height <= 0) return {};
@@ -17,12 +17,8 @@ QImage RenderPicture(Store& store, const Settings& s) {
   if (surface.Image().isNull()) return {};
   surface.SetBackColor(RgbOf(255, 255, 255));
   surface.SetForeColor(RgbOf(0, 0, 0));
-  {
-    ViewGuard keep(store);
-    store.ScrollX = static_cast<float>(frame.x0);
-    store.ScrollY = static_cast<float>(frame.y0);
-    RedrawAll(store, s, surface, GridState{});
-  }
+  RedrawAll(store, s, surface, GridState{},
+            ViewOrigin{static_cast<float>(frame.x0), static_cast<float>(frame.y0)});
   QImage image = surface.Image().convertToFormat(QImage::Format_RGB32);
   constexpr int kDotsPerMetre = 4000;  // 4 px/mm
   image.setDotsPerMeterX(kDotsPerMetre);

@@ -13,6 +13,6 @@ struct Settings;
 // The figure of store over its current extents; a null image when there is
 // nothing to show or the frame is too large. The store's view and extents
 // are left as they were.
-QImage RenderPicture(Store& store, const Settings& s);
+QImage RenderPicture(const Store& store, const Settings& s);
 
 }  // namespace vexo

@@ -9,7 +9,7 @@
 
 namespace vexo {
 
-bool RenderAndExportXbm(Store& store, const Settings& s, const std::string& path,
+bool RenderAndExportXbm(const Store& store, const Settings& s, const std::string& path,
                         std::string& error) {
   const XbmFrame frame = XbmFrameOf(store);
   if (!frame.ok) {
@@ -25,14 +25,9 @@ bool RenderAndExportXbm(Store& store, const Settings& s, const std::string& path
   surface.SetBackColor(RgbOf(255, 255, 255));
   surface.SetForeColor(RgbOf(0, 0, 0));
 
-  // The image's pixel (0, 0) shows the frame's top-left page point; the
-  // redraw must not move the view or the extents the frame came from.
-  {
-    ViewGuard keep(store);
-    store.ScrollX = static_cast<float>(frame.x0);
-    store.ScrollY = static_cast<float>(frame.y0);
-    RedrawAll(store, s, surface, GridState{});
-  }
+  // The image's pixel (0, 0) shows the frame's top-left page point.
+  RedrawAll(store, s, surface, GridState{},
+            ViewOrigin{static_cast<float>(frame.x0), static_cast<float>(frame.y0)});
 
   const SurfacePixels pixels(surface, frame.x0, frame.y0);
   return ExportXbm(path, store, pixels, error);

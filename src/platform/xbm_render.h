@@ -14,7 +14,7 @@ struct Settings;
 // Redraws the figure off screen and writes the XBM of the current extents to
 // path. The store's scroll offsets and extents are left as they were. On
 // failure returns false with a short reason in error; no file is left behind.
-bool RenderAndExportXbm(Store& store, const Settings& s, const std::string& path,
+bool RenderAndExportXbm(const Store& store, const Settings& s, const std::string& path,
                         std::string& error);
 
 }  // namespace vexo

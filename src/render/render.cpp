@@ -9,20 +9,12 @@
 #include <vector>
 
 #include "model/geometry.h"
+#include "render/curve_pieces.h"
 #include "settings/settings.h"
 
 namespace vexo {
 
 namespace {
-
-// Pieces per node interval on the screen; at most 5 so a full redraw stays quick.
-int CurveSteps(float d, float interpolLimit) {
-  if (!(interpolLimit > 0)) return 5;
-  const float q = std::floor(d / interpolLimit);
-  if (!(q >= 1)) return 1;
-  if (q > 5) return 5;
-  return static_cast<int>(q);
-}
 
 // Patterned pens show only at width 1, so thick patterned lines get shifted copies.
 struct Offset {
@@ -35,11 +27,11 @@ Offset CopyOffset(float x0, float y0, float x1, float y1) {
 
 class Painter {
  public:
-  Painter(Store& store, Surface& surface, int width, bool patternedThick)
-      : store_(store), surface_(surface), width_(width), patternedThick_(patternedThick) {}
+  Painter(ViewOrigin at, Surface& surface, int width, bool patternedThick)
+      : at_(at), surface_(surface), width_(width), patternedThick_(patternedThick) {}
 
-  float Sx(float x) const { return x - store_.ScrollX; }
-  float Sy(float y) const { return y - store_.ScrollY; }
+  float Sx(float x) const { return x - at_.x; }
+  float Sy(float y) const { return y - at_.y; }
 
   // A line between page points, with its copies in the patterned thick case.
   void Line(float x0, float y0, float x1, float y1, Offset off) {
@@ -58,73 +50,48 @@ class Painter {
   }
 
  private:
-  Store& store_;
+  ViewOrigin at_;
   Surface& surface_;
   int width_;
   bool patternedThick_;
 };
 
-void DrawLines(Store& store, int o, Painter& p) {
+void DrawLines(const Store& store, int o, Painter& p) {
   const int last = store.LastInRow(o);
   p.WidePen();
   for (int i = 1; i <= last; ++i) {
     const float x0 = store.NodeX(o, i - 1), y0 = store.NodeY(o, i - 1);
     const float x1 = store.NodeX(o, i), y1 = store.NodeY(o, i);
     p.Line(x0, y0, x1, y1, CopyOffset(x0, y0, x1, y1));
-    store.ExtendBounds(x0, y0);
-    store.ExtendBounds(x1, y1);
   }
   p.ThinPen();
 }
 
-void DrawCurve(Store& store, const Settings& s, int o, Painter& p) {
-  const int last = store.LastInRow(o);
+void DrawCurve(const Store& store, const Settings& s, int o, Painter& p) {
   p.WidePen();
-  for (int j = 0; j <= last - 2; ++j) {
-    const Parabola par = FitParabolaAt(store, o, j);
+  ForEachCurveTriple(store, s.InterpolLimit, o, [&](const CurveTriple& c) {
+    const int j = c.j;
     const float xj = store.NodeX(o, j), yj = store.NodeY(o, j);
     const float xk = store.NodeX(o, j + 1), yk = store.NodeY(o, j + 1);
-    const float d = Distance(xj, yj, xk, yk);
-    const int m = CurveSteps(d, s.InterpolLimit);
-    const bool lastTriple = j == last - 2;
-    const int segments = lastTriple ? 2 * m : m;
     const Offset first = CopyOffset(xj, yj, xk, yk);
     const Offset second =
-        lastTriple ? CopyOffset(xk, yk, store.NodeX(o, j + 2), store.NodeY(o, j + 2)) : first;
-    const float fm = static_cast<float>(m);
-    // Each piece starts where the one before ended: that point is worked out
-    // and taken into the extents once.
-    float ax = par.X(0 / fm), ay = par.Y(0 / fm);
-    store.ExtendBounds(ax, ay);
-    for (int seg = 0; seg < segments; ++seg) {
-      const float t1 = static_cast<float>(seg + 1) / fm;
-      const float bx = par.X(t1), by = par.Y(t1);
-      p.Line(ax, ay, bx, by, seg >= m ? second : first);
-      store.ExtendBounds(bx, by);
+        c.pieces > c.m ? CopyOffset(xk, yk, store.NodeX(o, j + 2), store.NodeY(o, j + 2)) : first;
+    // Each piece starts where the one before ended.
+    float ax = c.X(0), ay = c.Y(0);
+    for (int k = 1; k <= c.pieces; ++k) {
+      const float bx = c.X(k), by = c.Y(k);
+      p.Line(ax, ay, bx, by, k > c.m ? second : first);
       ax = bx, ay = by;
     }
-  }
+  });
   p.ThinPen();
-}
-
-void DrawArcExtents(Store& store, float cx, float cy, float r, float a0, float a1) {
-  const float q[3] = {pi / 2, pi, 3 * pi / 2};
-  const float qx[3] = {cx, cx - r, cx};
-  const float qy[3] = {cy - r, cy, cy + r};
-  if (a0 < a1) {
-    for (int i = 0; i < 3; ++i)
-      if (a0 < q[i] && q[i] < a1) store.ExtendBounds(qx[i], qy[i]);
-    return;
-  }
-  store.ExtendBounds(cx + r, cy);
-  for (int i = 0; i < 3; ++i)
-    if (q[i] < a1 || (q[i] > a1 && q[i] > a0)) store.ExtendBounds(qx[i], qy[i]);
 }
 
 // Dots of a filled box; only those that can land on the surface are visited,
 // so a huge box from a file costs no more than one that fills the screen.
-void DrawDotFill(Store& store, Surface& surface, int o, float x0, float y0, float x1, float y1) {
-  // A surface without pixels (one that only measures) has no dots to show.
+void DrawDotFill(const Store& store, Surface& surface, ViewOrigin at, int o, float x0, float y0,
+                 float x1, float y1) {
+  // A surface without pixels has no dots to show.
   if (surface.Width() <= 0 || surface.Height() <= 0) return;
   const float g = static_cast<float>(2 * (4 - store.Head(o, Fill)));
   if (!(g > 0)) return;
@@ -147,27 +114,31 @@ void DrawDotFill(Store& store, Surface& surface, int o, float x0, float y0, floa
     if (last < hi) hi = last < -1 ? -1 : static_cast<long>(last);
   };
   long iLo, iHi, jLo, jHi;
-  range(x0, sx, store.ScrollX, surface.Width(), nx, iLo, iHi);
-  range(y0, sy, store.ScrollY, surface.Height(), ny, jLo, jHi);
+  range(x0, sx, at.x, surface.Width(), nx, iLo, iHi);
+  range(y0, sy, at.y, surface.Height(), ny, jLo, jHi);
   if (iLo > iHi || jLo > jHi) return;
   const float fx = x0 + sx * (g * static_cast<float>(iLo) + g / 2);
   const float fy = y0 + sy * (g * static_cast<float>(jLo) + g / 2);
-  if (surface.DotLattice(fx - store.ScrollX, fy - store.ScrollY, sx * g, sy * g, iHi - iLo + 1,
-                         jHi - jLo + 1)) {
+  if (surface.DotLattice(fx - at.x, fy - at.y, sx * g, sy * g, iHi - iLo + 1, jHi - jLo + 1)) {
     return;
   }
   for (long j = jLo; j <= jHi; ++j) {
     const float py = y0 + sy * (g * static_cast<float>(j) + g / 2);
     for (long i = iLo; i <= iHi; ++i) {
       const float px = x0 + sx * (g * static_cast<float>(i) + g / 2);
-      surface.Pixel(px - store.ScrollX, py - store.ScrollY);
+      surface.Pixel(px - at.x, py - at.y);
     }
   }
 }
 
 }  // namespace
 
-void DrawObject(Store& store, const Settings& s, Surface& surface, int o, DrawPass pass) {
+void DrawObject(const Store& store, const Settings& s, Surface& surface, int o, DrawPass pass) {
+  DrawObject(store, s, surface, o, pass, ViewOf(store));
+}
+
+void DrawObject(const Store& store, const Settings& s, Surface& surface, int o, DrawPass pass,
+                ViewOrigin at) {
   if (!store.InRange(o)) return;
   const bool final = pass == DrawPass::Final;
   if (final) surface.SetMode(DrawMode::Copy);
@@ -179,9 +150,9 @@ void DrawObject(Store& store, const Settings& s, Surface& surface, int o, DrawPa
     surface.SetPen(style >= 0 && style <= 3 ? static_cast<PenStyle>(style) : PenStyle::Solid);
   }
   const bool patternedThick = style != 0 && width != 0;
-  Painter p(store, surface, width, patternedThick);
-  auto sx = [&](float x) { return x - store.ScrollX; };
-  auto sy = [&](float y) { return y - store.ScrollY; };
+  Painter p(at, surface, width, patternedThick);
+  auto sx = [&](float x) { return x - at.x; };
+  auto sy = [&](float y) { return y - at.y; };
 
   switch (k) {
     case kZigzag:
@@ -196,8 +167,6 @@ void DrawObject(Store& store, const Settings& s, Surface& surface, int o, DrawPa
       surface.SetPenWidth(width + 1);
       const float cx = store.NodeX(o, 0), cy = store.NodeY(o, 0), r = store.NodeX(o, 2);
       surface.Circle(sx(cx), sy(cy), r);
-      store.ExtendBounds(cx + r, cy + r);
-      store.ExtendBounds(cx - r, cy - r);
       surface.SetPenWidth(1);
       break;
     }
@@ -205,9 +174,6 @@ void DrawObject(Store& store, const Settings& s, Surface& surface, int o, DrawPa
       surface.SetPenWidth(width + 1);
       const ArcView a = ArcOf(store, o);
       surface.Arc(sx(a.cx), sy(a.cy), a.r, a.a0, a.a1);
-      store.ExtendBounds(a.x0, a.y0);
-      store.ExtendBounds(a.x1, a.y1);
-      DrawArcExtents(store, a.cx, a.cy, a.r, a.a0, a.a1);
       surface.SetPenWidth(1);
       break;
     }
@@ -215,17 +181,12 @@ void DrawObject(Store& store, const Settings& s, Surface& surface, int o, DrawPa
       surface.SetPenWidth(width + 1);
       const EllipseView e = EllipseOf(store, o);
       surface.Ellipse(sx(e.cx), sy(e.cy), e.r, e.aspect);
-      const HalfAxes h = e.Axes();
-      store.ExtendBounds(e.cx + h.x, e.cy + h.y);
-      store.ExtendBounds(e.cx - h.x, e.cy - h.y);
       surface.SetPenWidth(1);
       break;
     }
     case kBox:
     case kFilledBox: {
       const auto [x0, y0, x1, y1] = BoxOf(store, o);
-      store.ExtendBounds(x0, y0);
-      store.ExtendBounds(x1, y1);
       if (!patternedThick) {
         surface.SetPenWidth(width + 1);
         surface.Box(sx(x0), sy(y0), sx(x1), sy(y1));
@@ -236,7 +197,7 @@ void DrawObject(Store& store, const Settings& s, Surface& surface, int o, DrawPa
         surface.Box(sx(x0) + dx, sy(y0) + dy, sx(x1) + dx, sy(y1) + dy);
         if (width > 1) surface.Box(sx(x0) - dx, sy(y0) - dy, sx(x1) - dx, sy(y1) - dy);
       }
-      if (k == kFilledBox && final) DrawDotFill(store, surface, o, x0, y0, x1, y1);
+      if (k == kFilledBox && final) DrawDotFill(store, surface, at, o, x0, y0, x1, y1);
       break;
     }
     case kString:
@@ -244,7 +205,6 @@ void DrawObject(Store& store, const Settings& s, Surface& surface, int o, DrawPa
                    final ? StringRender::Text : StringRender::Outline);
       break;
     case kArrowHead: {
-      for (int i = 0; i <= 2; ++i) store.ExtendBounds(store.NodeX(o, i), store.NodeY(o, i));
       surface.SetPenWidth(width + 1);
       const int last = store.LastInRow(o);
       for (int i = 1; i <= last; ++i) {
@@ -260,18 +220,23 @@ void DrawObject(Store& store, const Settings& s, Surface& surface, int o, DrawPa
   surface.SetPen(savedPen);
 }
 
-void RedrawAll(Store& store, const Settings& s, Surface& surface, const GridState& grid) {
-  surface.Clear();
-  for (int o = 0; o < store.ObjCount; ++o) DrawObject(store, s, surface, o, DrawPass::Final);
-  if (grid.GridOn) ToggleGrid(surface, grid, store.ScrollX, store.ScrollY);
+void RedrawAll(const Store& store, const Settings& s, Surface& surface, const GridState& grid) {
+  RedrawAll(store, s, surface, grid, ViewOf(store));
 }
 
-void DrawPreview(Store& store, const Settings& s, Surface& surface) {
-  ViewGuard keep(store);
-  store.ScrollX = store.ScrollY = 0;
+void RedrawAll(const Store& store, const Settings& s, Surface& surface, const GridState& grid,
+               ViewOrigin at) {
+  surface.Clear();
+  for (int o = 0; o < store.ObjCount; ++o) DrawObject(store, s, surface, o, DrawPass::Final, at);
+  if (grid.GridOn) ToggleGrid(surface, grid, at.x, at.y);
+}
+
+void DrawPreview(const Store& store, const Settings& s, Surface& surface) {
   surface.Clear();
   surface.SetMode(DrawMode::Copy);
-  for (int o = 0; o < store.ObjCount; ++o) DrawObject(store, s, surface, o, DrawPass::Trace);
+  for (int o = 0; o < store.ObjCount; ++o) {
+    DrawObject(store, s, surface, o, DrawPass::Trace, ViewOrigin{});
+  }
 }
 
 void ToggleGrid(Surface& surface, const GridState& grid, float scrollX, float scrollY) {

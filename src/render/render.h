@@ -22,10 +22,23 @@ struct GridState {
 // and boxes without their fill dots.
 enum class DrawPass { Final, Trace };
 
-// Draws object o at S(x, y) = (x - ScrollX, y - ScrollY) and widens the extents.
-void DrawObject(Store& store, const Settings& s, Surface& surface, int o, DrawPass pass);
+// Where the surface's top-left corner lies on the page: the main window's
+// view offset, or the corner of an export's frame.
+struct ViewOrigin {
+  float x = 0, y = 0;
+};
+inline ViewOrigin ViewOf(const Store& store) { return {store.ScrollX, store.ScrollY}; }
+
+// Draws object o at S(x, y) = (x - at.x, y - at.y), at the store's view offset
+// unless told otherwise. Drawing never changes the store: the extents are
+// measured apart (render/measure.h).
+void DrawObject(const Store& store, const Settings& s, Surface& surface, int o, DrawPass pass);
+void DrawObject(const Store& store, const Settings& s, Surface& surface, int o, DrawPass pass,
+                ViewOrigin at);
 // Clears the surface, paints every object and, if on, the grid.
-void RedrawAll(Store& store, const Settings& s, Surface& surface, const GridState& grid);
+void RedrawAll(const Store& store, const Settings& s, Surface& surface, const GridState& grid);
+void RedrawAll(const Store& store, const Settings& s, Surface& surface, const GridState& grid,
+               ViewOrigin at);
 // Draws the grid lines in invert mode; a second call removes them.
 void ToggleGrid(Surface& surface, const GridState& grid, float scrollX = 0, float scrollY = 0);
 // Marks the nodes of every object at the level; returns how many objects were marked.
@@ -39,9 +52,8 @@ void DrawRulers(Surface& horizontal, Surface& vertical, float scale = 1, float s
 
 // The page preview's picture: clears the surface and draws every object in
 // its trace form (strings as outline boxes, boxes without fill dots) at page
-// coordinates, in copy mode, leaving the scroll offsets and the extents as
-// they were.
-void DrawPreview(Store& store, const Settings& s, Surface& surface);
+// coordinates, in copy mode.
+void DrawPreview(const Store& store, const Settings& s, Surface& surface);
 
 // What RenderString draws of a string.
 enum class StringRender { Text, Outline };
@@ -52,8 +64,17 @@ enum class StringRender { Text, Outline };
 char16_t StringCharAt(const Store& store, int obj, int n);
 
 // Draws string object obj with its anchor at surface point (x, y): the text
-// (and then widens the extents) or the outline of its box.
-void RenderString(Store& store, const Settings& s, Surface& surface, int obj, float x, float y,
-                  StringRender what);
+// or the outline of its box.
+void RenderString(const Store& store, const Settings& s, Surface& surface, int obj, float x,
+                  float y, StringRender what);
+
+// The measured size of string object obj, as RenderString lays it out: the
+// box from the anchor (width and height in page units), and how far a
+// superscript rises above the anchor and a subscript reaches below the box.
+struct StringBox {
+  float width = 0, height = 0;
+  int raise = 0, drop = 0;
+};
+StringBox MeasureString(const Store& store, const Settings& s, int obj);
 
 }  // namespace vexo

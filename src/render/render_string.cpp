@@ -22,9 +22,15 @@ char16_t StringCharAt(const Store& store, int obj, int n) {
   return static_cast<char16_t>(ByteOf(store.NodeX(obj, n)) | (ByteOf(store.NodeY(obj, n)) << 8));
 }
 
-void RenderString(Store& store, const Settings& s, Surface& surface, int obj, float x, float y,
-                  StringRender what) {
-  if (!store.InRange(obj)) return;
+namespace {
+
+// Walks the characters of string object obj as they are laid out and returns
+// the box they fill. print(at, shift, shown, typed, low) for each character:
+// at whole units right of the anchor and shift up; shown as the screen shows
+// it, typed as stored, low the second half of a character beyond the basic
+// plane (else 0).
+template <typename Print>
+StringBox LayOutString(const Store& store, const Settings& s, int obj, Print print) {
   const Tables& t = s.tables;
   const int size = store.Head(obj, Width);
   const int style = store.Head(obj, Style);
@@ -32,26 +38,12 @@ void RenderString(Store& store, const Settings& s, Surface& surface, int obj, fl
   const int row = style >= 0 && style <= 3 ? style : 0;
   const int fam = s.PitchFamily == 1 ? 1 : 0;
   const int n = store.LastInRow(obj);
-  const bool text = what == StringRender::Text;
   const float fsize = static_cast<float>(size);
 
-  if (text) {
-    const bool bold = style == 1 || style == 3;
-    const bool italic = style == 2 || style == 3;
-    bool anyWide = false;
-    for (int i = 1; i <= n && !anyWide; ++i) anyWide = StringCharAt(store, obj, i) > 0xFF;
-    if (s.JapaneseFontsOK && anyWide) {
-      surface.SetFont(bold ? "ＭＳ ゴシック" : "ＭＳ 明朝", fsize - 1, bold, italic);
-    } else {
-      surface.SetFont("MS Sans Serif", fsize - 2, bold, italic);
-    }
-  }
-
+  StringBox box;
   float advance = 0;
   bool escape = false;
   int script = 0;
-  int raise = 0;
-  int drop = 0;
   bool hasWide = false;
   for (int i = 1; i <= n; ++i) {
     char16_t c = StringCharAt(store, obj, i);
@@ -65,11 +57,9 @@ void RenderString(Store& store, const Settings& s, Surface& surface, int obj, fl
     if (pair) {
       hasWide = true;
       w = fsize * t.WideCharWidth[fam] / 250 * 0.3515f;
-      if (text) {
-        surface.SetPrintPosition(x + static_cast<float>(Int(advance)),
-                                 y - static_cast<float>(Int(t.ScriptShift[fam][script] * fsize)));
-        surface.Print(std::u16string{c, StringCharAt(store, obj, i + 1)});
-      }
+      print(static_cast<float>(Int(advance)),
+            static_cast<float>(Int(t.ScriptShift[fam][script] * fsize)), c, c,
+            StringCharAt(store, obj, i + 1));
       advance = advance + w;
       ++i;
       continue;
@@ -84,12 +74,12 @@ void RenderString(Store& store, const Settings& s, Surface& surface, int obj, fl
       }
       if (!escape && c == u'^') {
         script = 1;
-        if (text) raise = Int(t.ScriptShift[fam][1] * fsize + 0.9f);
+        box.raise = Int(t.ScriptShift[fam][1] * fsize + 0.9f);
         continue;
       }
       if (!escape && c == u'_') {
         script = 2;
-        if (text) drop = -Int(t.ScriptShift[fam][2] * fsize + 0.9f);
+        box.drop = -Int(t.ScriptShift[fam][2] * fsize + 0.9f);
         continue;
       }
       if (!escape && c == u'@') {
@@ -101,25 +91,56 @@ void RenderString(Store& store, const Settings& s, Surface& surface, int obj, fl
       const float scale = script != 0 ? 0.7f : 1.0f;
       w = static_cast<float>(Int(scale * fsize)) * t.CharWidth[fam][row][c - 32] / 250 * 0.3515f;
     }
-    if (text) {
-      surface.SetPrintPosition(x + static_cast<float>(Int(advance)),
-                               y - static_cast<float>(Int(t.ScriptShift[fam][script] * fsize)));
-      surface.Print(
-          std::u16string(1, typed >= 0xA0 && typed <= 0xFF && surface.PrintsLatin1() ? typed : c));
-    }
+    print(static_cast<float>(Int(advance)),
+          static_cast<float>(Int(t.ScriptShift[fam][script] * fsize)), c, typed, u'\0');
     advance = advance + w;
   }
 
   const float h = hasWide ? t.WideHeight[fam] : t.CapHeight[fam][row];
-  const float boxH = static_cast<float>(Int(h * fsize * 0.3515f / 0.25f));
-  const float boxW = static_cast<float>(Int(advance));
-  if (text) {
-    store.ExtendBounds(x + store.ScrollX, y + store.ScrollY - static_cast<float>(raise));
-    store.ExtendBounds(x + store.ScrollX + boxW,
-                       y + store.ScrollY + boxH + static_cast<float>(drop));
-  } else {
-    surface.Box(x, y, x + boxW, y + boxH);
+  box.height = static_cast<float>(Int(h * fsize * 0.3515f / 0.25f));
+  box.width = static_cast<float>(Int(advance));
+  return box;
+}
+
+}  // namespace
+
+StringBox MeasureString(const Store& store, const Settings& s, int obj) {
+  if (!store.InRange(obj)) return {};
+  return LayOutString(store, s, obj, [](float, float, char16_t, char16_t, char16_t) {});
+}
+
+void RenderString(const Store& store, const Settings& s, Surface& surface, int obj, float x,
+                  float y, StringRender what) {
+  if (!store.InRange(obj)) return;
+  if (what == StringRender::Outline) {
+    const StringBox box = MeasureString(store, s, obj);
+    surface.Box(x, y, x + box.width, y + box.height);
+    return;
   }
+  const int size = store.Head(obj, Width);
+  const int style = store.Head(obj, Style);
+  const bool bold = style == 1 || style == 3;
+  const bool italic = style == 2 || style == 3;
+  const float fsize = static_cast<float>(size);
+  bool anyWide = false;
+  for (int i = 1; i <= store.LastInRow(obj) && !anyWide; ++i)
+    anyWide = StringCharAt(store, obj, i) > 0xFF;
+  if (s.JapaneseFontsOK && anyWide) {
+    surface.SetFont(bold ? "ＭＳ ゴシック" : "ＭＳ 明朝", fsize - 1, bold, italic);
+  } else {
+    surface.SetFont("MS Sans Serif", fsize - 2, bold, italic);
+  }
+  const bool latin1 = surface.PrintsLatin1();
+  LayOutString(store, s, obj,
+               [&](float at, float shift, char16_t shown, char16_t typed, char16_t low) {
+                 surface.SetPrintPosition(x + at, y - shift);
+                 if (low != 0) {
+                   surface.Print(std::u16string{shown, low});
+                 } else {
+                   surface.Print(
+                       std::u16string(1, latin1 && typed >= 0xA0 && typed <= 0xFF ? typed : shown));
+                 }
+               });
 }
 
 }  // namespace vexo

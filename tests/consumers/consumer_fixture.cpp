@@ -16,6 +16,7 @@
 #include "model/geometry.h"
 #include "platform/fonts.h"
 #include "platform/image_surface.h"
+#include "render/measure.h"
 #include "render/render.h"
 
 namespace vexo::ctest {
@@ -150,7 +151,7 @@ void AddJapaneseStrings(Store& store) {
 }
 
 QImage ScreenPicture(Store& store, const Settings& s) {
-  store.ResetExtents(800L * 15, 600L * 15);
+  MeasureExtents(store, s, 800L * 15, 600L * 15);
   ImageSurface surface(840, 1188);
   RedrawAll(store, s, surface, GridState{});
   return Trimmed(surface.Image());

@@ -21,6 +21,7 @@
 #include "export/write_export.h"
 #include "platform/image_surface.h"
 #include "platform/pdf_render.h"
+#include "render/measure.h"
 #include "render/render.h"
 
 namespace vexo {
@@ -53,28 +54,18 @@ struct Scene {
   std::vector<Rect> fills;    // the insides of the filled boxes
 
   void Measure() {
-    store.ResetExtents(800L * 15, 600L * 15);
-    {
-      ImageSurface scratch(840, 1188);
-      RedrawAll(store, settings, scratch, GridState{});
-    }
+    MeasureExtents(store, settings, 800L * 15, 600L * 15);
     frame = VectorFrameOf(store);
     ImageSurface surface(static_cast<int>(std::ceil(frame.Width())),
                          static_cast<int>(std::ceil(frame.Height())));
-    {
-      ViewGuard keep(store);
-      store.ScrollX = frame.minX;
-      store.ScrollY = frame.minY;
-      RedrawAll(store, settings, surface, GridState{});
-    }
+    RedrawAll(store, settings, surface, GridState{}, ViewOrigin{frame.minX, frame.minY});
     screen = surface.Image().copy();
     for (int o = 0; o < store.ObjCount; ++o) {
       const int kind = store.KindOf(o);
       if (kind == kString) {
         Store one = store;
         one.ResetExtents(800L * 15, 600L * 15);
-        ImageSurface scratch(840, 1188);
-        DrawObject(one, settings, scratch, o, DrawPass::Final);
+        ExtendBounds(one, ObjectExtents(one, settings, o));
         strings.push_back(Px(one.BoxMinX, one.BoxMinY, one.BoxMaxX, one.BoxMaxY, 0));
       } else if (kind == kFilledBox) {
         const float x0 = store.NodeX(o, 0), y0 = store.NodeY(o, 0);

@@ -224,7 +224,7 @@ TEST(History, NothingChangedMakesNoStep) {
   Store s(40, 31);
   Fixture(s);
   History h(s);
-  // Drawing widens the extents, scrolling moves the view: neither is a step.
+  // Measuring widens the extents, scrolling moves the view: neither is a step.
   s.ExtendBounds(900, 900);
   s.ScrollY = 200;
   // A slot beyond the figure is a working copy, not part of it.

@@ -17,9 +17,10 @@
 
 #include "common/large_drawing.h"
 #include "common/store_builder.h"
-#include "settings/settings.h"
 #include "platform/fonts.h"
+#include "render/measure.h"
 #include "render/render.h"
+#include "settings/settings.h"
 
 namespace vexo {
 namespace {
@@ -334,6 +335,7 @@ TEST_F(ImageSurfaceTest, ArcReachesItsQuarterPointExtents) {
   testing::ResetBounds(store);
   const int o = testing::AddArc(store, {100, 100}, 40, 1.0f, 5.5f);
   DrawObject(store, s, surface, o, DrawPass::Final);
+  ExtendBounds(store, ObjectExtents(store, s, o));
   // The painted pixels span the extents, give or take the rasteriser's rounding.
   const auto ink = Ink(surface, 0, 0, 199, 199);
   int minX = 999, maxX = -1, minY = 999, maxY = -1;
@@ -362,6 +364,7 @@ TEST_F(ImageSurfaceTest, StringInkInsideItsBoxAndOutlineOnIt) {
   testing::ResetBounds(store);
   const int o = testing::AddString(store, {20, 30}, u"Vexo MMM", 12, 0);
   DrawObject(store, s, surface, o, DrawPass::Final);
+  ExtendBounds(store, ObjectExtents(store, s, o));
   const auto ink = Ink(surface, 0, 0, 199, 99);
   ASSERT_FALSE(ink.empty());
   for (auto [x, y] : ink) {

@@ -14,10 +14,11 @@
 #include <vector>
 
 #include "common/store_builder.h"
-#include "settings/settings.h"
 #include "export/xbm.h"
 #include "platform/image_surface.h"
+#include "render/measure.h"
 #include "render/render.h"
+#include "settings/settings.h"
 
 namespace vexo {
 namespace {
@@ -49,10 +50,9 @@ class XbmRenderTest : public ::testing::Test {
     testing::AddArc(store, {450, 250}, 60, 5.0f, 2.0f, 1);
     AddLine(store, kCurve, {{120, 500}, {200, 440}, {300, 520}}, 0, 1);
     testing::AddString(store, {320, 450}, u"E = mc^2", 12, 1);
-    // As the Save command does: reset the extents and redraw on the window's surface.
-    ImageSurface window(840, 1188);
+    // As the Save command does: the extents reset and measured over every object.
     testing::ResetBounds(store);
-    RedrawAll(store, s, window, GridState{});
+    for (int o = 0; o < store.ObjCount; ++o) ExtendBounds(store, ObjectExtents(store, s, o));
   }
   void TearDown() override { fs::remove_all(dir); }
 

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "common/recording_surface.h"
-#include "render/render.h"
 #include "common/store_builder.h"
+#include "render/measure.h"
+#include "render/render.h"
 #include "settings/settings.h"
 
 namespace vexo {
@@ -28,6 +29,8 @@ class DrawTest : public ::testing::Test {
   RecordingSurface surface;
 
   void Draw(int o, DrawPass pass = DrawPass::Final) { DrawObject(store, s, surface, o, pass); }
+  // Widens the store's extents over object o, as a save measures it.
+  void Measure(int o) { ExtendBounds(store, ObjectExtents(store, s, o)); }
   std::vector<RecordingSurface::Call> Lines() const { return surface.Only(Op::Line); }
 };
 
@@ -227,6 +230,7 @@ TEST_F(DrawTest, ArcExtentsAtQuarterPoints) {
     testing::ResetBounds(store);
     const int o = AddArc(store, {100, 100}, 10, c.a0, c.a1);
     Draw(o);
+    Measure(o);
     std::vector<Pt> all = c.quarterPoints;
     all.push_back({store.NodeX(o, 0), store.NodeY(o, 0)});
     all.push_back({store.NodeX(o, 2), store.NodeY(o, 2)});
@@ -256,6 +260,8 @@ TEST_F(DrawTest, ScrollShiftsTheDrawingButNotTheExtents) {
   const int e = AddLine(store, kEllipse, {{300, 500}, {300, 480}, {20, 2}});
   Draw(c);
   Draw(e);
+  Measure(c);
+  Measure(e);
   const auto circles = surface.Only(Op::Circle);
   ASSERT_EQ(circles.size(), 1u);
   EXPECT_EQ(circles[0].a, 50);

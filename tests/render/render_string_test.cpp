@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "common/recording_surface.h"
-#include "render/render.h"
 #include "common/store_builder.h"
+#include "render/measure.h"
+#include "render/render.h"
 #include "settings/settings.h"
 
 namespace vexo {
@@ -39,14 +40,20 @@ class StringTest : public ::testing::Test {
     EXPECT_EQ(boxes.size(), 1u);
     return boxes.empty() ? -1 : boxes[0].c - boxes[0].a;
   }
+  // Widens the store's extents over object o, as a save measures it.
+  void Measure(int o) { ExtendBounds(store, ObjectExtents(store, s, o)); }
 };
 
 TEST_F(StringTest, WorkedExampleSuperscript) {
   testing::ResetBounds(store);
   store.ScrollX = 200;
   store.ScrollY = 400;
+  // Anchored at page point (300, 600), so shown at (100, 200).
   const int o = Make(u"a^2@b");
+  store.NodeX(o, 0) = 300;
+  store.NodeY(o, 0) = 600;
   RenderString(store, s, surface, o, 100, 200, StringRender::Text);
+  Measure(o);
   const auto prints = surface.Only(Op::Print);
   ASSERT_EQ(prints.size(), 3u);
   EXPECT_EQ(prints[0].text, u"a");
@@ -135,7 +142,7 @@ TEST_F(StringTest, BoxHeightsAndScriptExtents) {
     store.ObjCount = 0;
     testing::ResetBounds(store);
     const int o = Make(c.text, c.size, c.style);
-    RenderString(store, s, surface, o, 100, 200, StringRender::Text);
+    Measure(o);
     EXPECT_EQ(store.BoxMinY, 200 - c.up);
     EXPECT_EQ(store.BoxMaxY, 200 + c.down);
   }
@@ -194,9 +201,11 @@ TEST_F(StringTest, OutlineFollowsCallersModeAndLeavesExtents) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].mode, DrawMode::Invert);
   EXPECT_EQ(store.BoxMaxX, 0);
-  // Final drawing prints and widens the extents.
+  // Final drawing prints; the extents are the measured text's.
   DrawObject(store, s, surface, o, DrawPass::Final);
   EXPECT_EQ(surface.Only(Op::Print).size(), 2u);
+  EXPECT_EQ(store.BoxMaxX, 0);
+  Measure(o);
   EXPECT_EQ(store.BoxMinX, 100);
 }
 

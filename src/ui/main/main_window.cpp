@@ -241,19 +241,25 @@ void frmVexo::ApplyColours() {
     if (s.MainBackColor >= 0) area.SetBackColor(s.MainBackColor);
     if (s.MainForeColor >= 0) area.SetForeColor(s.MainForeColor);
   }
-  const QColor back = ToQColor(area.BackColor());
-  const QColor fore = ToQColor(area.ForeColor());
-  for (QWidget* box : {picVlwidth_, picVlstyle_[0], picVlstyle_[1], picVlstyle_[2],
-                       picVlstyle_[3]}) {
-    QPalette p = box->palette();
-    p.setColor(QPalette::Window, back);
-    box->setPalette(p);
-  }
-  linVlwidth_->SetColor(fore);
-  for (LineControl* l : linVlstyle_) l->SetColor(fore);
+  SetSampleBack(area.BackColor());
+  SetSampleFore(area.ForeColor());
   commands_.Gestures().HideSnapMark();
   RedrawAll(program_.store, program_.settings, area, state_.grid);
   AreaChanged();
+}
+
+void frmVexo::SetSampleBack(Rgb back) {
+  for (QWidget* box : {picVlwidth_, picVlstyle_[0], picVlstyle_[1], picVlstyle_[2],
+                       picVlstyle_[3]}) {
+    QPalette p = box->palette();
+    p.setColor(QPalette::Window, ToQColor(back));
+    box->setPalette(p);
+  }
+}
+
+void frmVexo::SetSampleFore(Rgb fore) {
+  linVlwidth_->SetColor(ToQColor(fore));
+  for (LineControl* l : linVlstyle_) l->SetColor(ToQColor(fore));
 }
 
 // ------------------------------------------------------------------ exit

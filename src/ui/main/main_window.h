@@ -156,6 +156,10 @@ class frmVexo : public QWidget, public MainHost, public StartExitHost, public St
   void VersionPanelClosed();
   void OptionPanelClosed();
   void PreviewClosed();
+  // The width and style samples follow the area's colours: their background
+  // and their lines.
+  void SetSampleBack(Rgb back);
+  void SetSampleFore(Rgb fore);
   // The window active again with the keyboard in the drawing area.
   void TakeFocus();
   // The status label, which a confirmation question writes its use into.
