@@ -266,7 +266,6 @@ void AreaGestures::DropCommand() {
   Store& store = program_.store;
   Surface& surface = view_.Area();
   status_.BusyPointer(true);
-  edit_.EndGroup();
   edit_.DropReentry();
   if (Gesture* g = Active()) g->Cancel();
   surface.SetMode(DrawMode::Copy);

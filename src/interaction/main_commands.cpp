@@ -170,7 +170,6 @@ void MainCommands::EditButton(int i) {
       area_.Tracking = false;
       state_.MarkLevel = 1;
       ShowMarks(1);
-      area_.CopyMode = (c == Command::Copy);
       state_.CommandBusy = true;
       host_.status.SetStatus(c == Command::Copy ? "Copying" : "Moving");
       break;
@@ -200,7 +199,6 @@ void MainCommands::EditButton(int i) {
       break;
     case Command::Group: {
       area_.Tracking = false;
-      area_.GroupAdded = 0;
       state_.MarkLevel = 1;
       ShowMarks(1);
       state_.CommandBusy = true;

@@ -169,7 +169,6 @@ void MainCommands::PasteText(const std::string& text) {
     area_.Tracking = false;
     state_.MarkLevel = 1;
     ShowMarks(1);
-    area_.CopyMode = true;
     state_.CommandBusy = true;
   }
   gestures_.Edit().FloatPasted(std::move(source));

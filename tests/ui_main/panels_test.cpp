@@ -330,5 +330,30 @@ TEST_F(PanelsTest, VersionPanelClearsOnlyItsOwnStatus) {
   }
 }
 
+// The program's root goes before its window: the panels it made go with it,
+// and the window opens nothing more.
+TEST_F(PanelsTest, TheRootTakesItsPanelsWithIt) {
+  NotFirstRun();
+  StartWithPanels();
+  root_->AddIoPanel();
+  Click("cmdVhelp_0");
+  Click("cmdVhelp_1");
+  Click("cmdVfileload");
+  std::vector<QPointer<QWidget>> panels;
+  for (const char* name : {"frmVver", "frmVoption", "frmVio"}) {
+    panels.emplace_back(TopLevel(name));
+    ASSERT_FALSE(panels.back().isNull()) << name;
+  }
+  root_.reset();
+  Settle();
+  for (const QPointer<QWidget>& p : panels) EXPECT_TRUE(p.isNull());
+  EXPECT_FALSE(W().PanelHoldsDrawing());
+  W().OpenVersionPanel();
+  W().OpenIoPanel(false);
+  Settle();
+  EXPECT_EQ(TopLevel("frmVver"), nullptr);
+  EXPECT_EQ(TopLevel("frmVio"), nullptr);
+}
+
 }  // namespace
 }  // namespace vexo::test
