@@ -48,6 +48,11 @@ Gesture* AreaGestures::Active() {
   return active_.get();
 }
 
+void AreaGestures::Start(Command c) {
+  state_.CurCommand = c;
+  Active();
+}
+
 void AreaGestures::EndCommand(Ending how) {
   if (how == Ending::Dropped) DropCommand();
   state_.CommandBusy = false;
