@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The converter's stages on a large mixed drawing (20 000 objects): the
 // extents measured alone and with the redraw a save in the window adds, the
-// number texts against the printf forms they replaced, and each text export
-// and the native file text in memory.
+// number texts against the printf forms they replaced, and each text export,
+// the PDF and the native file text in memory.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -19,6 +19,7 @@
 #include "files/native_file.h"
 #include "numbers/number_format.h"
 #include "platform/image_surface.h"
+#include "platform/pdf_render.h"
 #include "render/measure.h"
 #include "render/render.h"
 #include "settings/settings.h"
@@ -155,7 +156,7 @@ BENCHMARK(BM_Round3TextPrintf)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IntText)->Unit(benchmark::kMicrosecond);
 
 // Each text export of the large drawing into memory (0 GRA, 1 PiCTeX,
-// 2 eepic, 3 eepicemu, 4 curves.sty).
+// 2 eepic, 3 eepicemu, 4 curves.sty, 6 TikZ, 7 SVG).
 void BM_TextExport(benchmark::State& state) {
   const Store& st = LargeStore();
   const int type = static_cast<int>(state.range(0));
@@ -171,7 +172,24 @@ void BM_TextExport(benchmark::State& state) {
   }
   state.counters["bytes"] = static_cast<double>(bytes);
 }
-BENCHMARK(BM_TextExport)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextExport)->DenseRange(0, 4)->Arg(6)->Arg(7)->Unit(benchmark::kMillisecond);
+
+// The PDF of the large drawing into memory, beside the SVG above.
+void BM_PdfExport(benchmark::State& state) {
+  Store& st = LargeStore();
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    std::string error;
+    const std::string pdf = RenderPdf(st, LargeSettings(), error);
+    if (pdf.empty()) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    bytes = pdf.size();
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_PdfExport)->Unit(benchmark::kMillisecond);
 
 void BM_NativeFileText(benchmark::State& state) {
   const Store& st = LargeStore();

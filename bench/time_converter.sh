@@ -6,7 +6,8 @@
 # Each figure is the best of REPEAT runs (default 5) in seconds, with the peak
 # resident memory of that run. COUNT sets the number of objects (default 20000).
 # When fig2dev is installed, the same figure as an xfig file is converted by it
-# to the formats it shares with us, in a last column. A second table times a
+# to the formats it shares with us (pict2e beside curves.sty), in a last
+# column. A second table times a
 # one-object and a 30-object drawing the same way in milliseconds, where the
 # start of the process is most of the cost, with `--version` beside
 # `fig2dev -V`.
@@ -34,11 +35,20 @@ best() {
   printf '%6.2f s %7d KB' "$best_t" "$best_m"
 }
 
+# fig2dev's nearest language for each of our text types.
+fig_language() {
+  case "$1" in
+    pictex | eepic | eepicemu | tikz | svg) echo "$1" ;;
+    curves) echo pict2e ;;
+    *) echo "" ;;
+  esac
+}
+
 printf '%-10s' conversion
 for exe in "$@"; do printf ' | %-20s' "$(basename "$(dirname "$(readlink -f "$exe")")")"; done
 [ -z "$fig2dev" ] || printf ' | %-20s' fig2dev
 echo
-for job in gra pictex eepic eepicemu curves xbm save; do
+for job in gra pictex eepic eepicemu curves tikz svg pdf xbm save; do
   printf '%-10s' "$job"
   for exe in "$@"; do
     if [ "$job" = save ]; then
@@ -47,10 +57,10 @@ for job in gra pictex eepic eepicemu curves xbm save; do
       printf ' | %s' "$(best "$exe" --export "$job" "$work/large.vxg" "$work/out.$job" --settings "$work/large.ini")"
     fi
   done
-  case "$job" in
-    pictex | eepic | eepicemu)
-      [ -z "$fig2dev" ] || printf ' | %s' "$(best "$fig2dev" -L "$job" "$work/large.fig" "$work/fig.$job")" ;;
-  esac
+  lang=$(fig_language "$job")
+  if [ -n "$fig2dev" ] && [ -n "$lang" ]; then
+    printf ' | %s' "$(best "$fig2dev" -L "$lang" "$work/large.fig" "$work/fig.$job")"
+  fi
   echo
 done
 
@@ -65,15 +75,6 @@ best_ms() {
     if [ -z "$best" ] || [ "$t" -lt "$best" ]; then best=$t; fi
   done
   printf '%8.2f ms' "$(awk "BEGIN{print $best / 1000}")"
-}
-
-# fig2dev's nearest language for each of our text types.
-fig_language() {
-  case "$1" in
-    pictex | eepic | eepicemu | tikz | svg) echo "$1" ;;
-    curves) echo pict2e ;;
-    *) echo "" ;;
-  esac
 }
 
 repeat=${REPEAT_SMALL:-$(( repeat * 4 ))}

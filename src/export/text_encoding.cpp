@@ -75,17 +75,26 @@ std::string TexCodeset(const std::string& codeset) {
   return safe ? codeset : "UTF-8";
 }
 
-TextEncoder::TextEncoder(const std::string& codeset, std::size_t maxBytes) : maxBytes_(maxBytes) {
-  iconv_t cd = iconv_open(codeset.c_str(), "UTF-32LE");
-  if (cd != reinterpret_cast<iconv_t>(-1)) handle_ = cd;
-}
+TextEncoder::TextEncoder(const std::string& codeset, std::size_t maxBytes)
+    : codeset_(codeset), maxBytes_(maxBytes) {}
 
 TextEncoder::~TextEncoder() {
   if (handle_) iconv_close(static_cast<iconv_t>(handle_));
 }
 
+void* TextEncoder::Handle() const {
+  // Opened at the first use: most drawings write no character beyond ASCII,
+  // and opening loads the set's conversion module.
+  if (!opened_) {
+    opened_ = true;
+    iconv_t cd = iconv_open(codeset_.c_str(), "UTF-32LE");
+    if (cd != reinterpret_cast<iconv_t>(-1)) handle_ = cd;
+  }
+  return handle_;
+}
+
 void TextEncoder::Append(std::string& out, char32_t cp) {
-  if (!handle_ || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) {
+  if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF || !Handle()) {
     out += '?';
     return;
   }

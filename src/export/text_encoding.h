@@ -31,13 +31,17 @@ class TextEncoder {
   TextEncoder& operator=(const TextEncoder&) = delete;
 
   // False when iconv does not know the set; every wide character is then "?".
-  bool Usable() const { return handle_ != nullptr; }
+  bool Usable() const { return Handle() != nullptr; }
 
   // Appends code point cp in the set, or "?" when the set cannot hold it.
   void Append(std::string& out, char32_t cp);
 
  private:
-  void* handle_ = nullptr;
+  void* Handle() const;
+
+  std::string codeset_;
+  mutable void* handle_ = nullptr;
+  mutable bool opened_ = false;
   std::size_t maxBytes_ = 0;
 };
 

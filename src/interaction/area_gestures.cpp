@@ -48,6 +48,11 @@ Gesture* AreaGestures::Active() {
   return active_.get();
 }
 
+void AreaGestures::Start(Command c) {
+  state_.CurCommand = c;
+  Active();
+}
+
 void AreaGestures::EndCommand(Ending how) {
   if (how == Ending::Dropped) DropCommand();
   state_.CommandBusy = false;
@@ -266,7 +271,6 @@ void AreaGestures::DropCommand() {
   Store& store = program_.store;
   Surface& surface = view_.Area();
   status_.BusyPointer(true);
-  edit_.EndGroup();
   edit_.DropReentry();
   if (Gesture* g = Active()) g->Cancel();
   surface.SetMode(DrawMode::Copy);

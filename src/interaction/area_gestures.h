@@ -37,11 +37,14 @@ class AreaGestures {
   // The stop gesture (also the Delete key).
   void AreaDoubleClick();
 
+  // A command starts: CurCommand names it and its object is made.
+  void Start(Command c);
   // How a command ends: it finished (the double click, or its work is done:
-  // the status is cleared), or it is dropped for another command, a load or
-  // the exit (what it holds is given back and the picture redrawn; the status
-  // stays for what follows).
-  enum class Ending { Finished, Dropped };
+  // the status is cleared); it is dropped for another command, a load or the
+  // exit (what it holds is given back and the picture redrawn; the status
+  // stays for what follows); or it never took the area (refused at its
+  // start, or done at once as Flush and Zap; the status is the caller's).
+  enum class Ending { Finished, Dropped, Unstarted };
   // The one way a command ends: not busy, no region drag or edit, CurCommand
   // and MarkLevel 0, and its object gone.
   void EndCommand(Ending how);
@@ -106,7 +109,7 @@ class AreaGestures {
   EditGestures edit_;
   History* history_ = nullptr;
   SnapPoint mark_;
-  GestureContext context_{program_, state_, area_, view_, status_, panels_, draw_, edit_, {}};
+  GestureContext context_{program_, state_, area_, cues_, view_, status_, panels_, draw_, edit_, {}};
   std::unique_ptr<Gesture> active_;
   Command activeCode_ = Command::None;
   std::unique_ptr<Gesture> retired_;

@@ -50,8 +50,6 @@ void EditGestures::FloatSelection() {
   }
   ToggleMarks();
   for (int k = 0; k <= area_.SelLast; ++k) store.CopyObject(store.SelList(k), store.ObjCount + k);
-  area_.MoveDX = 0;
-  area_.MoveDY = 0;
   refNode_ = -1;
   refX_ = area_.CursorX;
   refY_ = area_.CursorY;
@@ -61,8 +59,9 @@ void EditGestures::FloatSelection() {
 
 void EditGestures::MoveCopies(float dx, float dy) {
   Store& store = program_.store;
-  area_.MoveDX += dx;
-  area_.MoveDY += dy;
+  float moveX = 0, moveY = 0;
+  moveX += dx;
+  moveY += dy;
   DrawCopies();
   for (int k = 0; k <= area_.SelLast; ++k) {
     const int w = store.ObjCount + k;
@@ -70,15 +69,13 @@ void EditGestures::MoveCopies(float dx, float dy) {
     int last = store.Head(w, LastPickNode);
     if (kind == kPolygon || kind == kClosedCurve) ++last;
     for (int i = 0; i <= last && i <= store.MaxNode; ++i) {
-      store.NodeX(w, i) += area_.MoveDX;
-      store.NodeY(w, i) += area_.MoveDY;
+      store.NodeX(w, i) += moveX;
+      store.NodeY(w, i) += moveY;
     }
   }
   DrawCopies();
-  refX_ += area_.MoveDX;
-  refY_ += area_.MoveDY;
-  area_.MoveDX = 0;
-  area_.MoveDY = 0;
+  refX_ += moveX;
+  refY_ += moveY;
 }
 
 void EditGestures::GrabOffset(float& dx, float& dy) const {
@@ -117,7 +114,7 @@ void EditGestures::PlaceCopies() {
   const ArrowShape s = program_.settings.Arrows();
   DrawCopies();
   const int first = store.ObjCount;
-  if (!area_.CopyMode) {
+  if (state_.CurCommand != Command::Copy) {
     for (int k = 0; k <= area_.SelLast; ++k) store.CopyObject(first + k, store.SelList(k));
     for (int k = 0; k <= area_.SelLast; ++k) ReplaceArrowHeads(store, s, store.SelList(k));
     store.Dirty = true;
@@ -182,8 +179,6 @@ void EditGestures::FloatPasted(Store source) {
   for (int o : pasteIndex_) CopyObjectAcross(pasteSource_, o, store, store.ObjCount + k++);
   area_.SelLast = static_cast<int16_t>(k - 1);
   area_.Pasting = true;
-  area_.MoveDX = 0;
-  area_.MoveDY = 0;
   // As a rectangle's choice: the copies follow the pointer from where it is.
   refNode_ = -1;
   refX_ = area_.CursorX;

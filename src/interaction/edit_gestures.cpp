@@ -56,7 +56,6 @@ void EditGestures::Redraw() {
 
 void EditGestures::Forget() {
   selection_.Forget();
-  nodeRubberShown_ = false;
 }
 
 void EditGestures::DrawCopies() {
@@ -274,41 +273,7 @@ void EditGestures::NodeClick(float x, float y) {
   area_.PickObj = static_cast<int16_t>(pick.object);
   area_.PickNode = static_cast<int16_t>(pick.node);
   program_.store.CurNode = 1;
-  nodeRubberShown_ = false;
   ToggleMarks();
-}
-
-void EditGestures::NodeRubber(float x, float y) {
-  Store& store = program_.store;
-  Surface& surface = Area();
-  const int o = area_.PickObj;
-  const int p = area_.PickNode;
-  const int last = store.Head(o, LastNode);
-  const int kind = store.KindOf(o);
-  std::vector<int> neighbours;
-  if (p == last) {
-    neighbours.push_back(p - 1);
-  } else {
-    neighbours.push_back(p + 1);
-    if (p > 0) {
-      neighbours.push_back(p - 1);
-    } else if (kind == kPolygon || kind == kClosedCurve) {
-      neighbours.push_back(last - 1);
-    }
-  }
-  surface.SetMode(DrawMode::Invert);
-  const auto lines = [&](float cx, float cy) {
-    for (int n : neighbours) {
-      if (n < 0 || n > last) continue;
-      surface.Line(cx, cy, store.NodeX(o, n) - store.ScrollX, store.NodeY(o, n) - store.ScrollY);
-    }
-  };
-  if (nodeRubberShown_) lines(nodeRubberX_, nodeRubberY_);
-  lines(x, y);
-  nodeRubberShown_ = true;
-  nodeRubberX_ = x;
-  nodeRubberY_ = y;
-  store.CurNode = 2;
 }
 
 void EditGestures::NodeMove(float x, float y) {
@@ -373,61 +338,11 @@ void EditGestures::NodeCut(float x, float y) {
   store.Dirty = true;
 }
 
-// ------------------------------------------------------------------ number and group
+// ------------------------------------------------------------------ number
 
 void EditGestures::NumberInquiry(float x, float y) {
   const auto [first, second] = NearestTwoObjects(program_.store, x, y);
   status_.ShowNumberLabels("#" + std::to_string(first), "#" + std::to_string(second));
-}
-
-void EditGestures::GroupClick(float x, float y) {
-  Store& store = program_.store;
-  Surface& surface = Area();
-  const NodePick pick = PickByNode(store, x, y, 1);
-  if (pick.object < 0) return;
-  surface.SetMode(DrawMode::Invert);
-  const int g = store.GroupOf(pick.object);
-  // The marks go and come back as a whole: a node shared with another
-  // object carries one mark for both.
-  if (g != 0) {
-    MarkAllNodes(store, surface, 1);
-    for (int o = 0; o < store.ObjCount; ++o) {
-      if (store.GroupOf(o) == g) store.Head(o, KindCode) = store.KindOf(o);
-    }
-    MarkAllNodes(store, surface, 1);
-    area_.GroupAdded = 0;
-    return;
-  }
-  if (area_.GroupAdded == 0 && !groupOpen_) {
-    // A new group starts: its number is one that no object carries. A
-    // dissolve in between sets GroupAdded back to 0, but the members added
-    // before it still wait for the ones to come.
-    const int16_t next = store.PeekGroupNumber();
-    if (next < 0) {
-      cues_.WarningCue();
-      return;
-    }
-    store.NextGroup = next;
-    status_.SetStatus("Grouping #" + std::to_string(next));
-  }
-  const int o = pick.object;
-  MarkAllNodes(store, surface, 1);
-  store.Head(o, KindCode) = static_cast<int16_t>(100 * store.NextGroup + store.Head(o, KindCode));
-  MarkAllNodes(store, surface, 1);
-  ++area_.GroupAdded;
-  groupOpen_ = true;
-}
-
-void EditGestures::EndGroup() {
-  Store& store = program_.store;
-  groupOpen_ = false;
-  if (area_.GroupAdded <= 0) return;
-  area_.GroupAdded = 0;
-  const int16_t used = store.NextGroup;
-  store.NextGroup = static_cast<int16_t>(std::min<int>(used + 1, Store::kMaxGroup + 1));
-  // Past the largest number, or onto a number still carried: the smallest free one.
-  const int16_t next = store.PeekGroupNumber();
-  store.NextGroup = next >= 0 ? next : used;
 }
 
 // ------------------------------------------------------------------ kill

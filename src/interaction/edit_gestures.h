@@ -42,8 +42,6 @@ class EditGestures {
   void DrawCopies();
   // The marks of MarkLevel in invert mode (a second time removes them).
   void ToggleMarks();
-  // The rubber lines from the picked node's neighbours to (x, y).
-  void NodeRubber(float x, float y);
 
   // Copy and Move.
   void PickForCopy(float x, float y);
@@ -84,13 +82,9 @@ class EditGestures {
   void NodeMove(float x, float y);
   void NodeCut(float x, float y);
   void NumberInquiry(float x, float y);
-  void GroupClick(float x, float y);
   void KillClick(float x, float y);
   void KillSelection();
 
-  // The group under construction ends (double-click or another command):
-  // NextGroup moves on when members were added.
-  void EndGroup();
   // A re-entry of Edit is dropped: a box gives back the fill it borrowed.
   void DropReentry();
   // The picture was redrawn: no rectangle outline or node rubber lines shown.
@@ -124,11 +118,6 @@ class EditGestures {
   AreaHost& view_;
   StatusHost& status_;
   SelectionRectangle selection_;
-  bool nodeRubberShown_ = false;
-  // A member was added since the group command started: later members take
-  // NextGroup as it stands.
-  bool groupOpen_ = false;
-  float nodeRubberX_ = 0, nodeRubberY_ = 0;
   // The drawing pasted last; pasteIndex_[k] is the object of working copy k.
   Store pasteSource_;
   std::vector<int> pasteIndex_;

@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "interaction/gesture.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "interaction/cues.h"
 #include "interaction/draw_gestures.h"
 #include "interaction/edit_gestures.h"
 #include "interaction/main_host.h"
 #include "interaction/main_state.h"
+#include "model/geometry.h"
 #include "program/program.h"
 #include "render/render.h"
 
@@ -192,6 +198,7 @@ class EditFamily : public Gesture {
       MarkAllNodes(c_.program.store, c_.view.Area(), c_.state.MarkLevel);
     }
     c_.edit.Forget();
+    Forget();
     DrawTraces();
     c_.view.AreaChanged();
     return true;
@@ -203,6 +210,8 @@ class EditFamily : public Gesture {
   virtual bool MarksShown() const { return true; }
   // The command's traces over a picture drawn anew.
   virtual void DrawTraces() {}
+  // The picture was drawn anew: the command's own traces are gone with it.
+  virtual void Forget() {}
   // The marks taken off, the command ended.
   void EndWithMarks() {
     MarkAllNodes(c_.program.store, c_.view.Area(), c_.state.MarkLevel);
@@ -353,7 +362,7 @@ class NodeGesture final : public EditFamily {
 
   void MouseMove(float x, float y) override {
     if (c_.program.store.CurNode < 1) return;
-    c_.edit.NodeRubber(x, y);
+    NodeRubber(x, y);
     c_.view.AreaChanged();
   }
   bool DoubleClick() override {
@@ -369,10 +378,12 @@ class NodeGesture final : public EditFamily {
 
  private:
   void Press(int button, float x, float y) override {
-    const int step = c_.program.store.CurNode;
+    Store& store = c_.program.store;
+    const int step = store.CurNode;
     if (button == kLeftButton) {
       if (step == 0) {
         c_.edit.NodeClick(x, y);
+        if (store.CurNode == 1) shown_ = false;  // a node was picked
       } else if (step == 2) {
         c_.edit.NodeMove(x, y);
       }
@@ -381,7 +392,47 @@ class NodeGesture final : public EditFamily {
     }
   }
   bool MarksShown() const override { return c_.program.store.CurNode == 0; }
+  void Forget() override { shown_ = false; }
+  // The rubber lines from the picked node's neighbours to (x, y), the last
+  // ones taken off first.
+  void NodeRubber(float x, float y);
+
+  bool shown_ = false;
+  float shownX_ = 0, shownY_ = 0;
 };
+
+void NodeGesture::NodeRubber(float x, float y) {
+  Store& store = c_.program.store;
+  Surface& surface = c_.view.Area();
+  const int o = c_.area.PickObj;
+  const int p = c_.area.PickNode;
+  const int last = store.Head(o, LastNode);
+  const int kind = store.KindOf(o);
+  std::vector<int> neighbours;
+  if (p == last) {
+    neighbours.push_back(p - 1);
+  } else {
+    neighbours.push_back(p + 1);
+    if (p > 0) {
+      neighbours.push_back(p - 1);
+    } else if (kind == kPolygon || kind == kClosedCurve) {
+      neighbours.push_back(last - 1);
+    }
+  }
+  surface.SetMode(DrawMode::Invert);
+  const auto lines = [&](float cx, float cy) {
+    for (int n : neighbours) {
+      if (n < 0 || n > last) continue;
+      surface.Line(cx, cy, store.NodeX(o, n) - store.ScrollX, store.NodeY(o, n) - store.ScrollY);
+    }
+  };
+  if (shown_) lines(shownX_, shownY_);
+  lines(x, y);
+  shown_ = true;
+  shownX_ = x;
+  shownY_ = y;
+  store.CurNode = 2;
+}
 
 // Number: the numbers of the two objects nearest a press.
 class NumberGesture final : public EditFamily {
@@ -402,16 +453,76 @@ class GroupGesture final : public EditFamily {
   bool DoubleClick() override {
     MarkAllNodes(c_.program.store, c_.view.Area(), c_.state.MarkLevel);
     c_.view.Area().SetMode(DrawMode::Copy);
-    c_.edit.EndGroup();
+    EndGroup();
     c_.end();
     return true;
   }
+  void Cancel() override { EndGroup(); }
 
  private:
   void Press(int button, float x, float y) override {
-    if (button == kLeftButton) c_.edit.GroupClick(x, y);
+    if (button == kLeftButton) GroupClick(x, y);
   }
+  void GroupClick(float x, float y);
+  // The group under construction ends: NextGroup moves on when members were added.
+  void EndGroup();
+
+  // Members added since the group started or was last dissolved.
+  int added_ = 0;
+  // A member was added since the command started: later members take
+  // NextGroup as it stands.
+  bool open_ = false;
 };
+
+void GroupGesture::GroupClick(float x, float y) {
+  Store& store = c_.program.store;
+  Surface& surface = c_.view.Area();
+  const NodePick pick = PickByNode(store, x, y, 1);
+  if (pick.object < 0) return;
+  surface.SetMode(DrawMode::Invert);
+  const int g = store.GroupOf(pick.object);
+  // The marks go and come back as a whole: a node shared with another
+  // object carries one mark for both.
+  if (g != 0) {
+    MarkAllNodes(store, surface, 1);
+    for (int o = 0; o < store.ObjCount; ++o) {
+      if (store.GroupOf(o) == g) store.Head(o, KindCode) = store.KindOf(o);
+    }
+    MarkAllNodes(store, surface, 1);
+    added_ = 0;
+    return;
+  }
+  if (added_ == 0 && !open_) {
+    // A new group starts: its number is one that no object carries. A
+    // dissolve in between sets the count back to 0, but the members added
+    // before it still wait for the ones to come.
+    const int16_t next = store.PeekGroupNumber();
+    if (next < 0) {
+      c_.cues.WarningCue();
+      return;
+    }
+    store.NextGroup = next;
+    c_.status.SetStatus("Grouping #" + std::to_string(next));
+  }
+  const int o = pick.object;
+  MarkAllNodes(store, surface, 1);
+  store.Head(o, KindCode) = static_cast<int16_t>(100 * store.NextGroup + store.Head(o, KindCode));
+  MarkAllNodes(store, surface, 1);
+  ++added_;
+  open_ = true;
+}
+
+void GroupGesture::EndGroup() {
+  Store& store = c_.program.store;
+  open_ = false;
+  if (added_ <= 0) return;
+  added_ = 0;
+  const int16_t used = store.NextGroup;
+  store.NextGroup = static_cast<int16_t>(std::min<int>(used + 1, Store::kMaxGroup + 1));
+  // Past the largest number, or onto a number still carried: the smallest free one.
+  const int16_t next = store.PeekGroupNumber();
+  store.NextGroup = next >= 0 ? next : used;
+}
 
 }  // namespace
 

@@ -16,6 +16,7 @@ struct AreaState;
 struct MainState;
 struct Program;
 class AreaHost;
+class Cues;
 class DrawGestures;
 class EditGestures;
 class PanelHost;
@@ -49,6 +50,7 @@ struct GestureContext {
   Program& program;
   MainState& state;
   AreaState& area;
+  Cues& cues;
   AreaHost& view;
   StatusHost& status;
   PanelHost& panels;

@@ -80,7 +80,7 @@ void MainCommands::DrawButton(int i) {
   const Command c = CommandAt(ButtonRow::Draw, i);
   if (state_.CurCommand != Command::None) gestures_.CancelCommand();
   UsageFirst(c);
-  state_.CurCommand = c;
+  gestures_.Start(c);
   Store& store = program_.store;
   Surface& surface = host_.area.Area();
   if (c == Command::Box) {
@@ -96,7 +96,7 @@ void MainCommands::DrawButton(int i) {
     if (c == Command::Zigzag || c == Command::Polygon) store.CurNode = 0;
   } else {
     if (store.ObjCount == 0) {
-      state_.CurCommand = Command::None;
+      gestures_.EndCommand(AreaGestures::Ending::Unstarted);
       Refuse();
       host_.status.SetStatus("Cannot Apply!");
     } else {
@@ -105,7 +105,7 @@ void MainCommands::DrawButton(int i) {
       gestures_.MarkArrowEnds(count);
       if (count == 0) {
         gestures_.MarkArrowEnds(count);
-        state_.CurCommand = Command::None;
+        gestures_.EndCommand(AreaGestures::Ending::Unstarted);
         Refuse();
         host_.status.SetStatus("Cannot Apply!");
         surface.SetMode(DrawMode::Copy);
@@ -131,12 +131,12 @@ void MainCommands::EditButton(int i) {
   }
   if (state_.CurCommand != Command::None) gestures_.CancelCommand();
   UsageFirst(c);
-  state_.CurCommand = c;
+  gestures_.Start(c);
   Store& store = program_.store;
   Surface& surface = host_.area.Area();
 
   const auto fail = [&](const char* status) {
-    state_.CurCommand = Command::None;
+    gestures_.EndCommand(AreaGestures::Ending::Unstarted);
     Refuse();
     host_.status.SetStatus(status);
   };
@@ -170,7 +170,6 @@ void MainCommands::EditButton(int i) {
       area_.Tracking = false;
       state_.MarkLevel = 1;
       ShowMarks(1);
-      area_.CopyMode = (c == Command::Copy);
       state_.CommandBusy = true;
       host_.status.SetStatus(c == Command::Copy ? "Copying" : "Moving");
       break;
@@ -200,7 +199,6 @@ void MainCommands::EditButton(int i) {
       break;
     case Command::Group: {
       area_.Tracking = false;
-      area_.GroupAdded = 0;
       state_.MarkLevel = 1;
       ShowMarks(1);
       state_.CommandBusy = true;
@@ -211,7 +209,7 @@ void MainCommands::EditButton(int i) {
     case Command::Flush:
       host_.status.BusyPointer(true);
       host_.status.SetStatus("Re-Drawn!");
-      state_.CurCommand = Command::None;
+      gestures_.EndCommand(AreaGestures::Ending::Unstarted);
       RedrawAll(store, program_.settings, surface, state_.grid);
       host_.area.AreaChanged();
       host_.status.DrawRulers();
@@ -235,12 +233,11 @@ void MainCommands::KillButton(int i) {
   Store& store = program_.store;
   if (store.ObjCount == 0) {
     // The command ended above stays ended.
-    state_.CurCommand = Command::None;
     host_.status.SetStatus("No Object!");
     host_.area.FocusArea();
     return;
   }
-  state_.CurCommand = CommandAt(ButtonRow::Kill, i);
+  gestures_.Start(CommandAt(ButtonRow::Kill, i));
   if (i == 0) {
     state_.MarkLevel = 1;
     ShowMarks(1);
@@ -250,8 +247,7 @@ void MainCommands::KillButton(int i) {
     return;
   }
   // The clear-memory question; the answer comes back through AlertAnswered.
-  state_.CurCommand = Command::None;
-  state_.MarkLevel = 0;
+  gestures_.EndCommand(AreaGestures::Ending::Unstarted);
   area_.Tracking = false;
   state_.AlertCode = 0;
   host_.panels.AskAlert(0);
@@ -352,7 +348,6 @@ void MainCommands::ExitButton() {
   // A figure half entered is dropped as any other command would drop it, so
   // no trace stays and no node count is left for the next command to take.
   if (state_.CurCommand != Command::None) gestures_.CancelCommand();
-  state_.CurCommand = Command::None;
   area_.Tracking = false;
   host_.window.SetWindowEnabled(false);
   const Store& store = program_.store;
@@ -490,7 +485,7 @@ void MainCommands::DrawingRead(bool replaced, bool whole) {
   if (program_.store.IsFull() && (area_.Tracking || area_.StringReady)) {
     const Command c = state_.CurCommand;
     gestures_.CancelCommand();
-    state_.CurCommand = c == Command::String ? Command::None : c;
+    if (c != Command::String) gestures_.Start(c);
   }
   if (replaced && whole) {
     history_.MarkClean();

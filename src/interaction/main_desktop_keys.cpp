@@ -120,7 +120,6 @@ void MainCommands::OpenDrawing(const std::string& path) {
   }
   // A command left on would keep marks or a trace over the new figure.
   if (state_.CurCommand != Command::None) gestures_.CancelCommand();
-  state_.CurCommand = Command::None;
   CommandIoEnv env(
       cues_, host_.status, [this] { FigureReplaced(); },
       [this](bool replaced, bool whole) { DrawingRead(replaced, whole); }, [] {},
@@ -165,11 +164,10 @@ void MainCommands::PasteText(const std::string& text) {
   if (state_.CurCommand != Command::Copy) {
     if (state_.CurCommand != Command::None) gestures_.CancelCommand();
     UsageFirst(Command::Copy);
-    state_.CurCommand = Command::Copy;
+    gestures_.Start(Command::Copy);
     area_.Tracking = false;
     state_.MarkLevel = 1;
     ShowMarks(1);
-    area_.CopyMode = true;
     state_.CommandBusy = true;
   }
   gestures_.Edit().FloatPasted(std::move(source));

@@ -44,17 +44,14 @@ struct AreaState {
   bool RegionDrag = false;
   float DragX = 0, DragY = 0;
   int16_t SelLast = -1;
-  float MoveDX = 0, MoveDY = 0;
   int16_t SavedDrawWidth = 1;
   bool StringReady = false;
   bool StringPreviewShown = false;
 
   // Shared with the editing commands.
-  bool CopyMode = false;
   // The floating copies came from the clipboard, not from the figure.
   bool Pasting = false;
   bool EditReplace = false;
-  int16_t GroupAdded = 0;
   int16_t PickObj = -1, PickNode = -1;
   int16_t SavedFill = 0;
 };

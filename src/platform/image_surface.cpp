@@ -226,7 +226,7 @@ void ImageSurface::Line(float x0, float y0, float x1, float y1) {
   // The common case straight through (near also means finite); the rest
   // apart, so that this stays a small function a redraw calls cheaply.
   // The ends tested together: one branch, not four.
-  Touch(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
+  if (!drawnAll_) Touch(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
   if (directThin_ && (int{Near(x0)} & int{Near(y0)} & int{Near(x1)} & int{Near(y1)}) != 0)
     raster::ThinLineNear(Canvas(), RasterPen(), x0, y0, x1, y1);
   else
@@ -502,12 +502,14 @@ void ImageSurface::SetForeColor(Rgb c) {
   Surface::SetForeColor(c);
   foreArgb_ = ToQColor(state_.fore).rgb();
   stateDirty_ = true;
+  KeepRasterPen();
 }
 
 void ImageSurface::SetMode(DrawMode m) {
   if (m == state_.mode) return;
   Surface::SetMode(m);
   stateDirty_ = true;
+  KeepRasterPen();
 }
 
 void ImageSurface::SetPenWidth(int w) {
@@ -516,6 +518,7 @@ void ImageSurface::SetPenWidth(int w) {
   Surface::SetPenWidth(w);
   directThin_ = state_.width == 1 && scaleX_ == 1 && scaleY_ == 1;
   stateDirty_ = true;
+  KeepRasterPen();
 }
 
 void ImageSurface::SetPatternWidth(int w) {
@@ -529,6 +532,7 @@ void ImageSurface::SetPen(PenStyle s) {
   if (s == state_.style) return;
   Surface::SetPen(s);
   stateDirty_ = true;
+  KeepRasterPen();
 }
 
 }  // namespace vexo

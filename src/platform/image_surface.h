@@ -79,25 +79,31 @@ class ImageSurface : public Surface {
   // The image's scanlines for the rasteriser; the pointer is kept between
   // shapes, and asked again once the image may have been shared (Image) or
   // replaced (Resize).
-  raster::Canvas Canvas() {
+  const raster::Canvas& Canvas() {
     if (!bits_) {
       bits_ = image_.bits();
       stride_ = image_.bytesPerLine();
+      canvas_ = {bits_, stride_, width_, height_};
     }
-    return {bits_, stride_, width_, height_};
+    return canvas_;
   }
-  // Widens the drawn part by a shape's box in surface units (the pen's
-  // reach is added when it is taken); a box with a side not a number adds nothing.
+  // Widens the drawn part by a shape's box in surface units (the pen's reach
+  // is added when it is taken); a box with a side not a number adds nothing.
   void Touch(double l, double t, double r, double b) {
+    // After a clear the whole image is drawn on: a redraw pays nothing more.
+    if (drawnAll_) return;
     drawnL_ = std::min(drawnL_, l);
     drawnT_ = std::min(drawnT_, t);
     drawnR_ = std::max(drawnR_, r);
     drawnB_ = std::max(drawnB_, b);
     drawnPen_ = std::max(drawnPen_, state_.width);
   }
-  raster::Pen RasterPen() const {
-    return {foreArgb_, state_.width, static_cast<raster::Dash>(state_.style),
-            state_.mode == DrawMode::Invert};
+  // The pen as the rasteriser takes it, kept up to date by the setters: a
+  // redraw hands it over for every line.
+  const raster::Pen& RasterPen() const { return rasterPen_; }
+  void KeepRasterPen() {
+    rasterPen_ = {foreArgb_, state_.width, static_cast<raster::Dash>(state_.style),
+                  state_.mode == DrawMode::Invert};
   }
 
   // A string as the painter draws it at full scale, kept per font and
@@ -134,6 +140,8 @@ class ImageSurface : public Surface {
   QImage image_;
   int width_ = 0, height_ = 0;
   mutable uchar* bits_ = nullptr;
+  raster::Canvas canvas_;  // over bits_, while it is set
+  raster::Pen rasterPen_;
   qsizetype stride_ = 0;
   // What TakeDrawn gives next, in surface units, and the widest pen on it.
   double drawnL_ = INFINITY, drawnT_ = INFINITY, drawnR_ = -INFINITY, drawnB_ = -INFINITY;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "export/number_texts.h"
 #include "model/pi.h"
@@ -113,9 +114,46 @@ void PdfSurface::Number(double v) {
   content_.append(buf, static_cast<std::size_t>(PutRound3(buf, static_cast<float>(v), 1) - buf));
 }
 
-void PdfSurface::Point(double x, double y, const char* op) {
-  AppendRound3Pair(content_, 0, static_cast<float>(x), ' ', static_cast<float>(y), ' ');
+namespace {
+
+// A thousandth-rounded number without the zero before its point (".5").
+char* PutShort(char* p, double v) {
+  char* const end = PutRound3(p, static_cast<float>(v), 1);
+  const int sign = *p == '-' ? 1 : 0;
+  if (p[sign] == '0' && end - p > sign + 1) {
+    std::memmove(p + sign, p + sign + 1, static_cast<std::size_t>(end - p - sign - 1));
+    return end - 1;
+  }
+  return end;
+}
+
+}  // namespace
+
+void PdfSurface::Pair(double a, double b, const char* op) {
+  char buf[2 * kRound3MaxChars + 8];
+  char* p = PutShort(buf, a);
+  *p++ = ' ';
+  p = PutShort(p, b);
+  *p++ = ' ';
+  content_.append(buf, static_cast<std::size_t>(p - buf));
   content_ += op;
+}
+
+void PdfSurface::Point(double x, double y, const char* op) { Pair(x - originX_, y - originY_, op); }
+
+void PdfSurface::Origin(double x, double y) {
+  // Whole units, so that the shift itself is exact; near points then need
+  // fewer digits.
+  constexpr double kReach = 32;
+  if (std::fabs(x - originX_) <= kReach && std::fabs(y - originY_) <= kReach) return;
+  const double nx = std::round(x), ny = std::round(y);
+  content_ += "1 0 0 1 ";
+  Number(nx - originX_);
+  content_ += ' ';
+  Number(ny - originY_);
+  content_ += " cm\n";
+  originX_ = nx;
+  originY_ = ny;
 }
 
 void PdfSurface::UseStroke(double width, int cap, int join, const std::string& dashes) {
@@ -181,11 +219,9 @@ void PdfSurface::Clear() {
   if (!painter_) return;
   Flush();
   UseFill(state_.back);
-  content_ += "0 0 ";
-  Number(width_);
-  content_ += ' ';
-  Number(height_);
-  content_ += " re\nf\n";
+  Origin(0, 0);
+  Point(0, 0, "");
+  Pair(width_, height_, "re\nf\n");
   state_.printX = state_.printY = 0;
 }
 
@@ -195,6 +231,7 @@ void PdfSurface::Line(float x0, float y0, float x1, float y1) {
   const QPointF from(x0, y0);
   if (!linesOpen_) {
     UsePen();
+    Origin(x0, y0);
     linesOpen_ = true;
   } else if (from != linesEnd_) {
     if (linesEnd_.x() == linesStart_.x() && linesEnd_.y() == linesStart_.y()) content_ += "h\n";
@@ -221,9 +258,9 @@ void PdfSurface::Box(float x0, float y0, float x1, float y1) {
   Flush();
   UsePen();
   const float left = std::min(x0, x1), top = std::min(y0, y1);
-  AppendRound3Pair(content_, 0, left, ' ', top, ' ');
-  AppendRound3Pair(content_, 0, std::max(x0, x1) - left, ' ', std::max(y0, y1) - top, ' ');
-  content_ += "re\nS\n";
+  Origin(left, top);
+  Point(left, top, "");
+  Pair(std::max(x0, x1) - left, std::max(y0, y1) - top, "re\nS\n");
 }
 
 void PdfSurface::Oval(float cx, float cy, float rx, float ry) {
@@ -233,6 +270,7 @@ void PdfSurface::Oval(float cx, float cy, float rx, float ry) {
   QPainterPath path;
   const double ax = std::fabs(rx), ay = std::fabs(ry);
   path.addEllipse(QRectF(cx - ax, cy - ay, 2 * ax, 2 * ay));
+  Origin(cx, cy);
   PathOf(path);
   content_ += "S\n";
 }
@@ -258,6 +296,7 @@ void PdfSurface::Arc(float cx, float cy, float r, float a0, float a1) {
   path.arcMoveTo(rect, start);
   path.arcTo(rect, start, span);
   UsePen();
+  Origin(cx, cy);
   PathOf(path);
   content_ += "S\n";
 }
@@ -277,9 +316,10 @@ void PdfSurface::Dot(float x, float y, Rgb color) {
 void PdfSurface::FlushDots() {
   if (!painter_ || dots_.empty()) return;
   UseFill(dotColor_);
+  Origin(dots_.front().x(), dots_.front().y());
   for (const QRectF& d : dots_) {
     Point(d.x(), d.y(), "");
-    Point(d.width(), d.height(), "re\n");
+    content_ += "1 1 re\n";
   }
   content_ += "f\n";
   dots_.clear();
@@ -326,6 +366,7 @@ bool PdfSurface::DotLattice(float x, float y, float dx, float dy, long nx, long 
   }
   // Bevel joins, which Qt's writer gave these rows; they have no corners.
   UseStroke(1, 0, 2, dashes);
+  Origin(left, down.first);
   for (long j = 0; j < down.count; ++j) {
     const double row = down.first + down.step * static_cast<double>(j);
     Point(left, row, "m\n");

@@ -69,7 +69,12 @@ class PdfSurface : public Surface {
   void UsePen();
   void UseFill(Rgb color);
   void Number(double v);
+  // a b as short numbers, then op.
+  void Pair(double a, double b, const char* op);
+  // x y relative to the origin, then op.
   void Point(double x, double y, const char* op);
+  // Moves the origin of the numbers near (x, y), between paths only.
+  void Origin(double x, double y);
   // A Qt path's elements, with Qt's closing rule: a subpath that ends where
   // it began is closed.
   void PathOf(const QPainterPath& path);
@@ -95,6 +100,8 @@ class PdfSurface : public Surface {
   std::string stroke_;  // the line state last written
   Rgb strokeColor_ = -1;
   Rgb fillColor_ = -1;
+  double originX_ = 0;
+  double originY_ = 0;
   bool linesOpen_ = false;
   QPointF linesStart_;
   QPointF linesEnd_;

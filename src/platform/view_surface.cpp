@@ -91,7 +91,7 @@ void ViewSurface::PatternedLine(double x0, double y0, double x1, double y1) {
   lo = std::max(lo, std::floor(std::min(s0, s1)));
   hi = std::min(hi, std::ceil(std::max(s0, s1)));
   if (!(lo <= hi)) return;
-  const PenStyle saved = device_.Pen();
+  const PenGuard keep(device_);
   device_.SetPen(PenStyle::Solid);
   const auto point = [&](double step, double& x, double& y) {
     const double a = first + step * dir;
@@ -111,7 +111,6 @@ void ViewSurface::PatternedLine(double x0, double y0, double x1, double y1) {
                    static_cast<float>(py1));
     }
   }
-  device_.SetPen(saved);
 }
 
 void ViewSurface::Box(float x0, float y0, float x1, float y1) {
@@ -145,11 +144,10 @@ void ViewSurface::Circle(float cx, float cy, float r) {
     return;
   }
   // A one-pixel circle shows no pattern; its wider view shows none either.
-  const PenStyle saved = device_.Pen();
+  const PenGuard keep(device_);
   device_.SetPen(PenStyle::Solid);
   device_.Circle(static_cast<float>(ToDevice(cx)), static_cast<float>(ToDevice(cy)),
                  static_cast<float>(r * ppu_));
-  device_.SetPen(saved);
 }
 
 void ViewSurface::Ellipse(float cx, float cy, float r, float aspect) {
@@ -157,11 +155,10 @@ void ViewSurface::Ellipse(float cx, float cy, float r, float aspect) {
     device_.Ellipse(cx, cy, r, aspect);
     return;
   }
-  const PenStyle saved = device_.Pen();
+  const PenGuard keep(device_);
   device_.SetPen(PenStyle::Solid);
   device_.Ellipse(static_cast<float>(ToDevice(cx)), static_cast<float>(ToDevice(cy)),
                   static_cast<float>(r * ppu_), aspect);
-  device_.SetPen(saved);
 }
 
 void ViewSurface::Arc(float cx, float cy, float r, float a0, float a1) {
