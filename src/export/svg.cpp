@@ -197,7 +197,7 @@ class SvgWriter {
       }
       case kEllipse: {
         float hx, hy;
-        EllipseHalfAxes(s_.NodeX(o, 2), s_.NodeY(o, 2), hx, hy);
+        EllipseHalfAxes(s_, o, hx, hy);
         out_ += "<ellipse";
         Attr("cx", s_.NodeX(o, 0));
         Attr("cy", s_.NodeY(o, 0));

@@ -151,7 +151,7 @@ class TikzWriter {
       }
       case kEllipse: {
         float hx, hy;
-        EllipseHalfAxes(s_.NodeX(o, 2), s_.NodeY(o, 2), hx, hy);
+        EllipseHalfAxes(s_, o, hx, hy);
         Draw(o, true);
         Node(o, 0);
         out_ += " ellipse[x radius=";

@@ -98,8 +98,8 @@ ArcShape ArcShapeOf(const Store& store, int o) {
   return a;
 }
 
-void EllipseHalfAxes(float r, float aspect, float& hx, float& hy) {
-  const HalfAxes h = EllipseAxes(r, aspect);
+void EllipseHalfAxes(const Store& store, int o, float& hx, float& hy) {
+  const HalfAxes h = EllipseOf(store, o).Axes();
   hx = std::fabs(h.x);
   hy = std::fabs(h.y);
 }
@@ -135,7 +135,7 @@ bool ShapeIsWritable(const Store& store, int o, const VectorFrame& f) {
     }
     case kEllipse: {
       float hx, hy;
-      EllipseHalfAxes(store.NodeX(o, 2), store.NodeY(o, 2), hx, hy);
+      EllipseHalfAxes(store, o, hx, hy);
       return node(0) && length(hx) && length(hy);
     }
     case kBox:

@@ -65,8 +65,8 @@ struct ArcShape {
 };
 ArcShape ArcShapeOf(const Store& store, int o);
 
-// Half axes of an ellipse (kind 7) from its radius and aspect.
-void EllipseHalfAxes(float r, float aspect, float& hx, float& hy);
+// Half axes of ellipse object o (kind 7), as lengths.
+void EllipseHalfAxes(const Store& store, int o, float& hx, float& hy);
 
 // True when every value the kind's shape reads is finite and within
 // kMaxVectorSide of the frame: an object no drawing could hold is left out

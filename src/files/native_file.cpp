@@ -26,18 +26,6 @@ namespace {
 
 constexpr const char* kLineEnd = "\r\n";
 
-// Which node values carry positions or lengths (scaled) and which carry
-// angles, ratios or character bytes (written as stored).
-bool ScalesX(int kind, int node) { return kind != kString || node == 0; }
-bool ScalesY(int kind, int node) {
-  switch (kind) {
-    case kArc: return node < 3;
-    case kEllipse: return node < 2;
-    case kString: return node == 0;
-    default: return true;
-  }
-}
-
 long long FlooredExtent(float v, int scalePercent) {
   const float scaled = std::floor(ScaledValue(v, scalePercent));
   if (!std::isfinite(scaled)) return 0;
@@ -355,8 +343,8 @@ bool NativeValuesFit(const Store& store, int scalePercent) {
     const int kind = store.KindOf(o);
     const int last = store.Head(o, LastNode);
     for (int n = 0; n <= last && store.NodeInRange(n); ++n) {
-      for (const auto& [scaled, v] : {std::pair{ScalesX(kind, n), store.NodeX(o, n)},
-                                      std::pair{ScalesY(kind, n), store.NodeY(o, n)}}) {
+      for (const auto& [scaled, v] : {std::pair{NodeXIsLength(kind, n), store.NodeX(o, n)},
+                                      std::pair{NodeYIsLength(kind, n), store.NodeY(o, n)}}) {
         if (scaled && std::isfinite(v) && !std::isfinite(ScaledValue(v, scalePercent)))
           return false;
       }
@@ -385,8 +373,8 @@ void WriteNativeFile(const Store& store, std::ostream& out, int scalePercent) {
     out << line;
     const int last = store.Head(o, LastNode);
     for (int n = 0; n <= last && store.NodeInRange(n); ++n) {
-      line = NumberLayout(node(ScalesX(kind, n), store.NodeX(o, n)));
-      line += NumberLayout(node(ScalesY(kind, n), store.NodeY(o, n)));
+      line = NumberLayout(node(NodeXIsLength(kind, n), store.NodeX(o, n)));
+      line += NumberLayout(node(NodeYIsLength(kind, n), store.NodeY(o, n)));
       line += kLineEnd;
       out << line;
     }

@@ -287,6 +287,9 @@ void DrawGestures::AddPolylineNode(float x, float y) {
 void DrawGestures::RedrawFixedSegments() {
   const Store& store = program_.store;
   const int o = store.ObjCount;
+  // A file appended mid-figure may have taken the figure's slot; the figure
+  // is dropped right after this redraw.
+  if (!store.InRange(o)) return;
   for (int i = 1; i <= store.CurNode; ++i) {
     Trace seg;
     seg.shape = Trace::Shape::Line;

@@ -167,4 +167,19 @@ struct ArrowOwner {
 };
 inline ArrowOwner ArrowOwnerOf(const Store& s, int o) { return {s.Head(o, Style), s.Head(o, Fill)}; }
 
+// Whether node i of an object of the kind holds a position or a length on
+// the page in X (Y), which a save at another scale scales, rather than an
+// angle, a ratio or a character byte: an arc keeps its angles in the Y of
+// nodes 3 and 4, an ellipse its aspect in node 2's, a string its characters
+// in the nodes after the anchor.
+constexpr bool NodeXIsLength(int kind, int i) { return kind != kString || i == 0; }
+constexpr bool NodeYIsLength(int kind, int i) {
+  switch (kind) {
+    case kArc: return i < 3;
+    case kEllipse: return i < 2;
+    case kString: return i == 0;
+    default: return true;
+  }
+}
+
 }  // namespace vexo

@@ -2,6 +2,7 @@
 #include "platform/pdf_render.h"
 
 #include <QBuffer>
+#include <QHashFunctions>
 #include <QIODevice>
 #include <cerrno>
 #include <cmath>
@@ -216,6 +217,10 @@ std::string FixedCreationDate() {
   if (!::gmtime_r(&t, &utc)) return {};
   char digits[32];
   std::strftime(digits, sizeof digits, "%Y%m%d%H%M%S", &utc);
+  // The writer lists its fonts in the order of a hash table, whose seed is
+  // random per process: a fixed seed for the tables made from here on gives
+  // the same document on every run (tables made before keep their own).
+  QHashSeed::setDeterministicGlobalSeed();
   return digits;
 }
 

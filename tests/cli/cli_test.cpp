@@ -254,5 +254,24 @@ TEST_F(Converter, EveryExportTypeWritesItsFormat) {
   EXPECT_EQ(outputs[5].find("#define vexo_width  16 "), std::string::npos);
 }
 
+// A Latin and a Japanese string take two fonts, which the PDF lists in the
+// order of a hash table: with SOURCE_DATE_EPOCH every run gives the same bytes.
+TEST_F(Converter, PdfWithAFixedDateIsTheSameOnEveryRun) {
+  const std::string in = dir_.File("two_fonts.vxg");
+  TempDir::Write(in, "% Output of vexo\r\n0 0 0 0\r\n10 2 0 -1 10 0 0\r\n40 40\r\n120 0\r\n"
+                     "65 0\r\n10 2 0 -1 10 0 0\r\n40 80\r\n229 101\r\n44 103\r\n");
+  std::string first;
+  for (int run = 0; run < 4; ++run) {
+    const std::string out = dir_.File("run.pdf");
+    const Outcome r = RunCommand(
+        dir_, VexoCommand("QT_QPA_PLATFORM=offscreen SOURCE_DATE_EPOCH=1700000000",
+                          {"--export", "pdf", in, out, "--settings", settings_}));
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::string pdf = TempDir::Read(out);
+    if (run == 0) first = pdf;
+    EXPECT_EQ(pdf, first) << "run " << run;
+  }
+}
+
 }  // namespace
 }  // namespace vexo

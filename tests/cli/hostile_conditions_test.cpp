@@ -16,6 +16,7 @@
 
 #include "cli/run_vexo.h"
 #include "common/pipe_reader.h"
+#include "common/sanitizers.h"
 #include "common/temp_dir.h"
 
 extern char** environ;
@@ -150,6 +151,9 @@ TEST_F(Hostile, ReaderEndlessSettingsAreReadOnlyInPart) {
 TEST_F(Hostile, ReaderTinyDrawingOfHugeFilledBoxesGivesASmallPdfInLittleMemory) {
   // Three boxes of the finest fill as large as the frame allows: 162 bytes of
   // drawing, once enough to exhaust the memory of the machine.
+  if (vexo_test::kAddressSanitizer) {
+    GTEST_SKIP() << "an address-space limit leaves AddressSanitizer no room for its shadow memory";
+  }
   std::string text = "% Output of vexo\r\n 0  0  0  0 \r\n";
   for (int i = 0; i < 3; ++i) text += " 9  1  1 -1  0  0  3 \r\n 5  5 \r\n 19995  19995 \r\n";
   const std::string boxes = dir_.File("boxes.vxg");

@@ -24,6 +24,7 @@
 #include "sound/sound.h"
 #include "program/places.h"
 #include "settings/settings.h"
+#include "common/sanitizers.h"
 #include "common/temp_dir.h"
 
 namespace vexo {
@@ -308,6 +309,8 @@ TEST_F(Installed, OneVersionInTheProgramTheChangeLogsAndTheMetainfo) {
 // independent, read-only relocations bound at start, stack protector and the
 // fortified C library calls.
 TEST_F(Installed, TheProgramsAreHardened) {
+  // The build leaves the hardening out under the sanitizers, which check more.
+  if (vexo_test::kAddressSanitizer) GTEST_SKIP() << "a sanitizer build is not hardened";
   if (!OnPath("readelf")) GTEST_SKIP() << "readelf is not installed";
   int programs = 0;
   for (const auto& e : fs::directory_iterator(P("bin"))) {
