@@ -315,6 +315,42 @@ TEST(TexCompile, TextBeyondAsciiPrintsInPdflatex) { TextBeyondAsciiPrintsIn(kPdf
 TEST(TexCompile, TextBeyondAsciiPrintsInLualatex) { TextBeyondAsciiPrintsIn(kLualatex); }
 TEST(TexCompile, TextBeyondAsciiPrintsInXelatex) { TextBeyondAsciiPrintsIn(kXelatex); }
 
+// The support package changes the text commands of the Unicode engines for
+// the whole document: there the document's own accents must still survive
+// full expansion (\edef, as packages do with titles and labels) and print.
+TEST(TexCompile, DocumentAccentsSurviveFullExpansionWithTheSupportPackage) {
+  for (const Engine* engine : {&kLualatex, &kXelatex}) {
+    SCOPED_TRACE(engine->program);
+    const std::string missing = Missing({engine->program, "pdftotext", "timeout"});
+    if (!missing.empty()) {
+      std::cout << "[  SKIPPED ] " << engine->program << ": not installed: " << missing << "\n";
+      continue;
+    }
+    const std::string dir = ctest::KeptDir(std::string("tex/edef-") + engine->program);
+    std::filesystem::copy_file(std::string(VEXO_SOURCE_DIR) + "/data/tex/vexo.sty",
+                               dir + "/vexo.sty",
+                               std::filesystem::copy_options::overwrite_existing);
+    ctest::WriteFile(dir + "/doc.tex",
+                     "\\documentclass{article}\n\\usepackage{vexo}\n\\begin{document}\n"
+                     "\\edef\\x{na\\\"\\i ve caf\\'e \\ss}\\x\n"
+                     "\\xdef\\y{\\`a \\^o}\\y\n\\end{document}\n");
+    const ctest::Ran tex = ctest::RunIn(
+        dir, std::string(engine->program) + " -interaction=nonstopmode -halt-on-error doc.tex");
+    ASSERT_EQ(tex.status, 0) << FirstError(tex.out);
+    const ctest::Ran pdf = ctest::RunIn(dir, "pdftotext doc.pdf -");
+    ASSERT_EQ(pdf.status, 0) << pdf.err;
+    std::string found = pdf.out;
+    for (const auto& [combined, letter] :
+         {std::pair<std::string, std::string>{"e\u0301", "\u00e9"}, {"i\u0308", "\u00ef"},
+          {"a\u0300", "\u00e0"}, {"o\u0302", "\u00f4"}}) {
+      for (auto at = found.find(combined); at != std::string::npos; at = found.find(combined))
+        found.replace(at, combined.size(), letter);
+    }
+    EXPECT_NE(found.find("na\u00efve caf\u00e9 \u00df"), std::string::npos) << pdf.out;
+    EXPECT_NE(found.find("\u00e0 \u00f4"), std::string::npos) << pdf.out;
+  }
+}
+
 // eepicemu draws a \\circle wider than about 14 mm as a rounded square.
 TEST(TexCompile, WideCircleInEepicemuPrintsRound) {
   const std::string missing = Missing({"latex", "dvips", "gs", "timeout"});
