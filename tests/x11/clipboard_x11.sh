@@ -27,19 +27,27 @@ t=$1
 cd "$t/app"
 ./vexo two.vxg > "$t/vexo.log" 2>&1 &
 pid=$!
+# Waits up to $1 seconds for the command after it to succeed. Each step waits
+# for what it needs to see rather than for a fixed time, which a loaded
+# machine may outlast; a wait that runs out leaves the check below to fail.
+until_ok() {
+  n=$(($1 * 10)); shift
+  while ! "$@" 2>/dev/null; do
+    n=$((n - 1)); [ $n -gt 0 ] || { echo "gave up waiting for: $*"; return 1; }
+    sleep 0.1
+  done
+}
 w=
-for i in $(seq 100); do
-  w=$(xdotool search --name 'Vexo: Main Viewer' 2>/dev/null | head -1)
-  [ -n "$w" ] && break
-  sleep 0.2
-done
-[ -n "$w" ] || { echo "no window"; exit 3; }
-sleep 2
+found() { w=$(xdotool search --onlyvisible --name 'Vexo: Main Viewer' | head -1); [ -n "$w" ]; }
+until_ok 60 found || { echo "no window"; exit 3; }
+# The drawing is read when the title names it.
+title() { xprop -id "$w" WM_NAME > "$t/title-$1.txt" && grep -q "$2" "$t/title-$1.txt"; }
+until_ok 30 title loaded '= "Vexo: Main Viewer — two.vxg"$'
 # The pointer off the window: the arrow keys then move the point cursor.
-xdotool mousemove 1270 1010
-xdotool windowfocus --sync "$w"
+xdotool mousemove --sync 1270 1010
+focus() { timeout 10 xdotool windowfocus --sync "$w"; }
+until_ok 30 focus
 k() { xdotool key --window "$w" --delay 20 "$@"; sleep 0.1; }
-xprop -id "$w" WM_NAME > "$t/title-loaded.txt"
 # Group the two zigzags at their first nodes (40, 40) and (80, 40).
 k alt+g
 for i in $(seq 10); do k ctrl+Right; done
@@ -52,31 +60,37 @@ k Delete
 k alt+o
 k space
 k ctrl+c
-sleep 0.3
-xclip -selection clipboard -t TARGETS -o > "$t/targets.txt"
+offered() {
+  xclip -selection clipboard -t TARGETS -o > "$t/targets.txt" &&
+    grep -qx application/x-vexo-drawing "$t/targets.txt"
+}
+until_ok 30 offered
 xclip -selection clipboard -t image/svg+xml -o > "$t/clip.svg"
 xclip -selection clipboard -t image/png -o > "$t/clip.png"
 xclip -selection clipboard -t application/x-vexo-drawing -o > "$t/clip.vxg"
-# Another program's text, pasted and set where it stands.
+# Another program's text, pasted and set where it stands; xclip takes the
+# clipboard in the background, after it has returned.
 xclip -selection clipboard -i "$t/box.vxg"
-sleep 0.3
-xdotool windowfocus --sync "$w"
+holds_box() { xclip -selection clipboard -o | cmp -s - "$t/box.vxg"; }
+until_ok 30 holds_box
+until_ok 30 focus
 k ctrl+v
 k Return
-xprop -id "$w" WM_NAME > "$t/title-unsaved.txt"
+until_ok 30 title unsaved '= "\*'
 k ctrl+s
-sleep 0.3
-xprop -id "$w" WM_NAME > "$t/title-saved.txt"
+written() { grep -q " 150.75  77.125 " "$t/app/two.vxg"; }
+until_ok 30 written
+until_ok 30 title saved '= "Vexo'
 # Copy ends with a double-click where no node is; then Ctrl+Q ends the program.
 k ctrl+Right
 k Delete
 k ctrl+q
-for i in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.2; done
-kill -0 $pid 2>/dev/null && { kill $pid; echo "did not end"; exit 4; }
+ended() { ! kill -0 $pid; }
+until_ok 30 ended || { kill $pid; echo "did not end"; exit 4; }
 wait $pid
 INNER
 
-env -u QT_QPA_PLATFORM timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" sh "$t/drive.sh" "$t" || {
+env -u QT_QPA_PLATFORM timeout 150 xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 1280x1024x24" sh "$t/drive.sh" "$t" || {
   echo "driving the window failed"; cat "$t/vexo.log"; exit 1; }
 
 fail=0
