@@ -34,18 +34,18 @@ AreaGestures::AreaGestures(Program& program, MainState& state, AreaState& area, 
   draw_.endCommand = [this] { EndCommand(Ending::Finished); };
   edit_.endCommand = [this] { EndCommand(Ending::Finished); };
   context_.end = [this] { EndCommand(Ending::Finished); };
-  edit_.pasted = [this]() -> PastedDrawing* { return ActivePasted(); };
+  edit_.floating = [this]() -> FloatingCopies* { return ActiveFloating(); };
 }
 
-PastedDrawing* AreaGestures::ActivePasted() const {
+FloatingCopies* AreaGestures::ActiveFloating() const {
   // Only the object of the running command; an ended one is on its way out.
   if (!active_ || activeCode_ != state_.CurCommand) return nullptr;
-  return active_->Pasted();
+  return active_->Floating();
 }
 
 bool AreaGestures::Pasting() const {
-  const PastedDrawing* p = ActivePasted();
-  return p != nullptr && p->floating;
+  const FloatingCopies* p = ActiveFloating();
+  return p != nullptr && p->pasted;
 }
 
 AreaGestures::~AreaGestures() = default;

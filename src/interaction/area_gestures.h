@@ -89,8 +89,8 @@ class AreaGestures {
   // The object of CurCommand, made when the command has changed since the
   // last event; null for a command that takes no clicks.
   Gesture* Active();
-  // The running command's pasted drawing, if it keeps one.
-  PastedDrawing* ActivePasted() const;
+  // The running command's floating copies, if it floats any (Copy, Move).
+  FloatingCopies* ActiveFloating() const;
   // What a dropped command gives back before it ends.
   void DropCommand();
   // The point a click at (x, y), screen units, takes under the snap modes

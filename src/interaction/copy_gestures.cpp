@@ -34,14 +34,17 @@ void EditGestures::PickForCopy(float x, float y) {
   }
   area_.SelLast = static_cast<int16_t>(last);
   FloatSelection();
-  refNode_ = pick.node;
-  grabX_ = store.NodeX(pick.object, pick.node) - store.ScrollX - x;
-  grabY_ = store.NodeY(pick.object, pick.node) - store.ScrollY - y;
+  FloatingCopies* f = Floating();
+  if (f == nullptr) return;
+  f->refNode = pick.node;
+  f->grabX = store.NodeX(pick.object, pick.node) - store.ScrollX - x;
+  f->grabY = store.NodeY(pick.object, pick.node) - store.ScrollY - y;
 }
 
 void EditGestures::FloatSelection() {
   Store& store = program_.store;
-  if (PastedDrawing* p = Pasted()) p->floating = false;
+  FloatingCopies* f = Floating();
+  if (f != nullptr) f->pasted = false;
   if (store.ObjCount + area_.SelLast > store.MaxObject) {
     area_.SelLast = static_cast<int16_t>(std::max(store.MaxObject - store.ObjCount, -1));
     cues_.WarningCue();
@@ -50,10 +53,12 @@ void EditGestures::FloatSelection() {
   }
   ToggleMarks();
   for (int k = 0; k <= area_.SelLast; ++k) store.CopyObject(store.SelList(k), store.ObjCount + k);
-  refNode_ = -1;
-  refX_ = area_.CursorX;
-  refY_ = area_.CursorY;
-  grabX_ = grabY_ = 0;
+  if (f != nullptr) {
+    f->refNode = -1;
+    f->refX = area_.CursorX;
+    f->refY = area_.CursorY;
+    f->grabX = f->grabY = 0;
+  }
   DrawCopies();
 }
 
@@ -74,30 +79,37 @@ void EditGestures::MoveCopies(float dx, float dy) {
     }
   }
   DrawCopies();
-  refX_ += moveX;
-  refY_ += moveY;
+  if (FloatingCopies* f = Floating()) {
+    f->refX += moveX;
+    f->refY += moveY;
+  }
 }
 
 void EditGestures::GrabOffset(float& dx, float& dy) const {
-  dx = grabX_;
-  dy = grabY_;
+  const FloatingCopies* f = Floating();
+  dx = f != nullptr ? f->grabX : 0;
+  dy = f != nullptr ? f->grabY : 0;
 }
 
 void EditGestures::MoveCopiesTo(float x, float y) {
+  // Only Copy and Move float copies.
+  const FloatingCopies* f = Floating();
+  if (f == nullptr) return;
   Store& store = program_.store;
   const int w = store.ObjCount;
-  const bool byNode = refNode_ >= 0 && store.NodeInRange(refNode_);
-  const float fromX = byNode ? store.NodeX(w, refNode_) - store.ScrollX : refX_;
-  const float fromY = byNode ? store.NodeY(w, refNode_) - store.ScrollY : refY_;
+  const int refNode = f->refNode;
+  const bool byNode = refNode >= 0 && store.NodeInRange(refNode);
+  const float fromX = byNode ? store.NodeX(w, refNode) - store.ScrollX : f->refX;
+  const float fromY = byNode ? store.NodeY(w, refNode) - store.ScrollY : f->refY;
   MoveCopies(x - fromX, y - fromY);
   if (!byNode) return;
   // The sums of the steps may miss the point by a rounding: the node is set
   // onto it, the trace drawn from the node as stored.
   DrawCopies();
-  store.NodeX(w, refNode_) = x + store.ScrollX;
-  store.NodeY(w, refNode_) = y + store.ScrollY;
+  store.NodeX(w, refNode) = x + store.ScrollX;
+  store.NodeY(w, refNode) = y + store.ScrollY;
   const int kind = store.KindOf(w);
-  if (refNode_ == 0 && (kind == kPolygon || kind == kClosedCurve)) {
+  if (refNode == 0 && (kind == kPolygon || kind == kClosedCurve)) {
     const int last = store.LastInRow(w);
     store.NodeX(w, last) = store.NodeX(w, 0);
     store.NodeY(w, last) = store.NodeY(w, 0);
@@ -106,7 +118,7 @@ void EditGestures::MoveCopiesTo(float x, float y) {
 }
 
 void EditGestures::PlaceCopies() {
-  if (PastedDrawing* p = Pasted(); p != nullptr && p->floating) {
+  if (FloatingCopies* p = Floating(); p != nullptr && p->pasted) {
     PlacePasted(*p);
     return;
   }
@@ -163,13 +175,13 @@ std::vector<int> EditGestures::FloatingSelection() const {
 void EditGestures::WithdrawCopies() {
   DrawCopies();
   area_.SelLast = -1;
-  if (PastedDrawing* p = Pasted()) p->floating = false;
+  if (FloatingCopies* p = Floating()) p->pasted = false;
   ToggleMarks();
 }
 
 void EditGestures::FloatPasted(Store source) {
   // Paste starts Copy first, whose object keeps the drawing.
-  PastedDrawing* p = Pasted();
+  FloatingCopies* p = Floating();
   if (p == nullptr) return;
   Store& store = program_.store;
   p->source = std::move(source);
@@ -181,16 +193,16 @@ void EditGestures::FloatPasted(Store source) {
   int k = 0;
   for (int o : p->index) CopyObjectAcross(p->source, o, store, store.ObjCount + k++);
   area_.SelLast = static_cast<int16_t>(k - 1);
-  p->floating = true;
+  p->pasted = true;
   // As a rectangle's choice: the copies follow the pointer from where it is.
-  refNode_ = -1;
-  refX_ = area_.CursorX;
-  refY_ = area_.CursorY;
-  grabX_ = grabY_ = 0;
+  p->refNode = -1;
+  p->refX = area_.CursorX;
+  p->refY = area_.CursorY;
+  p->grabX = p->grabY = 0;
   DrawCopies();
 }
 
-void EditGestures::PlacePasted(PastedDrawing& p) {
+void EditGestures::PlacePasted(FloatingCopies& p) {
   Store& store = program_.store;
   const ArrowShape s = program_.settings.Arrows();
   DrawCopies();
@@ -229,7 +241,7 @@ void EditGestures::PlacePasted(PastedDrawing& p) {
   }
   store.CommitObjects(count + extra);
   area_.SelLast = -1;
-  p.floating = false;
+  p.pasted = false;
   Redraw();
   ToggleMarks();
   status_.SetStatus("Copying");

@@ -27,14 +27,21 @@ class Surface;
 // the float range) reads as 0.
 float LeadingNumber(std::string_view text);
 
-// The clipboard's drawing whose copies float. Copy's object holds it, so it
-// goes when the command ends.
-struct PastedDrawing {
+// The clipboard's drawing whose copies float, and the reference point of
+// floating copies. Copy's (or Move's) object holds them, so they go when the
+// command ends.
+struct FloatingCopies {
   // The floating copies came from the clipboard, not from the figure.
-  bool floating = false;
+  bool pasted = false;
   Store source;
   // index[k] is the object of source that working copy k came from.
   std::vector<int> index;
+  // The picked node of the working copy in slot ObjCount (-1 for a
+  // rectangle's choice, whose reference is the pointer at (refX, refY)), and
+  // its offset from the pointer.
+  int refNode = -1;
+  float refX = 0, refY = 0;
+  float grabX = 0, grabY = 0;
 };
 
 class EditGestures {
@@ -108,8 +115,8 @@ class EditGestures {
   // Opens the string panel on object obj for an edit; its end comes back
   // through StringEditEnded.
   std::function<void(int obj)> openStringForEdit;
-  // The active command's pasted drawing; null when no Copy or Move runs.
-  std::function<PastedDrawing*()> pasted;
+  // The running command's floating copies; null when no Copy or Move runs.
+  std::function<FloatingCopies*()> floating;
 
  private:
   Surface& Area();
@@ -121,8 +128,8 @@ class EditGestures {
   void AfterKill();
   // Removes the arrow heads owned by o (they follow it), then o.
   void RemoveWithArrows(int o);
-  void PlacePasted(PastedDrawing& p);
-  PastedDrawing* Pasted() const { return pasted ? pasted() : nullptr; }
+  void PlacePasted(FloatingCopies& p);
+  FloatingCopies* Floating() const { return floating ? floating() : nullptr; }
 
   Program& program_;
   MainState& state_;
@@ -131,12 +138,6 @@ class EditGestures {
   AreaHost& view_;
   StatusHost& status_;
   SelectionRectangle selection_;
-  // The reference point of floating copies: the picked node of the working
-  // copy in slot ObjCount (-1 for a rectangle's choice, whose reference is
-  // the pointer at (refX_, refY_)), and its offset from the pointer.
-  int refNode_ = -1;
-  float refX_ = 0, refY_ = 0;
-  float grabX_ = 0, grabY_ = 0;
   NodePick preferred_;
 };
 

@@ -265,7 +265,7 @@ class SelectionGesture final : public EditFamily {
     c_.end();
     return true;
   }
-  PastedDrawing* Pasted() override { return &pasted_; }
+  FloatingCopies* Floating() override { return &floating_; }
 
  private:
   void Press(int button, float x, float y) override {
@@ -289,7 +289,7 @@ class SelectionGesture final : public EditFamily {
   }
 
   bool kill_;
-  PastedDrawing pasted_;
+  FloatingCopies floating_;
 };
 
 // Rotate: each left press turns a copy one step on; the right press sets it.

@@ -21,7 +21,7 @@ class DrawGestures;
 class EditGestures;
 class PanelHost;
 class StatusHost;
-struct PastedDrawing;
+struct FloatingCopies;
 
 class Gesture {
  public:
@@ -44,8 +44,9 @@ class Gesture {
   virtual bool Redrawn() { return false; }
   // The command is dropped for another one: what it borrowed is given back.
   virtual void Cancel() {}
-  // The clipboard's drawing that Copy floats (null for the other commands).
-  virtual PastedDrawing* Pasted() { return nullptr; }
+  // The copies that Copy and Move float, with the clipboard's drawing (null
+  // for the commands that float none).
+  virtual FloatingCopies* Floating() { return nullptr; }
 };
 
 // What the command objects work with. end is the one way a command ends.
