@@ -34,6 +34,18 @@ AreaGestures::AreaGestures(Program& program, MainState& state, AreaState& area, 
   draw_.endCommand = [this] { EndCommand(Ending::Finished); };
   edit_.endCommand = [this] { EndCommand(Ending::Finished); };
   context_.end = [this] { EndCommand(Ending::Finished); };
+  edit_.pasted = [this]() -> PastedDrawing* { return ActivePasted(); };
+}
+
+PastedDrawing* AreaGestures::ActivePasted() const {
+  // Only the object of the running command; an ended one is on its way out.
+  if (!active_ || activeCode_ != state_.CurCommand) return nullptr;
+  return active_->Pasted();
+}
+
+bool AreaGestures::Pasting() const {
+  const PastedDrawing* p = ActivePasted();
+  return p != nullptr && p->floating;
 }
 
 AreaGestures::~AreaGestures() = default;
@@ -283,7 +295,6 @@ void AreaGestures::DropCommand() {
   area_.StringPreviewShown = false;
   state_.MarkLevel = 0;
   area_.SelLast = -1;
-  area_.Pasting = false;
   store.CurNode = 0;
   RedrawAll(store, program_.settings, surface, state_.grid);
   draw_.PictureRedrawn();

@@ -58,6 +58,9 @@ class AreaGestures {
   // The marks of MarkLevel drawn again after a full redraw.
   void RestoreMarks();
 
+  // The floating copies came from the clipboard (Copy's pasted drawing).
+  bool Pasting() const;
+
   // The draw commands 1..10.
   DrawGestures& Draw() { return draw_; }
   // The editing commands, for the windows that finish an edit.
@@ -86,6 +89,8 @@ class AreaGestures {
   // The object of CurCommand, made when the command has changed since the
   // last event; null for a command that takes no clicks.
   Gesture* Active();
+  // The running command's pasted drawing, if it keeps one.
+  PastedDrawing* ActivePasted() const;
   // What a dropped command gives back before it ends.
   void DropCommand();
   // The point a click at (x, y), screen units, takes under the snap modes

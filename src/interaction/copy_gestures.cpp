@@ -41,7 +41,7 @@ void EditGestures::PickForCopy(float x, float y) {
 
 void EditGestures::FloatSelection() {
   Store& store = program_.store;
-  area_.Pasting = false;
+  if (PastedDrawing* p = Pasted()) p->floating = false;
   if (store.ObjCount + area_.SelLast > store.MaxObject) {
     area_.SelLast = static_cast<int16_t>(std::max(store.MaxObject - store.ObjCount, -1));
     cues_.WarningCue();
@@ -106,8 +106,8 @@ void EditGestures::MoveCopiesTo(float x, float y) {
 }
 
 void EditGestures::PlaceCopies() {
-  if (area_.Pasting) {
-    PlacePasted();
+  if (PastedDrawing* p = Pasted(); p != nullptr && p->floating) {
+    PlacePasted(*p);
     return;
   }
   Store& store = program_.store;
@@ -163,22 +163,25 @@ std::vector<int> EditGestures::FloatingSelection() const {
 void EditGestures::WithdrawCopies() {
   DrawCopies();
   area_.SelLast = -1;
-  area_.Pasting = false;
+  if (PastedDrawing* p = Pasted()) p->floating = false;
   ToggleMarks();
 }
 
 void EditGestures::FloatPasted(Store source) {
+  // Paste starts Copy first, whose object keeps the drawing.
+  PastedDrawing* p = Pasted();
+  if (p == nullptr) return;
   Store& store = program_.store;
-  pasteSource_ = std::move(source);
-  pasteIndex_.clear();
-  for (int o = 0; o < pasteSource_.ObjCount; ++o) {
-    if (pasteSource_.KindOf(o) != kArrowHead) pasteIndex_.push_back(o);
+  p->source = std::move(source);
+  p->index.clear();
+  for (int o = 0; o < p->source.ObjCount; ++o) {
+    if (p->source.KindOf(o) != kArrowHead) p->index.push_back(o);
   }
   ToggleMarks();
   int k = 0;
-  for (int o : pasteIndex_) CopyObjectAcross(pasteSource_, o, store, store.ObjCount + k++);
+  for (int o : p->index) CopyObjectAcross(p->source, o, store, store.ObjCount + k++);
   area_.SelLast = static_cast<int16_t>(k - 1);
-  area_.Pasting = true;
+  p->floating = true;
   // As a rectangle's choice: the copies follow the pointer from where it is.
   refNode_ = -1;
   refX_ = area_.CursorX;
@@ -187,7 +190,7 @@ void EditGestures::FloatPasted(Store source) {
   DrawCopies();
 }
 
-void EditGestures::PlacePasted() {
+void EditGestures::PlacePasted(PastedDrawing& p) {
   Store& store = program_.store;
   const ArrowShape s = program_.settings.Arrows();
   DrawCopies();
@@ -211,14 +214,14 @@ void EditGestures::PlacePasted() {
   };
   for (int k = 0; k < count; ++k) regroup(first + k);
   int extra = 0;
-  for (int h = 0; h < pasteSource_.ObjCount; ++h) {
-    if (pasteSource_.KindOf(h) != kArrowHead) continue;
-    const auto owner = std::find(pasteIndex_.begin(), pasteIndex_.end(),
-                                 static_cast<int>(pasteSource_.Head(h, Style)));
+  for (int h = 0; h < p.source.ObjCount; ++h) {
+    if (p.source.KindOf(h) != kArrowHead) continue;
+    const auto owner = std::find(p.index.begin(), p.index.end(),
+                                 static_cast<int>(p.source.Head(h, Style)));
     const int slot = first + count + extra;
-    if (owner == pasteIndex_.end() || !store.InRange(slot)) continue;
-    const int copy = first + static_cast<int>(owner - pasteIndex_.begin());
-    CopyObjectAcross(pasteSource_, h, store, slot);
+    if (owner == p.index.end() || !store.InRange(slot)) continue;
+    const int copy = first + static_cast<int>(owner - p.index.begin());
+    CopyObjectAcross(p.source, h, store, slot);
     regroup(slot);
     store.Head(slot, Style) = static_cast<int16_t>(copy);
     PlaceArrowHead(store, s, copy, store.Head(slot, Fill), slot);
@@ -226,7 +229,7 @@ void EditGestures::PlacePasted() {
   }
   store.CommitObjects(count + extra);
   area_.SelLast = -1;
-  area_.Pasting = false;
+  p.floating = false;
   Redraw();
   ToggleMarks();
   status_.SetStatus("Copying");

@@ -27,6 +27,16 @@ class Surface;
 // the float range) reads as 0.
 float LeadingNumber(std::string_view text);
 
+// The clipboard's drawing whose copies float. Copy's object holds it, so it
+// goes when the command ends.
+struct PastedDrawing {
+  // The floating copies came from the clipboard, not from the figure.
+  bool floating = false;
+  Store source;
+  // index[k] is the object of source that working copy k came from.
+  std::vector<int> index;
+};
+
 class EditGestures {
  public:
   EditGestures(Program& program, MainState& state, AreaState& area, Cues& cues, AreaHost& view,
@@ -98,6 +108,8 @@ class EditGestures {
   // Opens the string panel on object obj for an edit; its end comes back
   // through StringEditEnded.
   std::function<void(int obj)> openStringForEdit;
+  // The active command's pasted drawing; null when no Copy or Move runs.
+  std::function<PastedDrawing*()> pasted;
 
  private:
   Surface& Area();
@@ -109,7 +121,8 @@ class EditGestures {
   void AfterKill();
   // Removes the arrow heads owned by o (they follow it), then o.
   void RemoveWithArrows(int o);
-  void PlacePasted();
+  void PlacePasted(PastedDrawing& p);
+  PastedDrawing* Pasted() const { return pasted ? pasted() : nullptr; }
 
   Program& program_;
   MainState& state_;
@@ -118,9 +131,6 @@ class EditGestures {
   AreaHost& view_;
   StatusHost& status_;
   SelectionRectangle selection_;
-  // The drawing pasted last; pasteIndex_[k] is the object of working copy k.
-  Store pasteSource_;
-  std::vector<int> pasteIndex_;
   // The reference point of floating copies: the picked node of the working
   // copy in slot ObjCount (-1 for a rectangle's choice, whose reference is
   // the pointer at (refX_, refY_)), and its offset from the pointer.

@@ -265,6 +265,7 @@ class SelectionGesture final : public EditFamily {
     c_.end();
     return true;
   }
+  PastedDrawing* Pasted() override { return &pasted_; }
 
  private:
   void Press(int button, float x, float y) override {
@@ -288,6 +289,7 @@ class SelectionGesture final : public EditFamily {
   }
 
   bool kill_;
+  PastedDrawing pasted_;
 };
 
 // Rotate: each left press turns a copy one step on; the right press sets it.

@@ -21,6 +21,7 @@ class DrawGestures;
 class EditGestures;
 class PanelHost;
 class StatusHost;
+struct PastedDrawing;
 
 class Gesture {
  public:
@@ -43,6 +44,8 @@ class Gesture {
   virtual bool Redrawn() { return false; }
   // The command is dropped for another one: what it borrowed is given back.
   virtual void Cancel() {}
+  // The clipboard's drawing that Copy floats (null for the other commands).
+  virtual PastedDrawing* Pasted() { return nullptr; }
 };
 
 // What the command objects work with. end is the one way a command ends.

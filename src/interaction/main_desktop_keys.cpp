@@ -132,7 +132,7 @@ void MainCommands::OpenDrawing(const std::string& path) {
 
 bool MainCommands::SelectionFloats() const {
   return (state_.CurCommand == Command::Copy || state_.CurCommand == Command::Move) &&
-         area_.SelLast >= 0 && !area_.RegionDrag && !area_.Pasting;
+         area_.SelLast >= 0 && !area_.RegionDrag && !gestures_.Pasting();
 }
 
 void MainCommands::CutSelection() {

@@ -49,8 +49,6 @@ struct AreaState {
   bool StringPreviewShown = false;
 
   // Shared with the editing commands.
-  // The floating copies came from the clipboard, not from the figure.
-  bool Pasting = false;
   bool EditReplace = false;
   int16_t PickObj = -1, PickNode = -1;
   int16_t SavedFill = 0;
