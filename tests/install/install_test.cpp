@@ -433,6 +433,8 @@ TEST_F(Installed, TheInstalledProgramKeepsItsSettingsInTheHome) {
   // until it has gone (the drawing is unchanged, so the program ends without
   // asking; a key sent before the window takes keys is lost, and one sent
   // while it closes does nothing more). The window's icon is read on the way.
+  // The server must not start over when a poll, the last client, has gone:
+  // the program connecting just then would be turned away.
   const bool haveXprop = OnPath("xprop");
   const std::string icon = tmp_->File("icon.txt");
   const std::string script = tmp_->File("run.sh");
@@ -454,7 +456,7 @@ TEST_F(Installed, TheInstalledProgramKeepsItsSettingsInTheHome) {
   const std::string log = tmp_->File("run.log");
   const int code = Shell("env -u XDG_CONFIG_HOME -u QT_QPA_PLATFORM HOME=" + Quote(home) +
                          " PATH=" + Quote(P("bin")) + ":\"$PATH\" xvfb-run -a -n " + std::to_string(ServerNumber()) +
-                         " sh " + Quote(script) +
+                         " -s '-noreset -screen 0 1280x1024x24' sh " + Quote(script) +
                          " >" + Quote(log) + " 2>&1");
   ASSERT_EQ(code, 0) << TempDir::Read(log);
 

@@ -38,7 +38,9 @@ until_ok() {
   done
 }
 w=
-found() { w=$(xdotool search --onlyvisible --name 'Vexo: Main Viewer' | head -1); [ -n "$w" ]; }
+found() {
+  kill -0 $pid || { echo "the program ended"; exit 3; }
+  w=$(xdotool search --onlyvisible --name 'Vexo: Main Viewer' | head -1); [ -n "$w" ]; }
 until_ok 60 found || { echo "no window"; exit 3; }
 # The drawing is read when the title names it.
 title() { xprop -id "$w" WM_NAME > "$t/title-$1.txt" && grep -q "$2" "$t/title-$1.txt"; }
@@ -90,8 +92,12 @@ until_ok 30 ended || { kill $pid; echo "did not end"; exit 4; }
 wait $pid
 INNER
 
-env -u QT_QPA_PLATFORM timeout 150 xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 1280x1024x24" sh "$t/drive.sh" "$t" || {
-  echo "driving the window failed"; cat "$t/vexo.log"; exit 1; }
+# Without -noreset the server starts over whenever its last client has gone,
+# as each poll below does before the program has connected, and a client
+# connecting just then is turned away.
+env -u QT_QPA_PLATFORM timeout 150 xvfb-run -a -n $((100 + $$ % 800)) -e "$t/xvfb.log" \
+  -s "-noreset -screen 0 1280x1024x24" sh "$t/drive.sh" "$t" || {
+  echo "driving the window failed"; cat "$t/vexo.log" "$t/xvfb.log"; exit 1; }
 
 fail=0
 check() { if ! eval "$2"; then echo "FAILED: $1"; fail=1; fi; }
