@@ -75,8 +75,9 @@ void AreaGestures::EndCommand(Ending how) {
   state_.CurCommand = Command::None;
   state_.MarkLevel = 0;
   // The object may still be running the call that ended it: it goes at the
-  // next start.
-  retired_ = std::move(active_);
+  // next start. A second end from the same call (a string's double click
+  // closes the panel, which ends it first) must not free it under itself.
+  if (active_) retired_ = std::move(active_);
   activeCode_ = Command::None;
 }
 
