@@ -45,7 +45,8 @@ WindowRoot::WindowRoot(frmVexo& window)
   frmVexo::Openers& o = window_.openers();
   o.versionPanel = [this] {
     Program& program = window_.program();
-    version_ = Keep(new frmVver(window_.Cues(), [&program] { program.BusyDelay(); }, &window_));
+    version_ = Keep(new frmVver(
+        window_.Cues(), [&program] { program.BusyDelay(); }, &window_));
     version_->SetSlidInHook([this] { window_.TakeFocus(); });
     version_->SetClosedHook([this] { window_.VersionPanelClosed(); });
     version_->show();
@@ -139,8 +140,9 @@ void WindowRoot::AddViewPanels() {
 void WindowRoot::ShowOptionPanel() {
   if (BroughtForward(option_)) return;
   Program& program = window_.program();
-  option_ = Keep(new frmVoption(program.settings, window_.Cues(), colours_.get(),
-                                [&program] { program.BusyDelay(); }, &window_));
+  option_ = Keep(new frmVoption(
+      program.settings, window_.Cues(), colours_.get(), [&program] { program.BusyDelay(); },
+      &window_));
   option_->SetClosedHook([this] { window_.OptionPanelClosed(); });
   option_->SetColourOpener([this] { OpenColourPanel(); });
   option_->show();

@@ -59,8 +59,8 @@ bool IsCheckEngine(const std::string& engine) {
 }
 
 int ExportTypeOf(const std::string& name) {
-  static const char* const names[] = {"gra",    "pictex", "eepic", "eepicemu", "curves",
-                                      "xbm",    "tikz",   "svg",   "pdf"};
+  static const char* const names[] = {"gra", "pictex", "eepic", "eepicemu", "curves",
+                                      "xbm", "tikz",   "svg",   "pdf"};
   for (int i = 0; i < static_cast<int>(std::size(names)); ++i) {
     if (name == names[i]) return i;
   }
@@ -230,13 +230,17 @@ int Convert(const Request& r, const ConvertHost& host) {
 
   const ReadResult read = ReadNativeFile(store, r.in, false);
   switch (read.status) {
-    case ReadResult::CannotOpen: return Fail(r.in, "cannot open: " + read.detail);
-    case ReadResult::CannotRead: return Fail(r.in, "cannot read: " + read.detail);
-    case ReadResult::NotVexo: return Fail(r.in, "not a Vexo drawing: " + read.detail);
+    case ReadResult::CannotOpen:
+      return Fail(r.in, "cannot open: " + read.detail);
+    case ReadResult::CannotRead:
+      return Fail(r.in, "cannot read: " + read.detail);
+    case ReadResult::NotVexo:
+      return Fail(r.in, "not a Vexo drawing: " + read.detail);
     case ReadResult::Damaged:
       return Fail(r.in, "damaged after " + std::to_string(read.objectsRead) +
                             (read.objectsRead == 1 ? " object: " : " objects: ") + read.detail);
-    case ReadResult::Whole: break;
+    case ReadResult::Whole:
+      break;
   }
   if (read.stoppedFull) {
     // The store counts as full a little before MaxObject; say where it stopped.

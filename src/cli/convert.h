@@ -41,8 +41,7 @@ struct ConvertHost {
   ScreenTwips screen;
   bool japaneseFont = false;
   // The picture exports and the check; unset where Qt is not started.
-  std::function<bool(Store&, const Settings&, int type, const std::string& out,
-                     std::string& error)>
+  std::function<bool(Store&, const Settings&, int type, const std::string& out, std::string& error)>
       writePicture;
   std::function<int(const Store&, const std::string& out, int type, const std::string& appDir,
                     const std::string& engine)>

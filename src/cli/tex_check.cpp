@@ -27,12 +27,18 @@ namespace {
 // The package line of each TeX export, as the README gives it.
 const char* PackagesOf(int exportType) {
   switch (exportType) {
-    case kExportPictex: return "\\usepackage{pictex,vexo}";
-    case kExportEepic: return "\\usepackage{epic,eepic,vexo}";
-    case kExportEepicemu: return "\\usepackage{epic,eepicemu,vexo}";
-    case kExportCurves: return "\\usepackage{curves,vexo}";
-    case kExportTikz: return "\\usepackage{tikz}";
-    default: return nullptr;
+    case kExportPictex:
+      return "\\usepackage{pictex,vexo}";
+    case kExportEepic:
+      return "\\usepackage{epic,eepic,vexo}";
+    case kExportEepicemu:
+      return "\\usepackage{epic,eepicemu,vexo}";
+    case kExportCurves:
+      return "\\usepackage{curves,vexo}";
+    case kExportTikz:
+      return "\\usepackage{tikz}";
+    default:
+      return nullptr;
   }
 }
 
@@ -241,8 +247,8 @@ TexCheck CheckTexExport(const std::string& out, int exportType, bool japanese,
   const QString log = QString::fromLocal8Bit(tex.readAll());
   if (tex.exitStatus() == QProcess::NormalExit && tex.exitCode() == 0)
     return AfterCleanRun(scratch, out, engineName, driver, seconds);
-  r = Failed(1, "vexo: " + out + " does not compile with " + engineName + ": " +
-                    FirstError(log, out));
+  r = Failed(1,
+             "vexo: " + out + " does not compile with " + engineName + ": " + FirstError(log, out));
   if (package.isEmpty() && log.contains("`vexo.sty' not found")) {
     r.message += " (copy data/tex/vexo.sty beside the document or onto TEXINPUTS)";
   }

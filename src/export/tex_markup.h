@@ -24,7 +24,7 @@ bool IsJapaneseChar(char32_t c);
 inline int SizeIndex(int width) { return width == 12 ? 1 : 0; }
 
 struct TexString {
-  std::string text;  // converted, any open script closed
+  std::string text;       // converted, any open script closed
   bool wide = false;      // a character beyond code 255: placed as the screen places it
   bool japanese = false;  // Japanese text: set in the Japanese font
 };

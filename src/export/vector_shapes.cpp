@@ -90,7 +90,8 @@ ArcShape ArcShapeOf(const Store& store, int o) {
   double span = (a1 - a0) * 180 / pi;
   if (span < 0) span += 360;
   a.spanDeg = std::fmod(span, 360);
-  const double s = a.startDeg * std::numbers::pi / 180, e = (a.startDeg + a.spanDeg) * std::numbers::pi / 180;
+  const double s = a.startDeg * std::numbers::pi / 180,
+               e = (a.startDeg + a.spanDeg) * std::numbers::pi / 180;
   a.x0 = a.cx + a.r * std::cos(s);
   a.y0 = a.cy - a.r * std::sin(s);
   a.x1 = a.cx + a.r * std::cos(e);

@@ -27,9 +27,7 @@ long FrameSide(float minV, float maxV) {
 }
 
 // An integer in the number layout of the drawing file: sign or blank, digits, blank.
-std::string Layout(long v) {
-  return (v < 0 ? "-" : " ") + std::to_string(v < 0 ? -v : v) + " ";
-}
+std::string Layout(long v) { return (v < 0 ? "-" : " ") + std::to_string(v < 0 ? -v : v) + " "; }
 
 }  // namespace
 
@@ -44,8 +42,8 @@ XbmFrame XbmFrameOf(const Store& store) {
   const float y0 = std::floor(minY - 8);
   const long w = FrameSide(minX, maxX);
   const long h = FrameSide(minY, maxY);
-  if (w < 0 || h < 0 || static_cast<long long>(w) * h > kMaxXbmPixels ||
-      !(std::fabs(x0) < 1e9f) || !(std::fabs(y0) < 1e9f)) {
+  if (w < 0 || h < 0 || static_cast<long long>(w) * h > kMaxXbmPixels || !(std::fabs(x0) < 1e9f) ||
+      !(std::fabs(y0) < 1e9f)) {
     f.ok = false;
     return f;
   }
@@ -59,7 +57,8 @@ XbmFrame XbmFrameOf(const Store& store) {
 void WriteXbm(std::ostream& out, const XbmFrame& frame, const PixelSource& pixels) {
   out << "#define vexo_width " << Layout(frame.width) << "\r\n";
   out << "#define vexo_height " << Layout(frame.height) << "\r\n";
-  out << "static char vexo_bits[] = {" << "\r\n";
+  out << "static char vexo_bits[] = {"
+      << "\r\n";
   const Rgb back = pixels.BackColor();
   const int bytesPerRow = frame.width / 8;
   const long total = static_cast<long>(bytesPerRow) * frame.height;
@@ -76,7 +75,8 @@ void WriteXbm(std::ostream& out, const XbmFrame& frame, const PixelSource& pixel
       ++k;
       std::snprintf(hex, sizeof hex, "0x%02x", byte);
       if (k == total) {
-        out << (lineStart ? " " : ", ") << hex << " };" << "\r\n";
+        out << (lineStart ? " " : ", ") << hex << " };"
+            << "\r\n";
       } else if (lineStart) {
         out << " " << hex;
         lineStart = false;
@@ -84,12 +84,15 @@ void WriteXbm(std::ostream& out, const XbmFrame& frame, const PixelSource& pixel
         out << ", " << hex;
       }
       if (k != total && k % 12 == 0) {
-        out << "," << "\r\n";
+        out << ","
+            << "\r\n";
         lineStart = true;
       }
     }
   }
-  if (total == 0) out << " };" << "\r\n";
+  if (total == 0)
+    out << " };"
+        << "\r\n";
 }
 
 bool ExportXbm(const std::string& path, const Store& store, const PixelSource& pixels,

@@ -199,9 +199,12 @@ class RecordReader {
     }
     if (tokens_.TokenTooLong()) return Reject(what, "is too long to be a number");
     switch (ParseNumber(token_, value)) {
-      case Parsed::Ok: return true;
-      case Parsed::NotNumber: return Reject(what, "is not a number");
-      case Parsed::NotFinite: return Reject(what, "is not a finite number");
+      case Parsed::Ok:
+        return true;
+      case Parsed::NotNumber:
+        return Reject(what, "is not a number");
+      case Parsed::NotFinite:
+        return Reject(what, "is not a finite number");
     }
     return false;
   }

@@ -98,8 +98,7 @@ void AreaGestures::AreaMouseDown(int button, int /*shift*/, float x, float y) {
   HideSnapMark();
   const Command c = state_.CurCommand;
   // Floating copies were set where the snap put them; the press only ends them.
-  const SnapPoint s =
-      c == Command::Copy || c == Command::Move ? SnapPoint{} : SnapFor(x, y);
+  const SnapPoint s = c == Command::Copy || c == Command::Move ? SnapPoint{} : SnapFor(x, y);
   if (s.kind == SnapKind::None) {
     Route(button, x, y);
     return;
@@ -147,7 +146,8 @@ SnapPoint AreaGestures::SnapFor(float x, float y) const {
     }
   }
   // Ctrl's whole millimetres win over the directions.
-  if (angles && modes.angles && !area_.SnapOn) return SnapAngle(area_.AnchorX, area_.AnchorY, px, py);
+  if (angles && modes.angles && !area_.SnapOn)
+    return SnapAngle(area_.AnchorX, area_.AnchorY, px, py);
   return s;
 }
 
@@ -162,8 +162,12 @@ void AreaGestures::DrawSnapMark(const SnapPoint& m) {
   const float x = m.x, y = m.y;
   constexpr float h = 3;
   switch (m.kind) {
-    case SnapKind::Node: surface.Box(x - h, y - h, x + h, y + h); break;
-    case SnapKind::Centre: surface.Circle(x, y, h); break;
+    case SnapKind::Node:
+      surface.Box(x - h, y - h, x + h, y + h);
+      break;
+    case SnapKind::Centre:
+      surface.Circle(x, y, h);
+      break;
     case SnapKind::Intersection:
       // Upright, so that it stands out where slanted lines cross.
       surface.Line(x - h - 1, y, x + h + 1, y);
@@ -175,7 +179,8 @@ void AreaGestures::DrawSnapMark(const SnapPoint& m) {
       surface.Line(x, y + h + 1, x - h - 1, y);
       surface.Line(x - h - 1, y, x, y - h - 1);
       break;
-    default: break;
+    default:
+      break;
   }
   surface.SetPen(style);
   surface.SetPenWidth(pen);
@@ -239,17 +244,19 @@ void AreaGestures::AreaMouseMove(int /*button*/, int shift, float x, float y) {
   const bool snapped = s.kind != SnapKind::None;
   const float px = snapped ? s.x : x, py = snapped ? s.y : y;
   status_.ShowReadout(FormatMillimetres((px + store.ScrollX) / 4.0f),
-                    FormatMillimetres((py + store.ScrollY) / 4.0f));
+                      FormatMillimetres((py + store.ScrollY) / 4.0f));
   status_.MoveStripMarkers(px, py);
   Gesture* g = Active();
-  const bool floating = (c == Command::Copy || c == Command::Move) && area_.SelLast >= 0 &&
-                        !area_.RegionDrag;
+  const bool floating =
+      (c == Command::Copy || c == Command::Move) && area_.SelLast >= 0 && !area_.RegionDrag;
   if (floating && program_.settings.Snap.AnyPoint()) {
     // The picked node follows the pointer, and goes exactly onto a snapped point.
     float ox = 0, oy = 0;
     edit_.GrabOffset(ox, oy);
-    if (snapped) edit_.MoveCopiesTo(s.x, s.y);
-    else edit_.MoveCopiesTo(x + ox, y + oy);
+    if (snapped)
+      edit_.MoveCopiesTo(s.x, s.y);
+    else
+      edit_.MoveCopiesTo(x + ox, y + oy);
     view_.AreaChanged();
   } else if (g) {
     g->MouseMove(px, py);

@@ -114,7 +114,8 @@ class AreaGestures {
   EditGestures edit_;
   History* history_ = nullptr;
   SnapPoint mark_;
-  GestureContext context_{program_, state_, area_, cues_, view_, status_, panels_, draw_, edit_, {}};
+  GestureContext context_{program_, state_,  area_, cues_, view_,
+                          status_,  panels_, draw_, edit_, {}};
   std::unique_ptr<Gesture> active_;
   Command activeCode_ = Command::None;
   std::unique_ptr<Gesture> retired_;

@@ -138,8 +138,7 @@ void EditGestures::PlaceCopies() {
       if (store.GroupOf(slot) != 0) {
         if (group < 0) group = store.TakeGroupNumber();
         // Every group number carried already: the copy stays ungrouped.
-        store.Head(slot, KindCode) =
-            static_cast<int16_t>(group > 0 ? 100 * group + kind : kind);
+        store.Head(slot, KindCode) = static_cast<int16_t>(group > 0 ? 100 * group + kind : kind);
       } else {
         store.Head(slot, KindCode) = static_cast<int16_t>(kind);
       }
@@ -228,8 +227,8 @@ void EditGestures::PlacePasted(FloatingCopies& p) {
   int extra = 0;
   for (int h = 0; h < p.source.ObjCount; ++h) {
     if (p.source.KindOf(h) != kArrowHead) continue;
-    const auto owner = std::find(p.index.begin(), p.index.end(),
-                                 static_cast<int>(p.source.Head(h, Style)));
+    const auto owner =
+        std::find(p.index.begin(), p.index.end(), static_cast<int>(p.source.Head(h, Style)));
     const int slot = first + count + extra;
     if (owner == p.index.end() || !store.InRange(slot)) continue;
     const int copy = first + static_cast<int>(owner - p.index.begin());

@@ -30,9 +30,12 @@ void SetHead(Store& store, int o, int16_t kind, int16_t last, int16_t pick, int1
 // the closing node and the node of the odd-count rule still fit after it.
 int NodeLimit(Command command, int maxNode) {
   switch (command) {
-    case Command::Zigzag: return maxNode;
-    case Command::ClosedCurve: return maxNode - 2;
-    default: return maxNode - 1;
+    case Command::Zigzag:
+      return maxNode;
+    case Command::ClosedCurve:
+      return maxNode - 2;
+    default:
+      return maxNode - 1;
   }
 }
 
@@ -78,12 +81,23 @@ void DrawGestures::Draw(const Trace& t) {
   surface.SetMode(DrawMode::Invert);
   surface.SetPenWidth(t.penWidth);
   switch (t.shape) {
-    case Trace::Shape::None: break;
-    case Trace::Shape::Line: surface.Line(t.x0, t.y0, t.x1, t.y1); break;
-    case Trace::Shape::Circle: surface.Circle(t.x0, t.y0, t.r); break;
-    case Trace::Shape::Arc: surface.Arc(t.x0, t.y0, t.r, t.a0, t.a1); break;
-    case Trace::Shape::Ellipse: surface.Ellipse(t.x0, t.y0, t.r, t.a0); break;
-    case Trace::Shape::Box: surface.Box(t.x0, t.y0, t.x1, t.y1); break;
+    case Trace::Shape::None:
+      break;
+    case Trace::Shape::Line:
+      surface.Line(t.x0, t.y0, t.x1, t.y1);
+      break;
+    case Trace::Shape::Circle:
+      surface.Circle(t.x0, t.y0, t.r);
+      break;
+    case Trace::Shape::Arc:
+      surface.Arc(t.x0, t.y0, t.r, t.a0, t.a1);
+      break;
+    case Trace::Shape::Ellipse:
+      surface.Ellipse(t.x0, t.y0, t.r, t.a0);
+      break;
+    case Trace::Shape::Box:
+      surface.Box(t.x0, t.y0, t.x1, t.y1);
+      break;
     case Trace::Shape::StringOutline:
       RenderString(program_.store, program_.settings, surface, t.obj, t.x0, t.y0,
                    StringRender::Outline);
@@ -340,7 +354,8 @@ void DrawGestures::FinishPolyline(float x, float y, bool clickStored) {
   }
   const int16_t last = store.CurNode;
   const int16_t pick = static_cast<int16_t>(closed ? last - 1 : last);
-  SetHead(store, o, static_cast<int16_t>(CodeOf(c)), last, pick, pick, state_.CurWidth, state_.CurStyle, 0);
+  SetHead(store, o, static_cast<int16_t>(CodeOf(c)), last, pick, pick, state_.CurWidth,
+          state_.CurStyle, 0);
   if ((c == Command::Curve || c == Command::ClosedCurve) && last % 2 == 1) {
     int lastNode = last;
     MakeOddNodeCount(store, o, lastNode);
@@ -395,8 +410,7 @@ void DrawGestures::FinishEllipse(float x, float y) {
   Remove();
   const float sx = store.ScrollX, sy = store.ScrollY;
   const Point2 end = EllipseAxisEnd(fit.cx, fit.cy, fit.radius, fit.aspect);
-  PutEllipse(store, o,
-             {fit.cx + sx, fit.cy + sy, fit.radius, fit.aspect, end.x + sx, end.y + sy});
+  PutEllipse(store, o, {fit.cx + sx, fit.cy + sy, fit.radius, fit.aspect, end.x + sx, end.y + sy});
   SetHead(store, o, kEllipse, 2, 1, -1, state_.CurWidth, 0, 0);
   CommitShape();
 }
@@ -496,8 +510,10 @@ void DrawGestures::ArrowClick(bool bothEnds, float x, float y) {
     const auto toggle = [&](int node) {
       const ArrowToggle result = ToggleArrowHead(store, s.Arrows(), end.object, node, drawFinal);
       surface.SetMode(DrawMode::Invert);
-      if (result == ArrowToggle::Made) store.CommitObjects(1);
-      else if (result == ArrowToggle::Refused) RefuseWhenFull();
+      if (result == ArrowToggle::Made)
+        store.CommitObjects(1);
+      else if (result == ArrowToggle::Refused)
+        RefuseWhenFull();
     };
     toggle(end.node);
     if (bothEnds) toggle(end.node == 0 ? store.Head(end.object, LastPickNode) : 0);

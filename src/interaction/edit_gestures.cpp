@@ -54,9 +54,7 @@ void EditGestures::Redraw() {
   Forget();
 }
 
-void EditGestures::Forget() {
-  selection_.Forget();
-}
+void EditGestures::Forget() { selection_.Forget(); }
 
 void EditGestures::DrawCopies() {
   Store& store = program_.store;

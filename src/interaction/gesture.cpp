@@ -533,23 +533,39 @@ std::unique_ptr<Gesture> MakeGesture(Command c, GestureContext& context) {
     case Command::Zigzag:
     case Command::Polygon:
     case Command::Curve:
-    case Command::ClosedCurve: return std::make_unique<PolylineGesture>(context);
-    case Command::Circle: return std::make_unique<TwoCornerGesture>(context, false);
-    case Command::Ellipse: return std::make_unique<TwoCornerGesture>(context, true);
-    case Command::Arc: return std::make_unique<ArcGesture>(context);
-    case Command::Box: return std::make_unique<BoxGesture>(context);
-    case Command::String: return std::make_unique<StringGesture>(context);
-    case Command::Arrow: return std::make_unique<ArrowGesture>(context);
+    case Command::ClosedCurve:
+      return std::make_unique<PolylineGesture>(context);
+    case Command::Circle:
+      return std::make_unique<TwoCornerGesture>(context, false);
+    case Command::Ellipse:
+      return std::make_unique<TwoCornerGesture>(context, true);
+    case Command::Arc:
+      return std::make_unique<ArcGesture>(context);
+    case Command::Box:
+      return std::make_unique<BoxGesture>(context);
+    case Command::String:
+      return std::make_unique<StringGesture>(context);
+    case Command::Arrow:
+      return std::make_unique<ArrowGesture>(context);
     case Command::Copy:
-    case Command::Move: return std::make_unique<SelectionGesture>(context, false);
-    case Command::Kill: return std::make_unique<SelectionGesture>(context, true);
-    case Command::Rotate: return std::make_unique<RotateGesture>(context);
-    case Command::Symmetric: return std::make_unique<MirrorGesture>(context);
-    case Command::Edit: return std::make_unique<EditGesture>(context);
-    case Command::Node: return std::make_unique<NodeGesture>(context);
-    case Command::Number: return std::make_unique<NumberGesture>(context);
-    case Command::Group: return std::make_unique<GroupGesture>(context);
-    default: return nullptr;
+    case Command::Move:
+      return std::make_unique<SelectionGesture>(context, false);
+    case Command::Kill:
+      return std::make_unique<SelectionGesture>(context, true);
+    case Command::Rotate:
+      return std::make_unique<RotateGesture>(context);
+    case Command::Symmetric:
+      return std::make_unique<MirrorGesture>(context);
+    case Command::Edit:
+      return std::make_unique<EditGesture>(context);
+    case Command::Node:
+      return std::make_unique<NodeGesture>(context);
+    case Command::Number:
+      return std::make_unique<NumberGesture>(context);
+    case Command::Group:
+      return std::make_unique<GroupGesture>(context);
+    default:
+      return nullptr;
   }
 }
 

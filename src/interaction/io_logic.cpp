@@ -103,15 +103,19 @@ std::string ObjectsInput(int count) {
 std::string ReadOutcomeText(const ReadResult& r, const std::string& quotedName) {
   const std::string& name = quotedName;
   switch (r.status) {
-    case ReadResult::NotVexo: return " " + name + " is not a Vexo drawing.";
+    case ReadResult::NotVexo:
+      return " " + name + " is not a Vexo drawing.";
     case ReadResult::CannotRead:
       if (r.objectsRead > 0) {
         return " " + name + " cannot be read to its end: " + ObjectsInput(r.objectsRead);
       }
       [[fallthrough]];
-    case ReadResult::CannotOpen: return " Cannot read " + name + "!";
-    case ReadResult::Damaged: return " " + name + " is damaged: " + ObjectsInput(r.objectsRead);
-    case ReadResult::Whole: break;
+    case ReadResult::CannotOpen:
+      return " Cannot read " + name + "!";
+    case ReadResult::Damaged:
+      return " " + name + " is damaged: " + ObjectsInput(r.objectsRead);
+    case ReadResult::Whole:
+      break;
   }
   if (r.stoppedFull) return " " + name + " is too big: " + ObjectsInput(r.objectsRead);
   return "";
@@ -273,13 +277,27 @@ void IoLogic::Press(IoButton b) {
   // An out-of-memory must not end the program with the drawing unsaved.
   try {
     switch (b) {
-      case IoButton::Load: Load(); break;
-      case IoButton::Append: Append(); break;
-      case IoButton::Save: Save(); break;
-      case IoButton::Export: Export(); break;
-      case IoButton::Ok: Ok(); break;
-      case IoButton::Cancel: Cancel(); break;
-      case IoButton::Done: env_.ClosePanel(); break;
+      case IoButton::Load:
+        Load();
+        break;
+      case IoButton::Append:
+        Append();
+        break;
+      case IoButton::Save:
+        Save();
+        break;
+      case IoButton::Export:
+        Export();
+        break;
+      case IoButton::Ok:
+        Ok();
+        break;
+      case IoButton::Cancel:
+        Cancel();
+        break;
+      case IoButton::Done:
+        env_.ClosePanel();
+        break;
     }
   } catch (const std::bad_alloc&) {
     env_.BusyPointer(false);
@@ -332,9 +350,14 @@ void IoLogic::Ask(IoQuestion q, const std::string& text) {
       pend(IoButton::Load);
       pend(IoButton::Append);
       break;
-    case IoQuestion::Save: pend(IoButton::Save); break;
-    case IoQuestion::Export: pend(IoButton::Export); break;
-    case IoQuestion::None: break;
+    case IoQuestion::Save:
+      pend(IoButton::Save);
+      break;
+    case IoQuestion::Export:
+      pend(IoButton::Export);
+      break;
+    case IoQuestion::None:
+      break;
   }
   B(IoButton::Ok) = {true, true, false};
   B(IoButton::Cancel) = {true, true, false};
@@ -463,10 +486,17 @@ void IoLogic::Ok() {
   Answered();
   bool done = false;
   switch (q) {
-    case IoQuestion::Load: done = ReadableNow() && ReadNative(false); break;
-    case IoQuestion::Save: done = WriteNative(); break;
-    case IoQuestion::Export: done = WriteExportNow(); break;
-    case IoQuestion::None: return;
+    case IoQuestion::Load:
+      done = ReadableNow() && ReadNative(false);
+      break;
+    case IoQuestion::Save:
+      done = WriteNative();
+      break;
+    case IoQuestion::Export:
+      done = WriteExportNow();
+      break;
+    case IoQuestion::None:
+      return;
   }
   if (done) {
     Completion();
@@ -604,7 +634,8 @@ bool IoLogic::ReadNative(bool append) {
       env_.PlayCue(Cue::Unable);
       message_ = outcome;
       return false;
-    case ReadResult::Whole: break;
+    case ReadResult::Whole:
+      break;
   }
   env_.RedrawFigure();
   if (r.stoppedFull) {
@@ -620,8 +651,9 @@ bool IoLogic::ReadNative(bool append) {
   RememberRecentFile(settings_, FullPath(NativePath()));
   env_.DrawingRead(!append, true);
   env_.PlayCue(Cue::Transfer);
-  Say(" " + name + (append ? " is successfully appended into memory."
-                           : " is successfully input into memory."),
+  Say(" " + name +
+          (append ? " is successfully appended into memory."
+                  : " is successfully input into memory."),
       Tone::Normal);
   return true;
 }

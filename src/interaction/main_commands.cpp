@@ -556,13 +556,26 @@ void MainCommands::KeyCommand(int keyCode, int shift) {
       return;
     }
     switch (keyCode) {
-      case 'L': LoadButton(); return;
-      case 'S': SaveButton(); return;
-      case 'X': ExitButton(); return;
-      case 'Z': KillButton(1); return;
-      case 'G': GridButton(); return;
-      case 'V': ViewButton(); return;
-      default: break;
+      case 'L':
+        LoadButton();
+        return;
+      case 'S':
+        SaveButton();
+        return;
+      case 'X':
+        ExitButton();
+        return;
+      case 'Z':
+        KillButton(1);
+        return;
+      case 'G':
+        GridButton();
+        return;
+      case 'V':
+        ViewButton();
+        return;
+      default:
+        break;
     }
   }
   const float step = shift == kCtrlBit ? 4.0f : 1.0f;

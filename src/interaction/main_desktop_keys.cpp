@@ -52,7 +52,13 @@ class CommandIoEnv : public IoEnv {
 bool MainCommands::DesktopKeyCommand(int keyCode, bool shifted) {
   if (shifted && keyCode != 'S') return false;
   switch (keyCode) {
-    case 'S': case 'O': case 'E': case 'Q': case 'R': case 'V': break;
+    case 'S':
+    case 'O':
+    case 'E':
+    case 'Q':
+    case 'R':
+    case 'V':
+      break;
     case 'C':
     case 'X':
       // They take the floating selection, which holds the drawing by design.
@@ -62,7 +68,8 @@ bool MainCommands::DesktopKeyCommand(int keyCode, bool shifted) {
       }
       host_.window.DesktopCommand(keyCode == 'C' ? DesktopKey::Copy : DesktopKey::Cut);
       return true;
-    default: return false;
+    default:
+      return false;
   }
   if (HoldsDrawing()) {
     Refuse();
@@ -77,7 +84,9 @@ bool MainCommands::DesktopKeyCommand(int keyCode, bool shifted) {
         SaveToCurrentFile();
       }
       break;
-    case 'O': host_.window.DesktopCommand(DesktopKey::OpenDialog); break;
+    case 'O':
+      host_.window.DesktopCommand(DesktopKey::OpenDialog);
+      break;
     case 'E':
       if (memory.LastExportPath.empty() || memory.LastExportType < 0) {
         SaveButton();
@@ -85,10 +94,17 @@ bool MainCommands::DesktopKeyCommand(int keyCode, bool shifted) {
         host_.window.DesktopCommand(DesktopKey::ExportAgain);
       }
       break;
-    case 'Q': ExitButton(); break;
-    case 'R': host_.window.DesktopCommand(DesktopKey::RecentList); break;
-    case 'V': host_.window.DesktopCommand(DesktopKey::Paste); break;
-    default: break;
+    case 'Q':
+      ExitButton();
+      break;
+    case 'R':
+      host_.window.DesktopCommand(DesktopKey::RecentList);
+      break;
+    case 'V':
+      host_.window.DesktopCommand(DesktopKey::Paste);
+      break;
+    default:
+      break;
   }
   return true;
 }
@@ -96,9 +112,10 @@ bool MainCommands::DesktopKeyCommand(int keyCode, bool shifted) {
 void MainCommands::SaveToCurrentFile() {
   host_.panels.MeasureForSave();
   CommandIoEnv env(
-      cues_, host_.status, [] {}, [](bool, bool) {}, [this] { DrawingSaved(); }, [this] { KeepDrawing(); });
-  const std::string message = vexo::SaveToCurrentFile(program_.store, program_.settings,
-                                                      program_.ioMemory, env);
+      cues_, host_.status, [] {}, [](bool, bool) {}, [this] { DrawingSaved(); },
+      [this] { KeepDrawing(); });
+  const std::string message =
+      vexo::SaveToCurrentFile(program_.store, program_.settings, program_.ioMemory, env);
   host_.status.SetStatus(message);
 }
 
@@ -111,7 +128,7 @@ void MainCommands::OpenDrawing(const std::string& path) {
   if (!StartsAsNativeFile(path)) {
     cues_.UnableCue();
     host_.status.SetStatus(std::filesystem::exists(path) ? " `" + name + "' is not a Vexo drawing."
-                                                  : " `" + name + "' is not found.");
+                                                         : " `" + name + "' is not found.");
     return;
   }
   if (program_.store.ObjCount != 0) {
@@ -159,7 +176,8 @@ void MainCommands::PasteText(const std::string& text) {
       Refuse();
       host_.status.SetStatus("No Room to Paste!");
       return;
-    case ClipboardRead::Ok: break;
+    case ClipboardRead::Ok:
+      break;
   }
   if (state_.CurCommand != Command::Copy) {
     if (state_.CurCommand != Command::None) gestures_.CancelCommand();

@@ -122,9 +122,10 @@ struct HostRoles {
       : area(a), status(s), panels(p), window(w) {}
   // Anything that plays all four roles.
   template <class Host>
-    requires std::derived_from<Host, AreaHost> && std::derived_from<Host, StatusHost> &&
-             std::derived_from<Host, PanelHost> && std::derived_from<Host, WindowHost>
-  HostRoles(Host& h) : area(h), status(h), panels(h), window(h) {}  // NOLINT: implicit on purpose
+  requires std::derived_from<Host, AreaHost> && std::derived_from<Host, StatusHost> &&
+      std::derived_from<Host, PanelHost> && std::derived_from<Host, WindowHost>
+      HostRoles(Host& h)
+      : area(h), status(h), panels(h), window(h) {}  // NOLINT: implicit on purpose
 };
 
 }  // namespace vexo

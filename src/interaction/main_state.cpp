@@ -11,8 +11,10 @@ std::string FormatMillimetres(float mm) {
   std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(mm));
   std::string s = buf;
   // The pattern has no forced digit before the point.
-  if (s.rfind("0.", 0) == 0) s.erase(0, 1);
-  else if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
+  if (s.rfind("0.", 0) == 0)
+    s.erase(0, 1);
+  else if (s.rfind("-0.", 0) == 0)
+    s.erase(1, 1);
   if (s == "-.00") s = ".00";
   return s;
 }

@@ -26,10 +26,10 @@ struct MainState {
   bool CommandBusy = false;
   bool UsageMode = false;
   bool DemoRunning = false;
-  int16_t CurWidth = 0;  // 0..2
-  int16_t CurStyle = 0;  // 0..3
-  int16_t CurFill = 0;   // 0..3
-  GridState grid;        // GridOn, GridPitch, GridPen
+  int16_t CurWidth = 0;   // 0..2
+  int16_t CurStyle = 0;   // 0..3
+  int16_t CurFill = 0;    // 0..3
+  GridState grid;         // GridOn, GridPitch, GridPen
   int16_t MarkLevel = 0;  // 0 none, 1 or 2 MarkAllNodes level, -1 arrow-end marks
   int AlertCode = 0;
 };

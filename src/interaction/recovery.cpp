@@ -105,7 +105,8 @@ bool RecoveryFile::Write(Clock::time_point now) {
 
 std::vector<int16_t> RecoveryFile::Groups() const {
   std::vector<int16_t> groups;
-  for (int o = 0; o < store_.ObjCount && store_.InRange(o); ++o) groups.push_back(store_.GroupOf(o));
+  for (int o = 0; o < store_.ObjCount && store_.InRange(o); ++o)
+    groups.push_back(store_.GroupOf(o));
   groups.push_back(store_.NextGroup);
   return groups;
 }

@@ -22,11 +22,11 @@ inline constexpr float kMinSelectionSize = 8;
 class SelectionRectangle {
  public:
   enum class Release {
-    None,       // no rectangle was being dragged
-    Click,      // too small: the gesture was a click
-    OnNode,     // the press itself picked an object
-    Empty,      // no object has a pick node inside
-    Selected,   // SelList(0..SelLast) holds the objects inside
+    None,      // no rectangle was being dragged
+    Click,     // too small: the gesture was a click
+    OnNode,    // the press itself picked an object
+    Empty,     // no object has a pick node inside
+    Selected,  // SelList(0..SelLast) holds the objects inside
   };
 
   SelectionRectangle(Store& store, AreaState& area) : store_(store), area_(area) {}

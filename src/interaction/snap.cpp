@@ -43,25 +43,34 @@ struct Outline {
 
   P2 At(double t) const {
     switch (type) {
-      case Type::Segment: return {c[0] + t * (c[2] - c[0]), c[1] + t * (c[3] - c[1])};
-      case Type::Conic: return {c[0] + c[2] * std::cos(t), c[1] - c[3] * std::sin(t)};
-      case Type::Parabola: return {(c[0] * t + c[1]) * t + c[2], (c[3] * t + c[4]) * t + c[5]};
+      case Type::Segment:
+        return {c[0] + t * (c[2] - c[0]), c[1] + t * (c[3] - c[1])};
+      case Type::Conic:
+        return {c[0] + c[2] * std::cos(t), c[1] - c[3] * std::sin(t)};
+      case Type::Parabola:
+        return {(c[0] * t + c[1]) * t + c[2], (c[3] * t + c[4]) * t + c[5]};
     }
     return {};
   }
   P2 D1(double t) const {
     switch (type) {
-      case Type::Segment: return {c[2] - c[0], c[3] - c[1]};
-      case Type::Conic: return {-c[2] * std::sin(t), -c[3] * std::cos(t)};
-      case Type::Parabola: return {2 * c[0] * t + c[1], 2 * c[3] * t + c[4]};
+      case Type::Segment:
+        return {c[2] - c[0], c[3] - c[1]};
+      case Type::Conic:
+        return {-c[2] * std::sin(t), -c[3] * std::cos(t)};
+      case Type::Parabola:
+        return {2 * c[0] * t + c[1], 2 * c[3] * t + c[4]};
     }
     return {};
   }
   P2 D2(double t) const {
     switch (type) {
-      case Type::Segment: return {};
-      case Type::Conic: return {-c[2] * std::cos(t), c[3] * std::sin(t)};
-      case Type::Parabola: return {2 * c[0], 2 * c[3]};
+      case Type::Segment:
+        return {};
+      case Type::Conic:
+        return {-c[2] * std::cos(t), c[3] * std::sin(t)};
+      case Type::Parabola:
+        return {2 * c[0], 2 * c[3]};
     }
     return {};
   }
@@ -102,9 +111,12 @@ struct Outline {
   // How many chords approximate it for the numeric searches.
   int Pieces() const {
     switch (type) {
-      case Type::Segment: return 1;
-      case Type::Conic: return std::max(8, static_cast<int>(std::ceil(128 * (t1 - t0) / kTwoPi)));
-      case Type::Parabola: return 32;
+      case Type::Segment:
+        return 1;
+      case Type::Conic:
+        return std::max(8, static_cast<int>(std::ceil(128 * (t1 - t0) / kTwoPi)));
+      case Type::Parabola:
+        return 32;
     }
     return 1;
   }
@@ -355,13 +367,12 @@ void SegmentConic(const Outline& seg, const Outline& con, Take take) {
   const P2 d = seg.D1(0);
   const double u0 = (a.x - con.c[0]) / con.c[2], v0 = (a.y - con.c[1]) / con.c[3];
   const double du = d.x / con.c[2], dv = d.y / con.c[3];
-  SolveQuadratic(du * du + dv * dv, 2 * (u0 * du + v0 * dv), u0 * u0 + v0 * v0 - 1,
-                 [&](double s) {
-                   if (s < -kRangeSlack || s > 1 + kRangeSlack) return;
-                   const P2 p = seg.At(std::clamp(s, 0.0, 1.0));
-                   double t = 0;
-                   if (con.ConicParameter(p, t)) take(p);
-                 });
+  SolveQuadratic(du * du + dv * dv, 2 * (u0 * du + v0 * dv), u0 * u0 + v0 * v0 - 1, [&](double s) {
+    if (s < -kRangeSlack || s > 1 + kRangeSlack) return;
+    const P2 p = seg.At(std::clamp(s, 0.0, 1.0));
+    double t = 0;
+    if (con.ConicParameter(p, t)) take(p);
+  });
 }
 
 template <typename Take>
@@ -407,8 +418,10 @@ template <typename Take>
 void NumericCrossings(const Outline& a, const Outline& b, P2 q, double r, Take take) {
   const int na = a.Pieces(), nb = b.Pieces();
   std::vector<P2> pa(static_cast<std::size_t>(na) + 1), pb(static_cast<std::size_t>(nb) + 1);
-  for (int i = 0; i <= na; ++i) pa[static_cast<std::size_t>(i)] = a.At(a.t0 + (a.t1 - a.t0) * i / na);
-  for (int j = 0; j <= nb; ++j) pb[static_cast<std::size_t>(j)] = b.At(b.t0 + (b.t1 - b.t0) * j / nb);
+  for (int i = 0; i <= na; ++i)
+    pa[static_cast<std::size_t>(i)] = a.At(a.t0 + (a.t1 - a.t0) * i / na);
+  for (int j = 0; j <= nb; ++j)
+    pb[static_cast<std::size_t>(j)] = b.At(b.t0 + (b.t1 - b.t0) * j / nb);
   // The chords stray from the outline by a little; the reach allows for it.
   const double reach = r + 2;
   const auto nearQ = [&](P2 u, P2 v) {
@@ -601,8 +614,7 @@ SnapPoint FindSnap(const Store& store, const SnapModes& modes, float px, float p
   if (modes.intersections) {
     for (std::size_t i = 0; i < near.size(); ++i) {
       for (std::size_t j = i + 1; j < near.size(); ++j) {
-        Crossings(near[i], near[j], q, r,
-                  [&](P2 p) { offer(SnapKind::Intersection, p.x, p.y); });
+        Crossings(near[i], near[j], q, r, [&](P2 p) { offer(SnapKind::Intersection, p.x, p.y); });
       }
     }
     if (best.kind == SnapKind::Intersection) return best;

@@ -80,7 +80,8 @@ std::u16string WriteStringObject(Store& store, int o, const std::u16string& text
   const int n = static_cast<int>(kept.size());
   const FontChoiceInfo& font = FontChoiceOf(fontChoice);
   if (keepKindAndAnchor) {
-    store.Head(o, KindCode) = static_cast<int16_t>(store.Head(o, KindCode) - store.KindOf(o) + kString);
+    store.Head(o, KindCode) =
+        static_cast<int16_t>(store.Head(o, KindCode) - store.KindOf(o) + kString);
   } else {
     store.Head(o, KindCode) = kString;
   }

@@ -17,8 +17,8 @@ struct PagePoint {
 
 struct TypedPoint {
   bool ok = false;
-  PagePoint point;     // page units, when ok
-  std::string error;   // what is wrong, when not
+  PagePoint point;    // page units, when ok
+  std::string error;  // what is wrong, when not
 };
 
 // The first characters that open the entry: a digit, '@' or '<'.

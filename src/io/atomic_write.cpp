@@ -161,8 +161,7 @@ int CreateTemporary(const std::string& target, mode_t mode, std::string& temp) {
   const std::string dir = DirectoryOf(target);
   // An unnamed file is linked in through /proc.
   if (::access("/proc/self/fd", X_OK) == 0) {
-    const int fd =
-        ::open(dir.empty() ? "." : dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
     if (fd >= 0) return fd;
     // Not every file system has unnamed files (nor every kernel).
     if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return -1;

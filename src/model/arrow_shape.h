@@ -8,9 +8,9 @@
 namespace vexo {
 
 struct ArrowShape {
-  float arrowhead = 8;     // length of a head in page units
-  float darrowhead = 1.5f;  // added length per width class
-  float ArrowAngle = pi / 9.0f;            // half the opening angle
+  float arrowhead = 8;                    // length of a head in page units
+  float darrowhead = 1.5f;                // added length per width class
+  float ArrowAngle = pi / 9.0f;           // half the opening angle
   float ArcArrowCorrection = pi / 30.0f;  // inward turn of a head on an arc
 };
 

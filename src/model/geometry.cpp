@@ -64,8 +64,8 @@ bool MakeOddNodeCount(Store& store, int o, int& lastNode) {
   } else {
     float longest = -1;
     for (int j = 0; j <= n - 1; ++j) {
-      const float d =
-          Distance(store.NodeX(o, j), store.NodeY(o, j), store.NodeX(o, j + 1), store.NodeY(o, j + 1));
+      const float d = Distance(store.NodeX(o, j), store.NodeY(o, j), store.NodeX(o, j + 1),
+                               store.NodeY(o, j + 1));
       if (d > longest) {
         longest = d;
         i = j;

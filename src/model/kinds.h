@@ -135,8 +135,15 @@ inline ArcView ArcOf(const Store& s, int o) {
 // The arc about (cx, cy) of radius r from angle a0 to a1, its ends placed on
 // the circle, in the units of the centre.
 inline ArcView ArcAround(float cx, float cy, float r, float a0, float a1) {
-  return {cx + r * std::cos(a0), cy - r * std::sin(a0), cx, cy, cx + r * std::cos(a1),
-          cy - r * std::sin(a1), r, a0, a1};
+  return {cx + r * std::cos(a0),
+          cy - r * std::sin(a0),
+          cx,
+          cy,
+          cx + r * std::cos(a1),
+          cy - r * std::sin(a1),
+          r,
+          a0,
+          a1};
 }
 // Writes the nodes of an arc (node 4's X is 0); the points are page units.
 inline void PutArc(Store& s, int o, const ArcView& a) {
@@ -165,7 +172,9 @@ inline BoxView BoxOf(const Store& s, int o) {
 struct ArrowOwner {
   int owner, node;
 };
-inline ArrowOwner ArrowOwnerOf(const Store& s, int o) { return {s.Head(o, Style), s.Head(o, Fill)}; }
+inline ArrowOwner ArrowOwnerOf(const Store& s, int o) {
+  return {s.Head(o, Style), s.Head(o, Fill)};
+}
 
 // Whether node i of an object of the kind holds a position or a length on
 // the page in X (Y), which a save at another scale scales, rather than an
@@ -175,10 +184,14 @@ inline ArrowOwner ArrowOwnerOf(const Store& s, int o) { return {s.Head(o, Style)
 constexpr bool NodeXIsLength(int kind, int i) { return kind != kString || i == 0; }
 constexpr bool NodeYIsLength(int kind, int i) {
   switch (kind) {
-    case kArc: return i < 3;
-    case kEllipse: return i < 2;
-    case kString: return i == 0;
-    default: return true;
+    case kArc:
+      return i < 3;
+    case kEllipse:
+      return i < 2;
+    case kString:
+      return i == 0;
+    default:
+      return true;
   }
 }
 

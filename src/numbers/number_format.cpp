@@ -124,8 +124,8 @@ bool NodeDigitsExact(float magnitude, std::string& digits, int& exponent) {
       qBack = q + 1;
     }
     if (p == 7) break;
-    const double back = qBack >= 0 ? static_cast<double>(a) * kTenD[qBack]
-                                   : static_cast<double>(a) / kTenD[-qBack];
+    const double back =
+        qBack >= 0 ? static_cast<double>(a) * kTenD[qBack] : static_cast<double>(a) / kTenD[-qBack];
     if (static_cast<float>(back) == magnitude) break;
   }
   while (a % 10 == 0 && a >= 10) a /= 10;

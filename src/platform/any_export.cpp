@@ -7,8 +7,8 @@
 
 namespace vexo {
 
-bool WriteAnyExport(Store& store, const Settings& settings, int exportType,
-                    const std::string& path, std::string& error) {
+bool WriteAnyExport(Store& store, const Settings& settings, int exportType, const std::string& path,
+                    std::string& error) {
   if (exportType == kExportXbm) return RenderAndExportXbm(store, settings, path, error);
   if (exportType == kExportPdf) return RenderAndExportPdf(store, settings, path, error);
   return WriteExport(path, store, settings, exportType, error);

@@ -13,7 +13,7 @@ struct Settings;
 
 // Writes the drawing as exportType to path; false with a short reason in
 // error (and any old file left as it was) when it cannot.
-bool WriteAnyExport(Store& store, const Settings& settings, int exportType,
-                    const std::string& path, std::string& error);
+bool WriteAnyExport(Store& store, const Settings& settings, int exportType, const std::string& path,
+                    std::string& error);
 
 }  // namespace vexo

@@ -78,8 +78,7 @@ QFont MakeScreenFont(const std::string& logicalName, float points, bool bold, bo
   if (family.isEmpty()) family = QStringLiteral("DejaVu Sans");
   QFont font(family);
   // Pixel sizes keep the text independent of the paint device's resolution.
-  const double px =
-      std::min(2000.0, std::max(1.0, static_cast<double>(points) * kPixelsPerPoint));
+  const double px = std::min(2000.0, std::max(1.0, static_cast<double>(points) * kPixelsPerPoint));
   font.setPixelSize(std::max(1, static_cast<int>(std::lround(px))));
   font.setBold(bold);
   font.setItalic(italic);

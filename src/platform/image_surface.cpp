@@ -38,8 +38,8 @@ Qt::PenStyle QtStyle(PenStyle s) {
 }
 
 // Liang-Barsky clip of the segment to the box; t0, t1 are the kept parameters.
-bool ClipSegment(double x0, double y0, double x1, double y1, double minX, double minY,
-                 double maxX, double maxY, double& t0, double& t1) {
+bool ClipSegment(double x0, double y0, double x1, double y1, double minX, double minY, double maxX,
+                 double maxY, double& t0, double& t1) {
   t0 = 0;
   t1 = 1;
   const double dx = x1 - x0, dy = y1 - y0;
@@ -65,8 +65,8 @@ bool ClipSegment(double x0, double y0, double x1, double y1, double minX, double
 // Adds to path the parts of the ellipse arc a..b (radians, counter-clockwise
 // on the screen) that come near the box, as chords that stay within a
 // quarter unit of the curve. For shapes far too large for the rasteriser.
-void AddNearArc(QPainterPath& path, double cx, double cy, double rx, double ry, double a,
-                double b, double minX, double minY, double maxX, double maxY, int depth = 0) {
+void AddNearArc(QPainterPath& path, double cx, double cy, double rx, double ry, double a, double b,
+                double minX, double minY, double maxX, double maxY, int depth = 0) {
   const double r = std::max(rx, ry);
   const double ax = cx + rx * std::cos(a), ay = cy - ry * std::sin(a);
   const double bx = cx + rx * std::cos(b), by = cy - ry * std::sin(b);
@@ -129,12 +129,15 @@ QRect ImageSurface::TakeDrawn() {
     // The pen's reach beyond the shapes' boxes, and a pixel for the rounding
     // of the ends and the text's spans.
     const double reach = drawnPen_ + 2;
-    const double l = std::floor(drawnL_ * scaleX_ - reach), r = std::ceil(drawnR_ * scaleX_ + reach);
-    const double t = std::floor(drawnT_ * scaleY_ - reach), b = std::ceil(drawnB_ * scaleY_ + reach);
+    const double l = std::floor(drawnL_ * scaleX_ - reach),
+                 r = std::ceil(drawnR_ * scaleX_ + reach);
+    const double t = std::floor(drawnT_ * scaleY_ - reach),
+                 b = std::ceil(drawnB_ * scaleY_ + reach);
     const double w = image_.width(), h = image_.height();
     if (r >= 0 && b >= 0 && l < w && t < h) {
-      drawn = QRect(QPoint(static_cast<int>(std::max(l, 0.0)), static_cast<int>(std::max(t, 0.0))),
-                    QPoint(static_cast<int>(std::min(r, w - 1)), static_cast<int>(std::min(b, h - 1))));
+      drawn =
+          QRect(QPoint(static_cast<int>(std::max(l, 0.0)), static_cast<int>(std::max(t, 0.0))),
+                QPoint(static_cast<int>(std::min(r, w - 1)), static_cast<int>(std::min(b, h - 1))));
     }
   }
   drawnAll_ = false;
@@ -198,8 +201,9 @@ void ImageSurface::ApplyState() {
     a.scaleY = scaleY_;
   }
   if (!a.valid || a.mode != state_.mode) {
-    painter_->setCompositionMode(state_.mode == DrawMode::Invert ? QPainter::RasterOp_NotDestination
-                                                           : QPainter::CompositionMode_Source);
+    painter_->setCompositionMode(state_.mode == DrawMode::Invert
+                                     ? QPainter::RasterOp_NotDestination
+                                     : QPainter::CompositionMode_Source);
     a.mode = state_.mode;
   }
   if (!a.valid || !a.font) {
@@ -254,7 +258,8 @@ void ImageSurface::OtherLine(float x0, float y0, float x1, float y1) {
   if (!ClipSegment(x0, y0, x1, y1, -margin, -margin, w + margin, h + margin, t0, t1)) return;
   const double dx = static_cast<double>(x1) - x0, dy = static_cast<double>(y1) - y0;
   QPainter& p = Painter();
-  const double period = state_.width == 1 ? raster::PatternLength(static_cast<raster::Dash>(state_.style)) : 0;
+  const double period =
+      state_.width == 1 ? raster::PatternLength(static_cast<raster::Dash>(state_.style)) : 0;
   if (period > 0 && t0 > 0) {
     // Keep the dashes where the whole line would have put them.
     QPen pen = p.pen();
@@ -381,8 +386,9 @@ std::size_t ImageSurface::TextKeyHash::operator()(const TextKey& k) const {
 }
 
 const ImageSurface::TextPixels& ImageSurface::CachedText(const QString& s, float fx, float fy) {
-  TextKey key{fontId_, fx, fy, std::u16string(reinterpret_cast<const char16_t*>(s.utf16()),
-                                                static_cast<std::size_t>(s.size()))};
+  TextKey key{fontId_, fx, fy,
+              std::u16string(reinterpret_cast<const char16_t*>(s.utf16()),
+                             static_cast<std::size_t>(s.size()))};
   if (const auto it = texts_.find(key); it != texts_.end()) return it->second;
   // Fractions of positions are few in a drawing; a store of odd ones must
   // not grow the table without end.
@@ -454,8 +460,8 @@ void ImageSurface::Print(const std::u16string& text) {
     p.drawText(QPointF(state_.printX, state_.printY + metrics.ascent()), s);
     // The glyphs may reach beyond the advance and the line (slant, accents): an em each way.
     const double em = std::max(4.0, metrics.height());
-    Touch(state_.printX - em, state_.printY - em,
-          state_.printX + metrics.horizontalAdvance(s) + em, state_.printY + metrics.height() + em);
+    Touch(state_.printX - em, state_.printY - em, state_.printX + metrics.horizontalAdvance(s) + em,
+          state_.printY + metrics.height() + em);
   }
   state_.printX += static_cast<float>(metrics.horizontalAdvance(s));
 }

@@ -64,8 +64,7 @@ class PdfOutput : public QIODevice {
     return *out_ ? n : -1;
   }
   bool PassAll(const std::string& text) {
-    return Pass(text.data(), static_cast<qint64>(text.size())) ==
-           static_cast<qint64>(text.size());
+    return Pass(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
   }
 
   // Keeps the page object (from its "N 0 obj" to "endobj") and the last
@@ -179,9 +178,8 @@ bool PdfOutput::AddPageContent(const std::string& content) {
                      page_.substr(refAt, refEnd + 2 - refAt) + "]" + page_.substr(refEnd + 2) +
                      "\n";
   // Level 1: the stream is large and made of few kinds of line.
-  const QByteArray packed =
-      qCompress(reinterpret_cast<const uchar*>(content.data()),
-                static_cast<qsizetype>(content.size()), 1);
+  const QByteArray packed = qCompress(reinterpret_cast<const uchar*>(content.data()),
+                                      static_cast<qsizetype>(content.size()), 1);
   if (packed.size() < 4) return false;
   const std::string data(packed.constData() + 4, static_cast<std::size_t>(packed.size() - 4));
 
@@ -194,11 +192,10 @@ bool PdfOutput::AddPageContent(const std::string& content) {
   const qint64 pageAt = written_ + static_cast<qint64>(update.size());
   update += page;
   const qint64 xrefAt = written_ + static_cast<qint64>(update.size());
-  update += "xref\n" + std::to_string(pageNumber) + " 1\n" + XrefEntry(pageAt) + shapes +
-            " 1\n" + XrefEntry(streamAt) + "trailer\n<<\n/Size " + std::to_string(size + 1) +
-            "\n" + LineOf(trailer, "/Info") + root + LineOf(trailer, "/ID") + "/Prev " +
-            std::to_string(previous) + "\n>>\nstartxref\n" + std::to_string(xrefAt) +
-            "\n%%EOF\n";
+  update += "xref\n" + std::to_string(pageNumber) + " 1\n" + XrefEntry(pageAt) + shapes + " 1\n" +
+            XrefEntry(streamAt) + "trailer\n<<\n/Size " + std::to_string(size + 1) + "\n" +
+            LineOf(trailer, "/Info") + root + LineOf(trailer, "/ID") + "/Prev " +
+            std::to_string(previous) + "\n>>\nstartxref\n" + std::to_string(xrefAt) + "\n%%EOF\n";
   return PassAll(update);
 }
 

@@ -62,9 +62,7 @@ void AppendColor(std::string& out, Rgb c, const char* op) {
 }  // namespace
 
 PdfSurface::PdfSurface(QIODevice& device, int width, int height)
-    : writer_(&device),
-      width_(std::max(1, width)),
-      height_(std::max(1, height)) {
+    : writer_(&device), width_(std::max(1, width)), height_(std::max(1, height)) {
   writer_.setCreator(QStringLiteral("vexo"));
   writer_.setResolution(kDpi);
   writer_.setPageSize(QPageSize(QSizeF(width_ * 0.25, height_ * 0.25), QPageSize::Millimeter,

@@ -26,7 +26,8 @@ void ViewSurface::SetPixelsPerUnit(double ppu) {
   device_.SetPatternWidth(Blocks() ? static_cast<int>(ppu_) : 1);
   device_.SetPenWidth(DevicePen(state_.width));
   // The font as asked for, scaled again.
-  device_.SetFont(asked_.name, static_cast<float>(asked_.points * ppu_), asked_.bold, asked_.italic);
+  device_.SetFont(asked_.name, static_cast<float>(asked_.points * ppu_), asked_.bold,
+                  asked_.italic);
 }
 
 int ViewSurface::Width() const {

@@ -5,8 +5,8 @@
 
 namespace vexo {
 
-void Program::Start(const std::string& settingsPath, const std::string& appDir,
-                    ScreenTwips screen, bool japaneseFontFound) {
+void Program::Start(const std::string& settingsPath, const std::string& appDir, ScreenTwips screen,
+                    bool japaneseFontFound) {
   ReadSettings(settings, settingsPath, appDir, screen);
   Begin(japaneseFontFound);
 }

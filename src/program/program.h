@@ -23,7 +23,7 @@ struct Program {
   int StringFontChoice = 2;
   std::u16string RememberedString;
   float AngleDivisor = 4;  // Rotate steps by pi / AngleDivisor
-  IoMemory ioMemory;  // the input and output panel's names and export type
+  IoMemory ioMemory;       // the input and output panel's names and export type
 
   // Length of one BusyDelay pause; tests set it to zero.
   std::chrono::microseconds BusyPause{2000};

@@ -67,7 +67,8 @@ void ThinOval(const Canvas& c, const Pen& pen, double cx, double cy, double rx, 
     // Columns whose pixels above and below are both inside.
     const int innerL = std::max({above.l, below.l, row.l + 1});
     const int innerR = std::min({above.r, below.r, row.r - 1});
-    uint32_t* line = reinterpret_cast<uint32_t*>(bits + static_cast<std::ptrdiff_t>(y + oy) * stride);
+    uint32_t* line =
+        reinterpret_cast<uint32_t*>(bits + static_cast<std::ptrdiff_t>(y + oy) * stride);
     if (innerL > innerR) {
       span(line, row.l, row.r);
     } else {

@@ -22,9 +22,9 @@ int Grid(double v) {
 // pixel i of the run lies across at (bFix + i * stepFix) >> 32. Copy mode only
 // stores: a read would wait for each pixel's memory.
 template <bool kInvert>
-[[gnu::always_inline]] inline void ThinRun(unsigned char* major, std::ptrdiff_t majorStep, std::ptrdiff_t minorUnit,
-                                           int64_t bFix, int64_t stepFix, int ob, int minorCount,
-                                           int count, uint32_t color) {
+[[gnu::always_inline]] inline void ThinRun(unsigned char* major, std::ptrdiff_t majorStep,
+                                           std::ptrdiff_t minorUnit, int64_t bFix, int64_t stepFix,
+                                           int ob, int minorCount, int count, uint32_t color) {
   for (int i = 0; i < count; ++i, major += majorStep, bFix += stepFix) {
     const int64_t b = (bFix >> 32) + ob;
     if (static_cast<uint64_t>(b) >= static_cast<uint64_t>(minorCount)) continue;
@@ -40,10 +40,11 @@ template <bool kInvert>
 // visited, period by period. ons lists the drawn steps of one period; the run
 // starts at step phase of it.
 template <bool kInvert>
-[[gnu::always_inline]] inline void DashedRun(unsigned char* major, std::ptrdiff_t majorStep, std::ptrdiff_t minorUnit,
-                                             int64_t bFix, int64_t stepFix, int ob, int minorCount,
-                                             int count, int phase, int period, const int8_t* ons,
-                                             int onCount, uint32_t color) {
+[[gnu::always_inline]] inline void DashedRun(unsigned char* major, std::ptrdiff_t majorStep,
+                                             std::ptrdiff_t minorUnit, int64_t bFix,
+                                             int64_t stepFix, int ob, int minorCount, int count,
+                                             int phase, int period, const int8_t* ons, int onCount,
+                                             uint32_t color) {
   for (int base = -phase; base < count; base += period) {
     for (int k = 0; k < onCount; ++k) {
       const int i = base + ons[k];

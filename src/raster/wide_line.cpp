@@ -106,8 +106,8 @@ void WideRowsPaired(const Canvas& c, const Pen& pen, const WidePiece& w) {
     const __m128d in0 = _mm_cmpge_pd(h0, vZero), in1 = _mm_cmpge_pd(h1, vZero);
     const __m128d s0 = _mm_sqrt_pd(_mm_max_pd(h0, vZero));
     const __m128d s1 = _mm_sqrt_pd(_mm_max_pd(h1, vZero));
-    __m128d left = _mm_min_pd(select(in0, _mm_sub_pd(vX0, s0), vInf),
-                              select(in1, _mm_sub_pd(vX1, s1), vInf));
+    __m128d left =
+        _mm_min_pd(select(in0, _mm_sub_pd(vX0, s0), vInf), select(in1, _mm_sub_pd(vX1, s1), vInf));
     __m128d right = _mm_max_pd(select(in0, _mm_add_pd(vX0, s0), vNegInf),
                                select(in1, _mm_add_pd(vX1, s1), vNegInf));
     // The band.
@@ -231,8 +231,8 @@ void WideLine(const Canvas& c, const Pen& pen, double x0, double y0, double x1, 
   const bool band = length > 0;
   const double ux = band ? dx / length : 0, uy = band ? dy / length : 0;
   const double across0 = x0 * uy, along0 = -x0 * ux;
-  const WidePiece w{x0, y0, x1, y1, ox, oy, r, r2, length, ux, uy, across0, along0,
-                    top, bottom, band};
+  const WidePiece w{x0,     y0, x1, y1,      ox,     oy,  r,      r2,
+                    length, ux, uy, across0, along0, top, bottom, band};
 #if defined(__SSE2__)
   if (band && ux != 0 && uy != 0) {
     WideRowsPaired(c, pen, w);

@@ -87,7 +87,8 @@ PageBox ObjectExtents(const Store& store, const Settings& s, int o) {
     case kArrowHead:
       for (int i = 0; i <= 2; ++i) b.Take(store.NodeX(o, i), store.NodeY(o, i));
       break;
-    default: break;
+    default:
+      break;
   }
   return b;
 }

@@ -39,7 +39,6 @@ void ExtendBounds(Store& store, const PageBox& b);
 
 // Resets the extents (as before a save, for a screen of the given size in
 // twips) and widens them over every object.
-void MeasureExtents(Store& store, const Settings& s, long screenWidthTwips,
-                    long screenHeightTwips);
+void MeasureExtents(Store& store, const Settings& s, long screenWidthTwips, long screenHeightTwips);
 
 }  // namespace vexo

@@ -346,8 +346,7 @@ void WithBluePen(Surface& surface, Draw draw) {
 
 }  // namespace
 
-void DrawRulers(Surface& horizontal, Surface& vertical, float scale, float scrollX,
-                float scrollY) {
+void DrawRulers(Surface& horizontal, Surface& vertical, float scale, float scrollX, float scrollY) {
   // Offsets far beyond any page would leave the ticks without a place.
   if (!(scale > 0) || !std::isfinite(scale) || !(std::fabs(scrollX) < 1e6f) ||
       !(std::fabs(scrollY) < 1e6f)) {
@@ -364,15 +363,13 @@ void DrawRulers(Surface& horizontal, Surface& vertical, float scale, float scrol
   };
   WithBluePen(horizontal, [&] {
     const int b = TickUnit(horizontal.Height());
-    ticks(scrollX, horizontal.Width(), [&](float x, int i) {
-      horizontal.Line(x, 0, x, static_cast<float>(TickLength(i, b)));
-    });
+    ticks(scrollX, horizontal.Width(),
+          [&](float x, int i) { horizontal.Line(x, 0, x, static_cast<float>(TickLength(i, b))); });
   });
   WithBluePen(vertical, [&] {
     const int b = TickUnit(vertical.Width());
-    ticks(scrollY, vertical.Height(), [&](float y, int i) {
-      vertical.Line(0, y, static_cast<float>(TickLength(i, b)), y);
-    });
+    ticks(scrollY, vertical.Height(),
+          [&](float y, int i) { vertical.Line(0, y, static_cast<float>(TickLength(i, b)), y); });
   });
 }
 

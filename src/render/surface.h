@@ -39,7 +39,7 @@ class Surface {
  public:
   virtual ~Surface() = default;
 
-  virtual int Width() const = 0;   // in surface units (pixels on the drawing area)
+  virtual int Width() const = 0;  // in surface units (pixels on the drawing area)
   virtual int Height() const = 0;
 
   // Fill with the background colour; print position to the top-left corner.

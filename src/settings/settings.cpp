@@ -391,7 +391,8 @@ bool WriteSettings(const Settings& s, const std::string& path, std::string* reas
     }
   }
   // Only the modes that are on, so a default file keeps its lines.
-  if (s.Snap.Any()) line("[Snap: F4 nodes, F5 centres, F6 on objects, F7 intersections, F8 angles]");
+  if (s.Snap.Any())
+    line("[Snap: F4 nodes, F5 centres, F6 on objects, F7 intersections, F8 angles]");
   if (s.Snap.nodes) item("SnapNodes", FlagText(true));
   if (s.Snap.centres) item("SnapCentres", FlagText(true));
   if (s.Snap.onObjects) item("SnapOnObjects", FlagText(true));

@@ -103,13 +103,20 @@ void SoundCues::Play(Cue cue) {
 
 const char* CueName(Cue cue) {
   switch (cue) {
-    case Cue::Warning: return "WarningCue";
-    case Cue::Access: return "AccessCue";
-    case Cue::Transfer: return "TransferCue";
-    case Cue::Unable: return "UnableCue";
-    case Cue::Alert: return "AlertCue";
-    case Cue::Close: return "CloseCue";
-    case Cue::Open: return "OpenCue";
+    case Cue::Warning:
+      return "WarningCue";
+    case Cue::Access:
+      return "AccessCue";
+    case Cue::Transfer:
+      return "TransferCue";
+    case Cue::Unable:
+      return "UnableCue";
+    case Cue::Alert:
+      return "AlertCue";
+    case Cue::Close:
+      return "CloseCue";
+    case Cue::Open:
+      return "OpenCue";
   }
   return "?";
 }

@@ -45,9 +45,11 @@ const char* const kLatin =
     " 1  2  2  2  1  2  0 \r\n 10  20 \r\n 30.5  40.25 \r\n 50  60 \r\n"
     " 8  1  1 -1  0  2  0 \r\n 100  100 \r\n 150  120 \r\n"
     " 9  1  1 -1  1  0  2 \r\n 160  100 \r\n 200  140 \r\n"
-    " 10  5  0 -1  12  3  0 \r\n 300  300 \r\n 120  0 \r\n 94  0 \r\n 50  0 \r\n 64  0 \r\n 37  0 \r\n"
+    " 10  5  0 -1  12  3  0 \r\n 300  300 \r\n 120  0 \r\n 94  0 \r\n 50  0 \r\n 64  0 \r\n 37  0 "
+    "\r\n"
     " 11  2 -1 -2  1  0  2 \r\n 45  52 \r\n 50  60 \r\n 52  51 \r\n";
-const char* const kJapaneseString = " 10  2  0 -1  10  1  0 \r\n 300  340 \r\n 66  48 \r\n 130  48 \r\n";
+const char* const kJapaneseString =
+    " 10  2  0 -1  10  1  0 \r\n 300  340 \r\n 66  48 \r\n 130  48 \r\n";
 
 class Check : public ::testing::Test {
  protected:
@@ -137,8 +139,10 @@ TEST_F(Check, DamagedExportGivesTheFirstErrorWithItsLine) {
   TempDir::Write(bin + "/latex",
                  "#!/bin/sh\n"
                  "for a; do doc=$a; done\n"
-                 "for f in *.tex; do [ \"$f\" = \"$doc\" ] || printf '\\\\undefinedbyhand\\n' >> \"$f\"; done\n"
-                 "exec " + Quote(latex) + " \"$@\"\n");
+                 "for f in *.tex; do [ \"$f\" = \"$doc\" ] || printf '\\\\undefinedbyhand\\n' >> "
+                 "\"$f\"; done\n"
+                 "exec " +
+                     Quote(latex) + " \"$@\"\n");
   ASSERT_EQ(::chmod((bin + "/latex").c_str(), 0755), 0);
 
   const std::string plain = dir_.File("plain.tex");
@@ -167,10 +171,10 @@ TEST_F(Check, WithoutTexOnPathTheExportIsWrittenAndTheStatusIsThree) {
     const std::string out = dir_.File(std::string(c.engine) + ".tex");
     const Outcome r = Vexo(dir_, empty, {"--export", "curves", dir_.File(c.vxg), out, "--check"});
     EXPECT_EQ(r.code, 3) << r.err;
-    EXPECT_EQ(r.err.rfind("vexo: " + out + ": written, but not checked: " + c.engine +
-                              " is not on PATH",
-                          0),
-              0u)
+    EXPECT_EQ(
+        r.err.rfind("vexo: " + out + ": written, but not checked: " + c.engine + " is not on PATH",
+                    0),
+        0u)
         << r.err;
     EXPECT_NE(TempDir::Read(out).find("\\end{picture}"), std::string::npos);
   }

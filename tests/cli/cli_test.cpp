@@ -229,10 +229,14 @@ TEST_F(Converter, SettingsFileIsReadAndNeverWritten) {
 
 TEST_F(Converter, EveryExportTypeWritesItsFormat) {
   const std::pair<const char*, const char*> types[] = {
-      {"gra", " Ngraph GRA file\r\n"}, {"pictex", "\\beginpicture"},
-      {"eepic", "\\begin{picture}"},   {"eepicemu", "\\begin{picture}"},
-      {"curves", "curves.sty"},        {"xbm", "#define vexo_width "},
-      {"tikz", "\\begin{tikzpicture}"},  {"svg", "<svg xmlns="},
+      {"gra", " Ngraph GRA file\r\n"},
+      {"pictex", "\\beginpicture"},
+      {"eepic", "\\begin{picture}"},
+      {"eepicemu", "\\begin{picture}"},
+      {"curves", "curves.sty"},
+      {"xbm", "#define vexo_width "},
+      {"tikz", "\\begin{tikzpicture}"},
+      {"svg", "<svg xmlns="},
       {"pdf", "%PDF-"},
   };
   std::vector<std::string> outputs;
@@ -258,14 +262,15 @@ TEST_F(Converter, EveryExportTypeWritesItsFormat) {
 // order of a hash table: with SOURCE_DATE_EPOCH every run gives the same bytes.
 TEST_F(Converter, PdfWithAFixedDateIsTheSameOnEveryRun) {
   const std::string in = dir_.File("two_fonts.vxg");
-  TempDir::Write(in, "% Output of vexo\r\n0 0 0 0\r\n10 2 0 -1 10 0 0\r\n40 40\r\n120 0\r\n"
-                     "65 0\r\n10 2 0 -1 10 0 0\r\n40 80\r\n229 101\r\n44 103\r\n");
+  TempDir::Write(in,
+                 "% Output of vexo\r\n0 0 0 0\r\n10 2 0 -1 10 0 0\r\n40 40\r\n120 0\r\n"
+                 "65 0\r\n10 2 0 -1 10 0 0\r\n40 80\r\n229 101\r\n44 103\r\n");
   std::string first;
   for (int run = 0; run < 4; ++run) {
     const std::string out = dir_.File("run.pdf");
-    const Outcome r = RunCommand(
-        dir_, VexoCommand("QT_QPA_PLATFORM=offscreen SOURCE_DATE_EPOCH=1700000000",
-                          {"--export", "pdf", in, out, "--settings", settings_}));
+    const Outcome r =
+        RunCommand(dir_, VexoCommand("QT_QPA_PLATFORM=offscreen SOURCE_DATE_EPOCH=1700000000",
+                                     {"--export", "pdf", in, out, "--settings", settings_}));
     ASSERT_EQ(r.code, 0) << r.err;
     const std::string pdf = TempDir::Read(out);
     if (run == 0) first = pdf;

@@ -131,8 +131,9 @@ TEST_F(Hostile, ReaderEndlessSettingsAreReadOnlyInPart) {
   // (timeout only keeps a converter that would read for ever from hanging the test.)
   const std::string out = dir_.File("out.tex");
   const std::string text = dir_.File("text.vxg");
-  TempDir::Write(text, "% Output of vexo\r\n 0  0  0  0 \r\n"
-                       " 10  2  0 -1  10  0  0 \r\n 300  300 \r\n 65  0 \r\n 94  0 \r\n");
+  TempDir::Write(text,
+                 "% Output of vexo\r\n 0  0  0  0 \r\n"
+                 " 10  2  0 -1  10  0  0 \r\n 300  300 \r\n 65  0 \r\n 94  0 \r\n");
   const std::string command = "yes Xpt=False | timeout 120 " + Quote(VEXO_EXE) +
                               " --export pictex " + Quote(text) + " " + Quote(out) +
                               " --settings /dev/stdin";
@@ -214,8 +215,7 @@ TEST_F(Hostile, WriterRefusesAClosedStandardOutputALinkLoopAndAReadOnlyFile) {
     // The message goes to standard error, caught after the closing of 1.
     const std::string err = dir_.File("err.txt");
     const int status = std::system(
-        (VexoCommand("", Args({"--export", "gra"}, c.out)) + c.shell + " 2>" + Quote(err))
-            .c_str());
+        (VexoCommand("", Args({"--export", "gra"}, c.out)) + c.shell + " 2>" + Quote(err)).c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1) << c.out;
     EXPECT_EQ(TempDir::Read(err), "vexo: " + c.says + "\n");

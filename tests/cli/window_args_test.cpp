@@ -35,10 +35,10 @@ TEST(WindowCommandLine, FirstOfVersionAndHelpIsGiven) {
     const char* args;
     const char* outStart;
   };
-  for (const Row& row : {Row{"--version --help", "Vexo Version "},
-                         Row{"--help --version", "Usage: vexo"},
-                         Row{"--version --save a.vxg", "Vexo Version "},
-                         Row{"--help --version --export gra", "Usage: vexo"}}) {
+  for (const Row& row :
+       {Row{"--version --help", "Vexo Version "}, Row{"--help --version", "Usage: vexo"},
+        Row{"--version --save a.vxg", "Vexo Version "},
+        Row{"--help --version --export gra", "Usage: vexo"}}) {
     SCOPED_TRACE(row.args);
     TempDir dir;
     const Outcome r = RunVexo(dir, "QT_QPA_PLATFORM=xcb", row.args);
@@ -63,8 +63,7 @@ TEST(WindowCommandLine, RefusedWithTheUsageText) {
       TempDir dir;
       const Outcome r = RunVexo(dir, env, row.args);
       EXPECT_EQ(r.code, 2);
-      EXPECT_NE(r.err.find(std::string("vexo: ") + row.reason + "\n"), std::string::npos)
-          << r.err;
+      EXPECT_NE(r.err.find(std::string("vexo: ") + row.reason + "\n"), std::string::npos) << r.err;
       EXPECT_NE(r.err.find("vexo [FILE.vxg]"), std::string::npos) << r.err;
       EXPECT_FALSE(std::filesystem::exists(dir.File("Vexo.ini")));
     }

@@ -73,7 +73,9 @@ inline std::vector<GalleryCell> BuildGalleryPage(Store& store, const Settings& s
                    {x + 35, y + 6}},
                   width, style);
           break;
-        case 4: AddLine(store, kBox, {{x + 8, y + 8}, {x + 62, y + 62}}, width, style); break;
+        case 4:
+          AddLine(store, kBox, {{x + 8, y + 8}, {x + 62, y + 62}}, width, style);
+          break;
       }
       cells.push_back(GalleryCell{col * cw, row * ch, col * cw + cw - 1, row * ch + ch - 1});
     }

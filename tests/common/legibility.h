@@ -74,8 +74,8 @@ inline void ExpectReadable(QWidget* panel, const std::string& what) {
     // Below the short load panel's edge nothing is seen.
     if (!panel->rect().contains(QRect(w->mapTo(panel, QPoint(0, 0)), w->size()))) continue;
     EXPECT_GE(PaintedContrast(w), 4.5)
-        << what << ": " << w->objectName().toStdString() << " \"" << TextOf(w).toStdString()
-        << "\"" << (w->isEnabled() ? "" : " (greyed)");
+        << what << ": " << w->objectName().toStdString() << " \"" << TextOf(w).toStdString() << "\""
+        << (w->isEnabled() ? "" : " (greyed)");
   }
 }
 

@@ -70,7 +70,8 @@ inline LineCover ThinLine(int width, int height, double x0, double y0, double x1
       const Real k = std::fabs(p - first);
       if (std::fabs(first) > 0x1p50L)
         shown = Cover::Either;  // the step count itself is beyond exact arithmetic
-      else if (((kOn[dash & 3] >> static_cast<int>(std::fmod(k, static_cast<Real>(period)))) & 1) == 0)
+      else if (((kOn[dash & 3] >> static_cast<int>(std::fmod(k, static_cast<Real>(period)))) & 1) ==
+               0)
         continue;
     }
     // The ideal minor coordinate at this centre, rounded half up; fixed
@@ -138,7 +139,9 @@ struct Pixel {
 inline Strays Compare(const LineCover& o, const std::vector<Pixel>& drawn) {
   Strays s;
   std::vector<uint8_t> state(static_cast<std::size_t>(o.width) * o.height, 0);
-  auto at = [&](int x, int y) -> uint8_t& { return state[static_cast<std::size_t>(y) * o.width + x]; };
+  auto at = [&](int x, int y) -> uint8_t& {
+    return state[static_cast<std::size_t>(y) * o.width + x];
+  };
   for (const LineCover::Cell& c : o.cells) at(c.x, c.y) = c.c == Cover::In ? 1 : 2;
   std::vector<int> perLine(static_cast<std::size_t>(o.steep ? o.height : o.width), 0);
   for (const Pixel& p : drawn) {

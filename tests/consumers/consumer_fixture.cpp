@@ -61,27 +61,32 @@ void AddEveryKind(Store& store, const Settings& s) {
       const float x = 10 + static_cast<float>(col) * cw, y = 10 + static_cast<float>(row) * ch;
       switch (row) {
         case 0: {
-          const int z =
-              AddLine(store, kZigzag, {{x + 5, y + 44}, {x + 20, y + 6}, {x + 44, y + 34}}, width, style);
+          const int z = AddLine(store, kZigzag,
+                                {{x + 5, y + 44}, {x + 20, y + 6}, {x + 44, y + 34}}, width, style);
           ArrowOn(store, s, z, 2, width);
           break;
         }
         case 1:
-          AddLine(store, kPolygon,
+          AddLine(
+              store, kPolygon,
               {{x + 6, y + 6}, {x + 44, y + 14}, {x + 34, y + 44}, {x + 8, y + 36}, {x + 6, y + 6}},
               width, style);
           break;
         case 2: {
-          const int c = AddLine(store, kCurve,
-                            {{x + 4, y + 40}, {x + 16, y + 12}, {x + 30, y + 26}, {x + 46, y + 8}},
-                            width, style);
+          const int c = AddLine(
+              store, kCurve, {{x + 4, y + 40}, {x + 16, y + 12}, {x + 30, y + 26}, {x + 46, y + 8}},
+              width, style);
           ArrowOn(store, s, c, 0, width);
           break;
         }
         case 3:
           AddLine(store, kClosedCurve,
-              {{x + 25, y + 4}, {x + 46, y + 25}, {x + 25, y + 46}, {x + 4, y + 25}, {x + 25, y + 4}},
-              width, style);
+                  {{x + 25, y + 4},
+                   {x + 46, y + 25},
+                   {x + 25, y + 46},
+                   {x + 4, y + 25},
+                   {x + 25, y + 4}},
+                  width, style);
           break;
         case 4:
           AddLine(store, kBox, {{x + 6, y + 6}, {x + 44, y + 44}}, width, style);
@@ -98,14 +103,16 @@ void AddEveryKind(Store& store, const Settings& s) {
     ArrowOn(store, s, a, 2, width);
     testing::AddArc(store, {x + 2 * cw + 25, y + 25}, 20, 5.0f, 1.0f, width);
     AddLine(store, kEllipse, {{x + 3 * cw + 25, y + 15}, {x + 3 * cw + 47, y + 15}, {22, 0.4f}},
-        width);
-    AddLine(store, kEllipse, {{x + 3 * cw + 25, y + 38}, {x + 3 * cw + 25, y + 26}, {12, 2}}, width);
+            width);
+    AddLine(store, kEllipse, {{x + 3 * cw + 25, y + 38}, {x + 3 * cw + 25, y + 26}, {12, 2}},
+            width);
   }
   // Row 6: filled boxes, fill density 1..3 per width class, the last ones dashed.
   for (int width = 0; width < 3; ++width) {
     for (int fill = 1; fill <= 3; ++fill) {
       const float x = 10 + static_cast<float>(width * 3 + fill - 1) * 66, y = 10 + 6 * ch;
-      AddLine(store, kFilledBox, {{x + 4, y + 6}, {x + 60, y + 44}}, width, fill == 3 ? 2 : 0, fill);
+      AddLine(store, kFilledBox, {{x + 4, y + 6}, {x + 60, y + 44}}, width, fill == 3 ? 2 : 0,
+              fill);
     }
   }
   // Strings: both sizes, every style, every kind of markup and TeX's special
@@ -236,7 +243,8 @@ InkMatch CompareInk(const QImage& screen, const QImage& other, int cells) {
       const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
       const int gy = std::min(ny - 1, y * ny / img.height());
       for (int x = 0; x < img.width(); ++x) {
-        if (Inked(line[x])) g[static_cast<std::size_t>(gy * nx + std::min(nx - 1, x * nx / img.width()))] = 1;
+        if (Inked(line[x]))
+          g[static_cast<std::size_t>(gy * nx + std::min(nx - 1, x * nx / img.width()))] = 1;
       }
     }
     return g;
@@ -246,7 +254,8 @@ InkMatch CompareInk(const QImage& screen, const QImage& other, int cells) {
     for (int dy = -1; dy <= 1; ++dy)
       for (int dx = -1; dx <= 1; ++dx) {
         const int u = x + dx, v = y + dy;
-        if (u >= 0 && v >= 0 && u < nx && v < ny && g[static_cast<std::size_t>(v * nx + u)]) return true;
+        if (u >= 0 && v >= 0 && u < nx && v < ny && g[static_cast<std::size_t>(v * nx + u)])
+          return true;
       }
     return false;
   };

@@ -13,7 +13,8 @@ namespace vexo {
 namespace {
 
 TEST(NgraphReadsGra, EveryKindAndJapaneseStringsDrawWhereTheScreenDraws) {
-  if (ctest::FindProgram("ngp2").empty()) GTEST_SKIP() << "ngp2 (Debian package ngraph-gtk) is not installed";
+  if (ctest::FindProgram("ngp2").empty())
+    GTEST_SKIP() << "ngp2 (Debian package ngraph-gtk) is not installed";
   Store store(512, 64);
   const Settings s = ctest::DefaultSettings();
   ctest::AddEveryKind(store, s);

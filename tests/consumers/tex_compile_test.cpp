@@ -80,7 +80,8 @@ void CompileAndCompare(const Engine& engine, const ExportUse& use, const Store& 
                        double minCovered, double minExplained) {
   SCOPED_TRACE(std::string(engine.program) + " " + use.name);
   const std::string dir = ctest::KeptDir(dirName);
-  std::filesystem::copy_file(std::string(VEXO_SOURCE_DIR) + "/data/tex/vexo.sty", dir + "/vexo.sty");
+  std::filesystem::copy_file(std::string(VEXO_SOURCE_DIR) + "/data/tex/vexo.sty",
+                             dir + "/vexo.sty");
   Store store = base;
   Settings screenSettings = ctest::DefaultSettings();
   const QImage screen = ctest::ScreenPicture(store, screenSettings);
@@ -102,16 +103,17 @@ void CompileAndCompare(const Engine& engine, const ExportUse& use, const Store& 
   doc += "\\end{document}\n";
   ctest::WriteFile(dir + "/doc.tex", doc);
 
-  const ctest::Ran tex = ctest::RunIn(
-      dir, std::string(engine.program) + " -interaction=nonstopmode -halt-on-error doc.tex");
+  const ctest::Ran tex = ctest::RunIn(dir, std::string(engine.program) +
+                                               " -interaction=nonstopmode -halt-on-error doc.tex");
   ASSERT_EQ(tex.status, 0) << FirstError(tex.out);
   // Undefined commands and missing characters would show only in the log.
   EXPECT_EQ(tex.out.find("Undefined control sequence"), std::string::npos);
   const ctest::Ran print = ctest::RunIn(dir, engine.toPrintable);
   ASSERT_EQ(print.status, 0) << print.err;
-  const ctest::Ran gs = ctest::RunIn(
-      dir, std::string("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pnggray -r150 "
-                       "-sOutputFile=page%d.png ") + engine.printable);
+  const ctest::Ran gs =
+      ctest::RunIn(dir, std::string("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pnggray -r150 "
+                                    "-sOutputFile=page%d.png ") +
+                            engine.printable);
   ASSERT_EQ(gs.status, 0) << gs.err;
   for (std::size_t i = 0; i < variants.size(); ++i) {
     SCOPED_TRACE(variants[i].name);
@@ -186,8 +188,8 @@ TEST(TexCompile, PictureSizeIsTheOneItsFirstLinesGive) {
     ctest::ScreenPicture(*store, s);
     for (const ExportUse& use : uses) {
       SCOPED_TRACE(use.name);
-      const std::string dir = ctest::KeptDir(std::string("tex/size-") + use.name +
-                                             (store == &every ? "" : "-edges"));
+      const std::string dir =
+          ctest::KeptDir(std::string("tex/size-") + use.name + (store == &every ? "" : "-edges"));
       std::filesystem::copy_file(std::string(VEXO_SOURCE_DIR) + "/data/tex/vexo.sty",
                                  dir + "/vexo.sty");
       const std::string text = ctest::ExportText(*store, s, use.type);
@@ -209,8 +211,9 @@ TEST(TexCompile, PictureSizeIsTheOneItsFirstLinesGive) {
       auto measured = [&](const std::string& key) {
         const auto k = tex.out.find(key + "=");
         EXPECT_NE(k, std::string::npos) << tex.out;
-        return k == std::string::npos ? -1.0
-                                      : std::stod(tex.out.substr(k + key.size() + 1)) * 25.4 / 72.27;
+        return k == std::string::npos
+                   ? -1.0
+                   : std::stod(tex.out.substr(k + key.size() + 1)) * 25.4 / 72.27;
       };
       const double width = measured("WIDTH");
       const bool leadingSpace = use.type == kExportCurves;
@@ -271,9 +274,9 @@ void TextBeyondAsciiPrintsIn(const Engine& engine) {
   uses.push_back({kExportTikz, "tikz", "\\usepackage{tikz,vexo}"});
   for (const ExportUse& use : uses) {
     SCOPED_TRACE(std::string(engine.program) + " " + use.name);
-    const std::string dir = ctest::KeptDir(std::string("tex/latin1-") + engine.program +
-                                           (std::string(engine.classOptions).empty() ? "" : "-dvipdfmx") +
-                                           "-" + use.name);
+    const std::string dir = ctest::KeptDir(
+        std::string("tex/latin1-") + engine.program +
+        (std::string(engine.classOptions).empty() ? "" : "-dvipdfmx") + "-" + use.name);
     std::filesystem::copy_file(std::string(VEXO_SOURCE_DIR) + "/data/tex/vexo.sty",
                                dir + "/vexo.sty");
     ctest::WriteFile(dir + "/picture.tex", ctest::ExportText(store, s, use.type));
@@ -290,15 +293,15 @@ void TextBeyondAsciiPrintsIn(const Engine& engine) {
         ctest::RunIn(dir, std::string(engine.toPrintable) + " && pdftotext doc.pdf -");
     ASSERT_EQ(pdf.status, 0) << pdf.err;
     std::string found = pdf.out;
-    found.erase(
-        std::remove_if(found.begin(), found.end(),
-                       [](char c) { return std::isspace(static_cast<unsigned char>(c)); }),
-        found.end());
+    found.erase(std::remove_if(found.begin(), found.end(),
+                               [](char c) { return std::isspace(static_cast<unsigned char>(c)); }),
+                found.end());
     // The reader may give an accent as a combining one, and math's capital
     // delta as the increment sign.
-    for (const auto& [combined, letter] :
-         {std::pair<std::string, std::string>{"e\u0301", "\u00e9"}, {"o\u0308", "\u00f6"},
-          {"u\u0308", "\u00fc"}, {"\u2206", "\u0394"}}) {
+    for (const auto& [combined, letter] : {std::pair<std::string, std::string>{"e\u0301", "\u00e9"},
+                                           {"o\u0308", "\u00f6"},
+                                           {"u\u0308", "\u00fc"},
+                                           {"\u2206", "\u0394"}}) {
       for (auto at = found.find(combined); at != std::string::npos; at = found.find(combined))
         found.replace(at, combined.size(), letter);
     }
@@ -310,7 +313,9 @@ void TextBeyondAsciiPrintsIn(const Engine& engine) {
   }
 }
 
-TEST(TexCompile, TextBeyondAsciiPrintsInLatexWithDvipdfmx) { TextBeyondAsciiPrintsIn(kLatexDvipdfmx); }
+TEST(TexCompile, TextBeyondAsciiPrintsInLatexWithDvipdfmx) {
+  TextBeyondAsciiPrintsIn(kLatexDvipdfmx);
+}
 TEST(TexCompile, TextBeyondAsciiPrintsInPdflatex) { TextBeyondAsciiPrintsIn(kPdflatex); }
 TEST(TexCompile, TextBeyondAsciiPrintsInLualatex) { TextBeyondAsciiPrintsIn(kLualatex); }
 TEST(TexCompile, TextBeyondAsciiPrintsInXelatex) { TextBeyondAsciiPrintsIn(kXelatex); }
@@ -340,9 +345,10 @@ TEST(TexCompile, DocumentAccentsSurviveFullExpansionWithTheSupportPackage) {
     const ctest::Ran pdf = ctest::RunIn(dir, "pdftotext doc.pdf -");
     ASSERT_EQ(pdf.status, 0) << pdf.err;
     std::string found = pdf.out;
-    for (const auto& [combined, letter] :
-         {std::pair<std::string, std::string>{"e\u0301", "\u00e9"}, {"i\u0308", "\u00ef"},
-          {"a\u0300", "\u00e0"}, {"o\u0302", "\u00f4"}}) {
+    for (const auto& [combined, letter] : {std::pair<std::string, std::string>{"e\u0301", "\u00e9"},
+                                           {"i\u0308", "\u00ef"},
+                                           {"a\u0300", "\u00e0"},
+                                           {"o\u0302", "\u00f4"}}) {
       for (auto at = found.find(combined); at != std::string::npos; at = found.find(combined))
         found.replace(at, combined.size(), letter);
     }
@@ -419,8 +425,7 @@ TEST(TexCompile, ScriptsOfABoldItalicStringKeepItsFace) {
       std::filesystem::copy_file(std::string(VEXO_SOURCE_DIR) + "/data/tex/vexo.sty",
                                  dir + "/vexo.sty");
       ctest::WriteFile(dir + "/picture.tex", ctest::ExportText(store, s, use.type));
-      ctest::WriteFile(dir + "/doc.tex", std::string("\\documentclass{article}\n") +
-                                             use.packages +
+      ctest::WriteFile(dir + "/doc.tex", std::string("\\documentclass{article}\n") + use.packages +
                                              "\n\\pagestyle{empty}\n\\begin{document}\n"
                                              "\\input{picture}\n\\end{document}\n");
       const ctest::Ran tex =
@@ -445,10 +450,10 @@ TEST(TexCompile, EepicInPdfOutputDrawsWhatDvipsDraws) {
   Store every(512, 64);
   ctest::AddEveryKind(every, ctest::DefaultSettings());
   Store page(512, 64);
-  ASSERT_EQ(ReadNativeFile(page, std::string(VEXO_SOURCE_DIR) + "/tests/ui_main/full_page.vxg",
-                           false)
-                .status,
-            ReadResult::Whole);
+  ASSERT_EQ(
+      ReadNativeFile(page, std::string(VEXO_SOURCE_DIR) + "/tests/ui_main/full_page.vxg", false)
+          .status,
+      ReadResult::Whole);
   struct Case {
     Store* store;
     std::function<void(Settings&)> change;
@@ -460,7 +465,8 @@ TEST(TexCompile, EepicInPdfOutputDrawsWhatDvipsDraws) {
       {&page, [](Settings&) {}},
   };
   const std::string dir = ctest::KeptDir("tex/eepic-pdf-output");
-  std::filesystem::copy_file(std::string(VEXO_SOURCE_DIR) + "/data/tex/vexo.sty", dir + "/vexo.sty");
+  std::filesystem::copy_file(std::string(VEXO_SOURCE_DIR) + "/data/tex/vexo.sty",
+                             dir + "/vexo.sty");
   std::string pages;
   for (std::size_t i = 0; i < cases.size(); ++i) {
     Settings s = ctest::DefaultSettings();
@@ -468,12 +474,14 @@ TEST(TexCompile, EepicInPdfOutputDrawsWhatDvipsDraws) {
     s.SyncDerived();
     ctest::ScreenPicture(*cases[i].store, s);
     const std::string name = "picture" + std::to_string(i);
-    ctest::WriteFile(dir + "/" + name + ".tex", ctest::ExportText(*cases[i].store, s, kExportEepic));
+    ctest::WriteFile(dir + "/" + name + ".tex",
+                     ctest::ExportText(*cases[i].store, s, kExportEepic));
     pages += "\\noindent\\input{" + name + "}\\newpage\n";
   }
-  const std::string doc = "\\documentclass{article}\n\\usepackage{epic,eepic,vexo}\n"
-                          "\\pagestyle{empty}\n\\begin{document}\n" + pages +
-                          "\\end{document}\n";
+  const std::string doc =
+      "\\documentclass{article}\n\\usepackage{epic,eepic,vexo}\n"
+      "\\pagestyle{empty}\n\\begin{document}\n" +
+      pages + "\\end{document}\n";
   for (const char* program : {"latex", "pdflatex", "lualatex"}) {
     SCOPED_TRACE(program);
     const std::string name = std::string(program) + "-doc";
@@ -540,7 +548,8 @@ TEST(TexCompile, JapaneseStringsInPlainLatexStopWithThePackageError) {
   ctest::AddJapaneseStrings(store);
   const Settings s = ctest::DefaultSettings();
   const std::string dir = ctest::KeptDir("tex/latex-japanese");
-  std::filesystem::copy_file(std::string(VEXO_SOURCE_DIR) + "/data/tex/vexo.sty", dir + "/vexo.sty");
+  std::filesystem::copy_file(std::string(VEXO_SOURCE_DIR) + "/data/tex/vexo.sty",
+                             dir + "/vexo.sty");
   ctest::ScreenPicture(store, s);
   ctest::WriteFile(dir + "/picture.tex", ctest::ExportText(store, s, kExportEepic));
   ctest::WriteFile(dir + "/doc.tex",

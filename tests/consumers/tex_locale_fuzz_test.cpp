@@ -158,7 +158,9 @@ std::u16string RandomText(std::mt19937& rng, const std::vector<char16_t>& hazard
         if (!hazards.empty())
           text += hazards[std::uniform_int_distribution<std::size_t>(0, hazards.size() - 1)(rng)];
         break;
-      case 2: text += words[std::uniform_int_distribution<int>(0, 7)(rng)]; break;
+      case 2:
+        text += words[std::uniform_int_distribution<int>(0, 7)(rng)];
+        break;
       case 3:  // markup and TeX's specials as typed
         text += u"\\^_@{}%#$&~"[std::uniform_int_distribution<int>(0, 10)(rng)];
         break;

@@ -67,7 +67,7 @@ TEST(ExportStreaming, ManyLongPathsInTheVectorExportsEachComeOutOnce) {
   // The text without its path lines, which are counted; the object comments,
   // which carry the object's number, are left out too.
   auto frame = [](const std::string& text, const std::string& path, const std::string& comment,
-                   int& paths) {
+                  int& paths) {
     std::string rest;
     paths = 0;
     std::istringstream lines(text);
@@ -80,9 +80,8 @@ TEST(ExportStreaming, ManyLongPathsInTheVectorExportsEachComeOutOnce) {
     }
     return rest;
   };
-  for (const auto& [type, path, comment] :
-       {std::tuple{kExportTikz, "\\draw[", "% object #"},
-        std::tuple{kExportSvg, "<path ", "<!-- object #"}}) {
+  for (const auto& [type, path, comment] : {std::tuple{kExportTikz, "\\draw[", "% object #"},
+                                            std::tuple{kExportSvg, "<path ", "<!-- object #"}}) {
     SCOPED_TRACE(path);
     const std::string one = exported(drawing(1), type);
     const std::string many = exported(drawing(63), type);

@@ -27,7 +27,8 @@ namespace {
 }
 
 bool EndsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+  return text.size() >= tail.size() &&
+         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 }  // namespace
@@ -54,9 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (ReadNativeFile(store, in, false).status == ReadResult::NotVexo) return 0;
 
   // Trailers close every TeX and Ngraph export, however odd the drawing.
-  static const char* const kTrailers[] = {"%,-1,graphics end,\r\nE,0,\r\n", "%\r\n\\endpicture}\r\n",
-                                          "%\r\n\\end{picture}\r\n", "%\r\n\\end{picture}\r\n",
-                                          "%\r\n\\end{picture}\r\n"};
+  static const char* const kTrailers[] = {"%,-1,graphics end,\r\nE,0,\r\n",
+                                          "%\r\n\\endpicture}\r\n", "%\r\n\\end{picture}\r\n",
+                                          "%\r\n\\end{picture}\r\n", "%\r\n\\end{picture}\r\n"};
   for (int type : {kExportGra, kExportPictex, kExportEepic, kExportEepicemu, kExportCurves,
                    kExportTikz, kExportSvg}) {
     // What the file export refuses is not worth the time here either.

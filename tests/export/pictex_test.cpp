@@ -180,7 +180,8 @@ TEST(ExportPictex, StringDeclarations) {
     d.settings.SyncDerived();
     d.Extents(0, 100, 0, 40);
     d.String(0, 0, c.text, c.size, c.style);
-    EXPECT_EQ(testing::Section(Pictex(d), "\\put{{"), Lines({c.put + "[lt] at 0 40"}) + kPlotArea100x40)
+    EXPECT_EQ(testing::Section(Pictex(d), "\\put{{"),
+              Lines({c.put + "[lt] at 0 40"}) + kPlotArea100x40)
         << "case " << (&c - cases);
   }
 }

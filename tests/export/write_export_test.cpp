@@ -122,8 +122,17 @@ TEST_F(WriteExportTest, AnExportOfMoreThanAGibibyteIsRefusedBeforeTheFileIsTouch
   d.Extents(0, 300, 0, 300);
   for (int i = 0; i < 250; ++i) {
     const float y = static_cast<float>(i);
-    d.Line(kCurve, {{10, y}, {30, y + 30}, {50, y}, {70, y + 30}, {90, y}, {110, y + 30},
-                    {130, y}, {150, y + 30}, {170, y}, {190, y + 30}, {210, y}});
+    d.Line(kCurve, {{10, y},
+                    {30, y + 30},
+                    {50, y},
+                    {70, y + 30},
+                    {90, y},
+                    {110, y + 30},
+                    {130, y},
+                    {150, y + 30},
+                    {170, y},
+                    {190, y + 30},
+                    {210, y}});
   }
   d.settings.InterpolCurve = 32767;
   d.settings.InterpolLimit = 0.001f;

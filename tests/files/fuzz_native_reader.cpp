@@ -98,10 +98,18 @@ TEST(NativeReaderFuzz, TruncationsAndGarbageNeverBreakTheStore) {
     for (int e = 0; e < edits; ++e) {
       const std::size_t at = 18 + random() % (mutated.size() - 18);  // mostly past the header
       switch (random() % 4) {
-        case 0: mutated[at] = alphabet[random() % alphabet.size()]; break;
-        case 1: mutated.insert(at, 1, alphabet[random() % alphabet.size()]); break;
-        case 2: mutated.erase(at, 1 + random() % 8); break;
-        default: mutated[at] = static_cast<char>(random() % 256); break;
+        case 0:
+          mutated[at] = alphabet[random() % alphabet.size()];
+          break;
+        case 1:
+          mutated.insert(at, 1, alphabet[random() % alphabet.size()]);
+          break;
+        case 2:
+          mutated.erase(at, 1 + random() % 8);
+          break;
+        default:
+          mutated[at] = static_cast<char>(random() % 256);
+          break;
       }
       if (mutated.size() < 20) mutated = file;
     }

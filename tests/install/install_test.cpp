@@ -170,8 +170,9 @@ TEST_F(Installed, TheMimeTypeKnowsDrawingsByNameAndByFirstLine) {
   // Drawings by name or by their first line, with either line end; and the
   // installed converter's exports without an extension, whose first lines
   // start as a drawing's does, are not drawings.
-  const std::string drawing = "% Output of vexo\r\n 0  0  0  0 \r\n 8  1  1 -1  0  0  0 \r\n"
-                              " 10  10 \r\n 50  40 \r\n";
+  const std::string drawing =
+      "% Output of vexo\r\n 0  0  0  0 \r\n 8  1  1 -1  0  0  0 \r\n"
+      " 10  10 \r\n 50  40 \r\n";
   struct Case {
     std::string name;
     std::string content;  // written as it stands unless an export type is given
@@ -215,9 +216,9 @@ TEST_F(Installed, TheMimeTypeKnowsDrawingsByNameAndByFirstLine) {
         << c.name;
     if (!haveGio) continue;
     // As a GTK file manager tells it.
-    const std::string type =
-        Output("XDG_DATA_HOME=" + Quote(tmp_->Dir() + "no-data-home") + " XDG_DATA_DIRS=" +
-               Quote(share) + " gio info -a standard::content-type " + Quote(file));
+    const std::string type = Output("XDG_DATA_HOME=" + Quote(tmp_->Dir() + "no-data-home") +
+                                    " XDG_DATA_DIRS=" + Quote(share) +
+                                    " gio info -a standard::content-type " + Quote(file));
     EXPECT_EQ(type.find("standard::content-type: application/x-vexo-drawing\n") !=
                   std::string::npos,
               c.isDrawing)
@@ -238,8 +239,7 @@ TEST_F(Installed, TheManualPageNamesEveryOption) {
     options.insert(it->str());
   ASSERT_GE(options.size(), 5u) << usage;
   int status = 0;
-  const std::string page =
-      Output("gzip -dc " + Quote(P("share/man/man1/vexo.1.gz")), &status);
+  const std::string page = Output("gzip -dc " + Quote(P("share/man/man1/vexo.1.gz")), &status);
   ASSERT_EQ(status, 0) << page;
   for (const std::string& o : options) {
     const std::string roff = "\\-\\-" + o.substr(2);
@@ -247,9 +247,8 @@ TEST_F(Installed, TheManualPageNamesEveryOption) {
   }
   if (!OnPath("man")) GTEST_SKIP() << "man is not installed";
   // man itself finds the page in the prefix and formats it without a warning.
-  const std::string shown = Output("MANPATH=" + Quote(P("share/man")) +
-                                       " MANWIDTH=80 man --warnings -P cat vexo",
-                                   &status);
+  const std::string shown = Output(
+      "MANPATH=" + Quote(P("share/man")) + " MANWIDTH=80 man --warnings -P cat vexo", &status);
   EXPECT_EQ(status, 0) << shown;
   EXPECT_NE(shown.find("vexo - draw exact line figures"), std::string::npos) << shown;
   EXPECT_EQ(shown.find("warning"), std::string::npos) << shown;
@@ -262,10 +261,9 @@ TEST_F(Installed, TheMetainfoIsValid) {
   EXPECT_NE(meta.find("<mediatype>application/x-vexo-drawing</mediatype>"), std::string::npos);
   if (!OnPath("appstreamcli")) GTEST_SKIP() << "appstreamcli is not installed";
   int status = 0;
-  const std::string log =
-      Output("appstreamcli validate --no-net " +
-                 Quote(P("share/metainfo/io.github.vexo.Vexo.metainfo.xml")),
-             &status);
+  const std::string log = Output("appstreamcli validate --no-net " +
+                                     Quote(P("share/metainfo/io.github.vexo.Vexo.metainfo.xml")),
+                                 &status);
   EXPECT_EQ(status, 0) << log;
   EXPECT_NE(log.find("Validation was successful"), std::string::npos) << log;
 }
@@ -273,7 +271,9 @@ TEST_F(Installed, TheMetainfoIsValid) {
 TEST_F(Installed, TheCopyrightFileCarriesTheLicence) {
   // The stand-alone licence paragraph of the machine-readable file, unfolded.
   const std::string copyright = TempDir::Read(P("share/doc/vexo/copyright"));
-  EXPECT_EQ(copyright.rfind("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n", 0), 0u);
+  EXPECT_EQ(copyright.rfind(
+                "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n", 0),
+            0u);
   const std::string head = "\n\nLicense: Expat\n";
   const std::size_t at = copyright.find(head);
   ASSERT_NE(at, std::string::npos) << copyright;
@@ -315,7 +315,10 @@ TEST_F(Installed, TheProgramsAreHardened) {
   int programs = 0;
   for (const auto& e : fs::directory_iterator(P("bin"))) {
     const std::string exe = e.path().string();
-    if (TempDir::Read(exe).rfind("\x7f" "ELF", 0) != 0) continue;
+    if (TempDir::Read(exe).rfind("\x7f"
+                                 "ELF",
+                                 0) != 0)
+      continue;
     ++programs;
     const std::string name = e.path().filename().string();
     EXPECT_NE(Output("readelf -h " + Quote(exe)).find("DYN (Position-Independent Executable"),
@@ -325,7 +328,8 @@ TEST_F(Installed, TheProgramsAreHardened) {
         << name << " has no RELRO segment";
     const std::string dynamic = Output("readelf -dW " + Quote(exe));
     EXPECT_TRUE(std::regex_search(dynamic, std::regex("\\(FLAGS(_1)?\\).*\\bNOW\\b")))
-        << name << " is not linked with -z now:\n" << dynamic;
+        << name << " is not linked with -z now:\n"
+        << dynamic;
     const std::string symbols = Output("readelf --dyn-syms -W " + Quote(exe));
     EXPECT_NE(symbols.find("__stack_chk_fail"), std::string::npos)
         << name << " has no stack protector";
@@ -382,8 +386,9 @@ TEST_F(Installed, TheInstalledConverterReadsTheSettingsInTheHome) {
 // which is what keeps a small conversion quick.
 TEST_F(Installed, TheInstalledConverterWritesEveryKindOfExport) {
   const std::string in = tmp_->File("one.vxg");
-  TempDir::Write(in, "% Output of vexo\r\n 0  0  0  0 \r\n 8  1  1 -1  0  0  0 \r\n 10  10 \r\n"
-                     " 50  40 \r\n");
+  TempDir::Write(in,
+                 "% Output of vexo\r\n 0  0  0  0 \r\n 8  1  1 -1  0  0  0 \r\n 10  10 \r\n"
+                 " 50  40 \r\n");
   for (const char* type : {"eepic", "svg", "xbm", "pdf"}) {
     const std::string out = tmp_->File(std::string("one.") + type);
     const std::string err = tmp_->File("export.err");
@@ -454,10 +459,10 @@ TEST_F(Installed, TheInstalledProgramKeepsItsSettingsInTheHome) {
           "kill -0 $pid 2>/dev/null && { kill $pid; exit 4; }\n"
           "wait $pid\n");
   const std::string log = tmp_->File("run.log");
-  const int code = Shell("env -u XDG_CONFIG_HOME -u QT_QPA_PLATFORM HOME=" + Quote(home) +
-                         " PATH=" + Quote(P("bin")) + ":\"$PATH\" xvfb-run -a -n " + std::to_string(ServerNumber()) +
-                         " -s '-noreset -screen 0 1280x1024x24' sh " + Quote(script) +
-                         " >" + Quote(log) + " 2>&1");
+  const int code = Shell(
+      "env -u XDG_CONFIG_HOME -u QT_QPA_PLATFORM HOME=" + Quote(home) + " PATH=" + Quote(P("bin")) +
+      ":\"$PATH\" xvfb-run -a -n " + std::to_string(ServerNumber()) +
+      " -s '-noreset -screen 0 1280x1024x24' sh " + Quote(script) + " >" + Quote(log) + " 2>&1");
   ASSERT_EQ(code, 0) << TempDir::Read(log);
 
   const std::string ini = home + "/.config/vexo/Vexo.ini";
@@ -471,7 +476,8 @@ TEST_F(Installed, TheInstalledProgramKeepsItsSettingsInTheHome) {
   // Width and height of the first image, as numbers or as xprop draws it.
   EXPECT_TRUE(std::regex_search(
       TempDir::Read(icon),
-      std::regex("^_NET_WM_ICON\\(CARDINAL\\) = \\s*([0-9]+, [0-9]+, |Icon \\([0-9]+ x [0-9]+\\))")))
+      std::regex(
+          "^_NET_WM_ICON\\(CARDINAL\\) = \\s*([0-9]+, [0-9]+, |Icon \\([0-9]+ x [0-9]+\\))")))
       << TempDir::Read(icon);
 }
 

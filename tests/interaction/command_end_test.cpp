@@ -45,43 +45,95 @@ void Figure(Driver& t, int i) {
 }
 
 const EndCase kCases[] = {
-    {"zigzag with a node", [](Driver& t) { Figure(t, 0); t.Down(L, 350, 320); t.Move(360, 380); },
+    {"zigzag with a node",
+     [](Driver& t) {
+       Figure(t, 0);
+       t.Down(L, 350, 320);
+       t.Move(360, 380);
+     },
      Command::Zigzag},
     {"polygon", [](Driver& t) { Figure(t, 1); }, Command::Polygon},
     {"curve", [](Driver& t) { Figure(t, 2); }, Command::Curve},
     {"closed curve", [](Driver& t) { Figure(t, 3); }, Command::ClosedCurve},
     {"circle", [](Driver& t) { Figure(t, 4); }, Command::Circle},
     {"arc past its second edge",
-     [](Driver& t) { Figure(t, 5); t.Down(L, 380, 300); t.Move(340, 260); }, Command::Arc},
+     [](Driver& t) {
+       Figure(t, 5);
+       t.Down(L, 380, 300);
+       t.Move(340, 260);
+     },
+     Command::Arc},
     {"ellipse", [](Driver& t) { Figure(t, 6); }, Command::Ellipse},
-    {"box with a fill step", [](Driver& t) { Figure(t, 7); t.Down(L, 350, 320); },
+    {"box with a fill step",
+     [](Driver& t) {
+       Figure(t, 7);
+       t.Down(L, 350, 320);
+     },
      Command::Box, false, true},
-    {"string waiting for its text", [](Driver& t) { t.commands.DrawButton(8); },
-     Command::String},
+    {"string waiting for its text", [](Driver& t) { t.commands.DrawButton(8); }, Command::String},
     {"arrow", [](Driver& t) { t.commands.DrawButton(9); }, Command::Arrow},
-    {"copies floating", [](Driver& t) { t.commands.EditButton(0); t.Click(L, 100, 100); t.Move(120, 140); },
+    {"copies floating",
+     [](Driver& t) {
+       t.commands.EditButton(0);
+       t.Click(L, 100, 100);
+       t.Move(120, 140);
+     },
      Command::Copy},
     {"move's rectangle open",
-     [](Driver& t) { t.commands.EditButton(1); t.Move(50, 50); t.Down(L, 50, 50); t.Move(250, 250); },
+     [](Driver& t) {
+       t.commands.EditButton(1);
+       t.Move(50, 50);
+       t.Down(L, 50, 50);
+       t.Move(250, 250);
+     },
      Command::Move},
-    {"rotating copy", [](Driver& t) { t.commands.EditButton(2); t.Click(L, 100, 100); },
+    {"rotating copy",
+     [](Driver& t) {
+       t.commands.EditButton(2);
+       t.Click(L, 100, 100);
+     },
      Command::Rotate},
     {"symmetric copy", [](Driver& t) { t.commands.EditButton(3); }, Command::Symmetric},
     {"circle re-entered for edit",
-     [](Driver& t) { t.commands.EditButton(4); t.Click(L, 400, 400); t.Move(420, 430); },
+     [](Driver& t) {
+       t.commands.EditButton(4);
+       t.Click(L, 400, 400);
+       t.Move(420, 430);
+     },
      Command::Circle},
     {"box re-entered for edit",
-     [](Driver& t) { t.commands.EditButton(4); t.Click(L, 500, 100); t.Move(620, 230); },
+     [](Driver& t) {
+       t.commands.EditButton(4);
+       t.Click(L, 500, 100);
+       t.Move(620, 230);
+     },
      Command::Box},
     {"node picked and moving",
-     [](Driver& t) { t.commands.EditButton(5); t.Click(L, 100, 100); t.Move(130, 160); },
+     [](Driver& t) {
+       t.commands.EditButton(5);
+       t.Click(L, 100, 100);
+       t.Move(130, 160);
+     },
      Command::Node},
-    {"number", [](Driver& t) { t.commands.EditButton(6); t.Click(L, 100, 100); },
+    {"number",
+     [](Driver& t) {
+       t.commands.EditButton(6);
+       t.Click(L, 100, 100);
+     },
      Command::Number, true},
-    {"group with a member", [](Driver& t) { t.commands.EditButton(7); t.Click(L, 100, 100); },
+    {"group with a member",
+     [](Driver& t) {
+       t.commands.EditButton(7);
+       t.Click(L, 100, 100);
+     },
      Command::Group},
     {"kill's rectangle open",
-     [](Driver& t) { t.commands.KillButton(0); t.Move(50, 50); t.Down(L, 50, 50); t.Move(250, 250); },
+     [](Driver& t) {
+       t.commands.KillButton(0);
+       t.Move(50, 50);
+       t.Down(L, 50, 50);
+       t.Move(250, 250);
+     },
      Command::Kill},
 };
 

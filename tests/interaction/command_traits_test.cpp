@@ -16,12 +16,23 @@ namespace {
 std::string RowButton(ButtonRow row, int index) {
   const char* name = "";
   switch (row) {
-    case ButtonRow::Draw: name = "cmdVdraw"; break;
-    case ButtonRow::Edit: name = "cmdVedit"; break;
-    case ButtonRow::Kill: name = "cmdVkill"; break;
-    case ButtonRow::Pattern: name = "cmdVlpatten"; break;
-    case ButtonRow::Help: name = "cmdVhelp"; break;
-    case ButtonRow::Alone: return "";
+    case ButtonRow::Draw:
+      name = "cmdVdraw";
+      break;
+    case ButtonRow::Edit:
+      name = "cmdVedit";
+      break;
+    case ButtonRow::Kill:
+      name = "cmdVkill";
+      break;
+    case ButtonRow::Pattern:
+      name = "cmdVlpatten";
+      break;
+    case ButtonRow::Help:
+      name = "cmdVhelp";
+      break;
+    case ButtonRow::Alone:
+      return "";
   }
   return std::string(name) + "_" + std::to_string(index);
 }

@@ -32,8 +32,8 @@ TEST_F(EditTest, CopyOfAGroupMemberCopiesTheWholeGroupIntoOneNewGroup) {
   EXPECT_EQ(S().NextGroup, 6);
   EXPECT_EQ(NodesOf(3), (std::vector<std::pair<float, float>>{{130, 120}, {170, 120}}));
   // The polygon's closing node moved with it.
-  EXPECT_EQ(NodesOf(4), (std::vector<std::pair<float, float>>{
-                            {230, 120}, {270, 120}, {250, 160}, {230, 120}}));
+  EXPECT_EQ(NodesOf(4),
+            (std::vector<std::pair<float, float>>{{230, 120}, {270, 120}, {250, 160}, {230, 120}}));
   // The sources stay where and what they were.
   EXPECT_EQ(NodesOf(a), (std::vector<std::pair<float, float>>{{100, 100}, {140, 100}}));
   EXPECT_EQ(S().Head(b, KindCode), 300 + kPolygon);
@@ -111,7 +111,7 @@ TEST_F(EditTest, KeyboardPicksMovesAndPlacesACopy) {
   EXPECT_FALSE(area.RegionDrag);
   ASSERT_EQ(area.SelLast, 0);
   for (int k = 0; k < 5; ++k) commands.KeyCommand(40, kCtrlBit);  // Ctrl+Down: 1 mm
-  commands.KeyCommand(13, 0);  // Enter: the right button
+  commands.KeyCommand(13, 0);                                     // Enter: the right button
   ASSERT_EQ(S().ObjCount, 2);
   EXPECT_EQ(NodesOf(1), (std::vector<std::pair<float, float>>{{100, 120}, {140, 120}}));
   EXPECT_EQ(NodesOf(z), (std::vector<std::pair<float, float>>{{100, 100}, {140, 100}}));
@@ -133,9 +133,9 @@ TEST_F(EditTest, ARightClickDuringARectangleSetsTheFloatingCopies) {
 }
 
 TEST_F(EditTest, ARectangleFloatsTheObjectsWithAPickNodeInside) {
-  const int a = Line(kZigzag, {{100, 100}, {300, 100}});   // node 0 inside
-  Line(kZigzag, {{50, 150}, {300, 150}});                  // crosses, no node inside
-  const int c = Circle(kCircle, 160, 160, 100);            // centre inside
+  const int a = Line(kZigzag, {{100, 100}, {300, 100}});  // node 0 inside
+  Line(kZigzag, {{50, 150}, {300, 150}});                 // crosses, no node inside
+  const int c = Circle(kCircle, 160, 160, 100);           // centre inside
   commands.EditButton(kMoveButton);
   Drag(90, 90, 200, 200);
   ASSERT_EQ(area.SelLast, 1);
@@ -226,10 +226,10 @@ TEST(SelectByRectangle, PickNodesInsideOrOnTheBorder) {
                              vexo::testing::Nodes(pts));
   };
   add(kString, {{50, 50}, {65, 0}, {66, 0}}, 0);        // anchor inside
-  add(kString, {{10, 10}, {50, 50}, {50, 0}}, 0);        // characters are no points
-  add(kZigzag, {{0, 0}, {100, 0}}, 1);                   // crosses only
-  add(kZigzag, {{60, 70}, {200, 200}}, 1);               // node 0 on the border
-  add(kArrowHead, {{50, 50}, {55, 55}, {60, 50}}, -1);   // never selected
+  add(kString, {{10, 10}, {50, 50}, {50, 0}}, 0);       // characters are no points
+  add(kZigzag, {{0, 0}, {100, 0}}, 1);                  // crosses only
+  add(kZigzag, {{60, 70}, {200, 200}}, 1);              // node 0 on the border
+  add(kArrowHead, {{50, 50}, {55, 55}, {60, 50}}, -1);  // never selected
   EXPECT_EQ(SelectByRectangle(s, 40, 70, 60, 40), 1);
   EXPECT_EQ(s.SelList(0), 0);
   EXPECT_EQ(s.SelList(1), 3);

@@ -73,7 +73,8 @@ TEST_F(CurrentFileTest, CtrlSWritesWhatThePanelWritesWithoutAskingAndTheFileIsRe
   store.NodeX(0, 0) = 11.5f;
   store.Dirty = true;
   env.cues.clear();
-  EXPECT_EQ(SaveToCurrentFile(store, settings, memory, env), " Data saved onto `fig.vxg' successfully.");
+  EXPECT_EQ(SaveToCurrentFile(store, settings, memory, env),
+            " Data saved onto `fig.vxg' successfully.");
   EXPECT_EQ(env.cues, std::vector<Cue>{Cue::Transfer});
   EXPECT_FALSE(store.Dirty);
   EXPECT_EQ(env.saved, 2);
@@ -108,8 +109,8 @@ TEST_F(CurrentFileTest, LoadsSetKeepOrDropTheCurrentFile) {
       {"whole.vxg", IoButton::Load, "whole.vxg"},
       {"absent.vxg", IoButton::Append, "whole.vxg"},
       {"whole.vxg", IoButton::Append, "whole.vxg"},  // mixed in: still that file's drawing
-      {"other.txt", IoButton::Load, "whole.vxg"},     // nothing was read
-      {"cut.vxg", IoButton::Load, ""},                // only part: never written back over it
+      {"other.txt", IoButton::Load, "whole.vxg"},    // nothing was read
+      {"cut.vxg", IoButton::Load, ""},               // only part: never written back over it
   };
   for (const Step& s : steps) {
     IoLogic panel = Panel(false);
@@ -135,7 +136,8 @@ TEST_F(CurrentFileTest, ExportAgainWritesTheLastExportUnderItsNameAndType) {
   const std::string first = TempDir::Read(file);
   fs::remove(file);
   env.cues.clear();
-  EXPECT_EQ(ExportAgain(store, settings, memory, env), " Data exported onto `pic.tex' successfully.");
+  EXPECT_EQ(ExportAgain(store, settings, memory, env),
+            " Data exported onto `pic.tex' successfully.");
   EXPECT_EQ(env.cues, std::vector<Cue>{Cue::Transfer});
   EXPECT_EQ(TempDir::Read(file), first);
 }
@@ -163,7 +165,8 @@ TEST_F(CurrentFileTest, AnExportOutOfMemoryIsRefusedAndKeepsTheDrawing) {
     std::function<std::string()> run;
   };
   const Case cases[] = {
-      {"panel", [&] {
+      {"panel",
+       [&] {
          IoLogic panel = Panel(true);
          panel.ChooseType(kExportGra);
          panel.SetExportText("pic");
@@ -233,8 +236,7 @@ TEST(ClipboardText, WhatIsNoDrawingOrDoesNotFitIsRefusedBeforeTheStoreIsTouched)
       {"empty", "", 0, ClipboardRead::NotDrawing},
       {"header and extents only", "% Output of vexo\r\n 0  0  0  0 \r\n", 0,
        ClipboardRead::NotDrawing},
-      {"a damaged record", crlf.substr(0, crlf.size() - 8) + "x\r\n", 0,
-       ClipboardRead::NotDrawing},
+      {"a damaged record", crlf.substr(0, crlf.size() - 8) + "x\r\n", 0, ClipboardRead::NotDrawing},
   };
   for (const Case& c : cases) {
     Store target(255, 31);

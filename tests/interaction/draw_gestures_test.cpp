@@ -125,10 +125,10 @@ struct PolylineCase {
   const char* name;
   Command command;
   std::vector<ClickStep> clicks;
-  int objects;      // ObjCount afterwards
-  int lastNode;     // of object 0
-  int lastPick;     // of object 0
-  bool tracking;    // still entering afterwards
+  int objects;    // ObjCount afterwards
+  int lastNode;   // of object 0
+  int lastPick;   // of object 0
+  bool tracking;  // still entering afterwards
   friend void PrintTo(const PolylineCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -159,7 +159,8 @@ TEST_P(PolylineTest, ClicksGiveTheStoredFigure) {
 INSTANTIATE_TEST_SUITE_P(
     Figures, PolylineTest,
     ::testing::Values(
-        PolylineCase{"ZigzagLeftRight", Command::Zigzag, {{L, 20, 20}, {R, 80, 50}}, 1, 1, 1, false},
+        PolylineCase{
+            "ZigzagLeftRight", Command::Zigzag, {{L, 20, 20}, {R, 80, 50}}, 1, 1, 1, false},
         PolylineCase{"PolygonLeftLeftRight",
                      Command::Polygon,
                      {{L, 20, 20}, {L, 80, 20}, {R, 50, 70}},
@@ -167,8 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
                      3,
                      2,
                      false},
-        PolylineCase{"PolygonLeftRightIgnored", Command::Polygon, {{L, 20, 20}, {R, 80, 20}}, 0, 0,
-                     0, true},
+        PolylineCase{
+            "PolygonLeftRightIgnored", Command::Polygon, {{L, 20, 20}, {R, 80, 20}}, 0, 0, 0, true},
         PolylineCase{"CurveOfFourClicksGetsFiveNodes",
                      Command::Curve,
                      {{L, 20, 20}, {L, 60, 40}, {L, 100, 20}, {R, 140, 60}},
@@ -298,8 +299,11 @@ TEST_F(DrawTest, ArcEndEdgeNeedsOneMillimetreAndAStraightPointIsRefused) {
   EXPECT_FLOAT_EQ(S().NodeX(0, 2), 105);
   // On the chord, or on its line beyond either edge (a circle metres wide):
   // refused, the arc goes on.
-  for (const auto& [px, py] : {std::pair{102.5f, 100.0f}, {120.0f, 100.0f}, {90.0f, 100.0f},
-                               {400.0f, 100.02f}, {-200.0f, 100.0f}}) {
+  for (const auto& [px, py] : {std::pair{102.5f, 100.0f},
+                               {120.0f, 100.0f},
+                               {90.0f, 100.0f},
+                               {400.0f, 100.02f},
+                               {-200.0f, 100.0f}}) {
     Click(R, px, py);
     EXPECT_EQ(S().ObjCount, 0) << px;
     EXPECT_TRUE(area.Tracking) << px;
@@ -436,13 +440,13 @@ TEST_F(DrawTest, KeyboardPointCursorDrawsLikeTheMouse) {
   Move(50, 50);
   commands.KeyCommand(32, 0);  // Space: left click at the point cursor
   for (int i = 0; i < 5; ++i) commands.KeyCommand(39, kCtrlBit);  // Ctrl+Right: 4 units each
-  commands.KeyCommand(40, 0);                                       // Down
-  commands.KeyCommand(13, 0);  // Enter: right click
+  commands.KeyCommand(40, 0);                                     // Down
+  commands.KeyCommand(13, 0);                                     // Enter: right click
   ASSERT_EQ(S().ObjCount, 1);
   EXPECT_FLOAT_EQ(S().NodeX(0, 0), 50);
   EXPECT_FLOAT_EQ(S().NodeX(0, 1), 68);  // the Ctrl steps snapped the cursor to whole mm
   EXPECT_FLOAT_EQ(S().NodeY(0, 1), 49);  // 50 snapped to 48, then one down
-  commands.KeyCommand(46, 0);  // Delete: the stop gesture
+  commands.KeyCommand(46, 0);            // Delete: the stop gesture
   EXPECT_EQ(state.CurCommand, Command::None);
 }
 

@@ -43,9 +43,7 @@ using Points = std::initializer_list<std::pair<float, float>>;
 
 class EditTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Allocate(program.settings.MaxObject, program.settings.MaxNode);
-  }
+  void SetUp() override { Allocate(program.settings.MaxObject, program.settings.MaxNode); }
 
   void Allocate(int maxObject, int maxNode) {
     program.store = Store();
@@ -109,7 +107,8 @@ class EditTest : public ::testing::Test {
 
   std::vector<std::pair<float, float>> NodesOf(int o) {
     std::vector<std::pair<float, float>> v;
-    for (int i = 0; i <= S().Head(o, LastNode); ++i) v.emplace_back(S().NodeX(o, i), S().NodeY(o, i));
+    for (int i = 0; i <= S().Head(o, LastNode); ++i)
+      v.emplace_back(S().NodeX(o, i), S().NodeY(o, i));
     return v;
   }
 

@@ -30,9 +30,9 @@ void ExpectNear(const NodeList& got, const NodeList& want, const std::string& wh
 
 TEST(LeadingNumber, ReadsTheNumberAtTheStartOfTheText) {
   const std::pair<const char*, float> cases[] = {
-      {"4", 4},     {"-4", -4},   {"2.5x", 2.5f}, {"abc", 0},   {"0", 0},    {"", 0},
-      {" 3", 3},    {"+6", 6},    {".5", 0.5f},   {"-", 0},     {"1e2", 100}, {"1e", 1},
-      {"8-2", 8},   {"1.2.3", 1.2f}, {"1e99", 0}, {"12 3", 12},
+      {"4", 4},   {"-4", -4},      {"2.5x", 2.5f}, {"abc", 0},   {"0", 0},     {"", 0},
+      {" 3", 3},  {"+6", 6},       {".5", 0.5f},   {"-", 0},     {"1e2", 100}, {"1e", 1},
+      {"8-2", 8}, {"1.2.3", 1.2f}, {"1e99", 0},    {"12 3", 12},
   };
   for (auto [text, value] : cases) EXPECT_FLOAT_EQ(LeadingNumber(text), value) << text;
 }
@@ -50,7 +50,10 @@ TEST_F(EditTest, RotateStepsByTheDivisorTypedBeforeEachClick) {
       {"0 keeps the divisor", {"2", "0"}, {60, 100}, 2},
       {"letters keep the divisor", {"2", "abc"}, {60, 100}, 2},
       {"one too small to give an angle keeps the divisor", {"2", "1e-39"}, {60, 100}, 2},
-      {"changed between steps", {"4", "2"}, {100 - 40 * std::cos(pi / 4), 100 - 40 * std::sin(pi / 4)}, 2},
+      {"changed between steps",
+       {"4", "2"},
+       {100 - 40 * std::cos(pi / 4), 100 - 40 * std::sin(pi / 4)},
+       2},
   };
   for (const Case& c : cases) {
     Allocate(255, 31);
@@ -94,7 +97,7 @@ TEST_F(EditTest, SymmetricCopyOfAPolygonAboutAVertex) {
   const int p = Line(200 + kPolygon, {{100, 100}, {140, 100}, {120, 130}, {100, 100}});
   commands.EditButton(kSymmetricButton);
   ASSERT_EQ(host.status, "Symm. Copying");
-  Click(kLeftButton, 140, 100);  // horizontal line through vertex 1
+  Click(kLeftButton, 140, 100);   // horizontal line through vertex 1
   Click(kRightButton, 120, 130);  // vertical line through vertex 2
   ASSERT_EQ(S().ObjCount, 3);
   EXPECT_EQ(NodesOf(1), (NodeList{{100, 100}, {140, 100}, {120, 70}, {100, 100}}));
@@ -292,16 +295,37 @@ TEST_F(EditTest, NodeCutsAndTheirRefusals) {
     bool refused;
   };
   const Case cases[] = {
-      {"middle of a 3-node zigzag", kZigzag, {{100, 100}, {140, 100}, {180, 100}}, {140, 100}, 1,
+      {"middle of a 3-node zigzag",
+       kZigzag,
+       {{100, 100}, {140, 100}, {180, 100}},
+       {140, 100},
+       1,
        false},
       {"two-node line refused", kZigzag, {{100, 100}, {140, 100}}, {140, 100}, 1, true},
-      {"triangle refused", kPolygon, {{100, 100}, {140, 100}, {120, 140}, {100, 100}}, {140, 100},
-       3, true},
-      {"5-node curve stays odd", kCurve, {{100, 100}, {120, 90}, {140, 100}, {160, 110}, {180, 100}},
-       {140, 100}, 4, false},
-      {"last node of a zigzag", kZigzag, {{100, 100}, {140, 100}, {180, 100}}, {180, 100}, 1, false},
-      {"node 0 of a quadrilateral", kPolygon,
-       {{100, 100}, {140, 100}, {140, 140}, {100, 140}, {100, 100}}, {100, 100}, 3, false},
+      {"triangle refused",
+       kPolygon,
+       {{100, 100}, {140, 100}, {120, 140}, {100, 100}},
+       {140, 100},
+       3,
+       true},
+      {"5-node curve stays odd",
+       kCurve,
+       {{100, 100}, {120, 90}, {140, 100}, {160, 110}, {180, 100}},
+       {140, 100},
+       4,
+       false},
+      {"last node of a zigzag",
+       kZigzag,
+       {{100, 100}, {140, 100}, {180, 100}},
+       {180, 100},
+       1,
+       false},
+      {"node 0 of a quadrilateral",
+       kPolygon,
+       {{100, 100}, {140, 100}, {140, 140}, {100, 140}, {100, 100}},
+       {100, 100},
+       3,
+       false},
   };
   for (const Case& c : cases) {
     Allocate(255, 31);
@@ -427,11 +451,15 @@ TEST_F(EditTest, GroupingKeepsOneMarkOnANodeSharedWithAnotherObject) {
   commands.EditButton(kGroupButton);
   EXPECT_EQ(MarksShown(host.surface), (Marks{{100, 100, 2}, {140, 100, 2}, {180, 100, 2}}));
   Click(kLeftButton, 100, 100);
-  EXPECT_EQ(MarksShown(host.surface), (Marks{{100, 100, 2}, {100, 100, 4}, {140, 100, 2},
-                                             {140, 100, 4}, {180, 100, 2}}));
+  EXPECT_EQ(MarksShown(host.surface),
+            (Marks{{100, 100, 2}, {100, 100, 4}, {140, 100, 2}, {140, 100, 4}, {180, 100, 2}}));
   Click(kLeftButton, 180, 100);
-  EXPECT_EQ(MarksShown(host.surface), (Marks{{100, 100, 2}, {100, 100, 4}, {140, 100, 2},
-                                             {140, 100, 4}, {180, 100, 2}, {180, 100, 4}}));
+  EXPECT_EQ(MarksShown(host.surface), (Marks{{100, 100, 2},
+                                             {100, 100, 4},
+                                             {140, 100, 2},
+                                             {140, 100, 4},
+                                             {180, 100, 2},
+                                             {180, 100, 4}}));
   G().AreaDoubleClick();
   commands.EditButton(kGroupButton);
   Click(kLeftButton, 100, 100);  // dissolves the group

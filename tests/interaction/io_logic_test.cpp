@@ -112,11 +112,11 @@ TEST(IoLogicNames, WhatANameStandsFor) {
     const char* typed;
     const char* written;  // relative to the directory shown; nullptr: nothing happens
   };
-  for (const Row& row : {Row{"fig", "fig.vxg"}, Row{"./fig", "fig.vxg"},
-                         Row{"../fig", "../fig.vxg"}, Row{"sub/./fig", "sub/fig.vxg"},
-                         Row{"sub/", nullptr}, Row{"   ", nullptr}, Row{"sub/  ", nullptr},
-                         Row{".", nullptr}, Row{"./", nullptr}, Row{".hidden", nullptr},
-                         Row{" fig", " fig.vxg"}}) {
+  for (const Row& row :
+       {Row{"fig", "fig.vxg"}, Row{"./fig", "fig.vxg"}, Row{"../fig", "../fig.vxg"},
+        Row{"sub/./fig", "sub/fig.vxg"}, Row{"sub/", nullptr}, Row{"   ", nullptr},
+        Row{"sub/  ", nullptr}, Row{".", nullptr}, Row{"./", nullptr}, Row{".hidden", nullptr},
+        Row{" fig", " fig.vxg"}}) {
     SCOPED_TRACE(row.typed);
     IoLogicDir d;
     fs::create_directory(d.tmp.File("in"));

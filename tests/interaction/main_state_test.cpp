@@ -20,7 +20,7 @@ TEST(AreaMove, ShiftConstrainsCtrlSnaps) {
       {Zigzag, 1, 130, 110, 130, 100, false, true, false},  // (30, 10) from the anchor: horizontal
       {Zigzag, 1, 110, 130, 100, 130, true, false, false},  // (10, 30): vertical
       {Zigzag, 1, 120, 120, 120, 100, false, true, false},  // a tie is horizontal
-      {Arc, 1, 110, 130, 110, 130, false, false, false},  // Arc is never constrained
+      {Arc, 1, 110, 130, 110, 130, false, false, false},    // Arc is never constrained
       {None, 2, 107.9f, 8, 104, 8, false, false, true},
       {Zigzag, 3, 110, 131, 100, 128, true, false, true},  // constrained first, then snapped
   };

@@ -273,6 +273,7 @@ class Careless {
         commands.Gestures().AreaDoubleClick();
       }
     } else {
+      // clang-format off
       static constexpr std::pair<int, int> kKeys[] = {
           {38, 0},  {40, 0},  {37, 0},  {39, 0},  {38, kCtrlBit}, {40, kCtrlBit},
           {37, kCtrlBit}, {39, kCtrlBit}, {38, kShiftBit}, {39, kShiftBit}, {32, 0}, {32, 0},
@@ -281,6 +282,7 @@ class Careless {
           {'G', kShiftBit + kCtrlBit + kAltBit}, {'V', kShiftBit + kCtrlBit + kAltBit},
           {'L', kShiftBit + kCtrlBit + kAltBit}, {'S', kShiftBit + kCtrlBit + kAltBit},
           {'X', kShiftBit + kCtrlBit + kAltBit}, {'Q', kShiftBit + kCtrlBit + kAltBit}};
+      // clang-format on
       const auto [key, shift] = kKeys[Below(static_cast<int>(std::size(kKeys)))];
       what << "Key(" << key << "," << shift << ")";
       commands.KeyCommand(key, shift);
@@ -361,9 +363,11 @@ void Drive(const CarelessRun& run, int events) {
   if (u.state.MarkLevel > 0) MarkAllNodes(u.program.store, fresh, u.state.MarkLevel);
   // Ended, the command leaves no rubber band, cursor or mark behind.
   EXPECT_TRUE(Picture(u.host.surface) == Picture(fresh))
-      << "picture after the end differs from the store's\nlast events:\n" << Tail(trail);
+      << "picture after the end differs from the store's\nlast events:\n"
+      << Tail(trail);
   u.commands.RedrawWithMarks();
-  EXPECT_TRUE(Picture(u.host.surface) == Picture(fresh)) << "redrawn picture differs from the store's";
+  EXPECT_TRUE(Picture(u.host.surface) == Picture(fresh))
+      << "redrawn picture differs from the store's";
 
   const Snapshot end = Snapshot::Of(u.program.store);
   History& h = u.commands.UndoHistory();
@@ -379,8 +383,9 @@ void Drive(const CarelessRun& run, int events) {
   // the last change. Group numbers in use are never handed out again anyway.
   again.extents = end.extents;
   again.NextGroup = end.NextGroup;
-  EXPECT_TRUE(again == end) << "undo all then redo all changed the store: " << Difference(end, again)
-                            << "\nlast events:\n" << Tail(trail);
+  EXPECT_TRUE(again == end) << "undo all then redo all changed the store: "
+                            << Difference(end, again) << "\nlast events:\n"
+                            << Tail(trail);
   EXPECT_EQ(Unsound(u.program.store), "");
 }
 
@@ -394,18 +399,20 @@ TEST_P(RandomEventsTest, StoreStaysSoundAndPictureAndHistoryAgree) {
   int events = 3000;
   if (const char* e = std::getenv("VEXO_RANDOM_EVENTS")) events = std::atoi(e);
   CarelessRun run = GetParam();
-  if (const char* s = std::getenv("VEXO_RANDOM_SEED")) run.seed = static_cast<uint32_t>(std::atoi(s));
+  if (const char* s = std::getenv("VEXO_RANDOM_SEED"))
+    run.seed = static_cast<uint32_t>(std::atoi(s));
   if (const char* s = std::getenv("VEXO_RANDOM_STORE"); s && run.maxObject > 0) {
     std::sscanf(s, "%d,%d", &run.maxObject, &run.maxNode);
   }
   Drive(run, events);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomEventsTest,
-                         ::testing::Values(CarelessRun{"Small1", 12, 9, 1}, CarelessRun{"Small2", 12, 9, 2},
-                                           CarelessRun{"Small3", 12, 9, 3}, CarelessRun{"Default1", 0, 0, 11},
-                                           CarelessRun{"Default2", 0, 0, 12}),
-                         [](const ::testing::TestParamInfo<CarelessRun>& i) { return i.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Seeds, RandomEventsTest,
+    ::testing::Values(CarelessRun{"Small1", 12, 9, 1}, CarelessRun{"Small2", 12, 9, 2},
+                      CarelessRun{"Small3", 12, 9, 3}, CarelessRun{"Default1", 0, 0, 11},
+                      CarelessRun{"Default2", 0, 0, 12}),
+    [](const ::testing::TestParamInfo<CarelessRun>& i) { return i.param.name; });
 
 }  // namespace
 }  // namespace vexo::test

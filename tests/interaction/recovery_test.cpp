@@ -303,8 +303,8 @@ TEST_F(RecoveryAtStartTest, TheGroupsComeBackWithTheirOwnDrawingOnly) {
     bool changedAfter;  // killed between the drawing's write and its groups'
     bool groupsBack;
   };
-  for (const Case& c : {Case{"grouped drawing", false, true},
-                        Case{"groups of an older drawing", true, false}}) {
+  for (const Case& c :
+       {Case{"grouped drawing", false, true}, Case{"groups of an older drawing", true, false}}) {
     SCOPED_TRACE(c.what);
     program.store.Reset();
     commands.Recovery().SetPath(commands.Recovery().Path());  // a new start: not claimed yet

@@ -353,7 +353,7 @@ TEST_F(SnapTest, ASnapModeWinsOverCtrlButShiftWinsOverIt) {
 struct CommandCase {
   const char* name;
   std::function<void(SnapTest&, float x, float y)> gesture;  // (x, y): the click to snap
-  int result;  // the object compared
+  int result;                                                // the object compared
   // The command paints its last trace over instead of removing it.
   bool paintsOver = false;
   friend void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.name; }
@@ -391,137 +391,137 @@ TEST_P(SnapCommandTest, TheSnappedClickStoresWhatAClickOnTheTargetStores) {
   if (!GetParam().paintsOver) ExpectNoTrace();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Commands, SnapCommandTest,
-    ::testing::Values(
-        CommandCase{"ZigzagFirst",
-                    [](SnapTest& t, float x, float y) {
-                      Draw(t, Command::Zigzag);
-                      t.MoveClick(L, x, y);
-                      t.MoveClick(R, 500, 600);
-                    },
-                    2},
-        CommandCase{"PolygonMiddle",
-                    [](SnapTest& t, float x, float y) {
-                      Draw(t, Command::Polygon);
-                      t.MoveClick(L, 500, 600);
-                      t.MoveClick(L, x, y);
-                      t.MoveClick(R, 520, 700);
-                    },
-                    2},
-        CommandCase{"CurveLast",
-                    [](SnapTest& t, float x, float y) {
-                      Draw(t, Command::Curve);
-                      t.MoveClick(L, 500, 600);
-                      t.MoveClick(L, 450, 500);
-                      t.MoveClick(R, x, y);
-                    },
-                    2},
-        CommandCase{"ClosedCurveFirst",
-                    [](SnapTest& t, float x, float y) {
-                      Draw(t, Command::ClosedCurve);
-                      t.MoveClick(L, x, y);
-                      t.MoveClick(L, 450, 500);
-                      t.MoveClick(R, 300, 500);
-                    },
-                    2},
-        CommandCase{"CircleCentre",
-                    [](SnapTest& t, float x, float y) {
-                      Draw(t, Command::Circle);
-                      t.MoveClick(L, x, y);
-                      t.MoveClick(R, 200, 200);
-                    },
-                    2},
-        CommandCase{"CircleRadius",
-                    [](SnapTest& t, float x, float y) {
-                      Draw(t, Command::Circle);
-                      t.MoveClick(L, 200, 220);
-                      t.MoveClick(R, x, y);
-                    },
-                    2},
-        CommandCase{"ArcEdge",
-                    [](SnapTest& t, float x, float y) {
-                      Draw(t, Command::Arc);
-                      t.MoveClick(L, x, y);
-                      t.MoveClick(L, 260, 140);
-                      t.MoveClick(R, 210, 100);
-                    },
-                    2},
-        CommandCase{"ArcCircumference",
-                    [](SnapTest& t, float x, float y) {
-                      Draw(t, Command::Arc);
-                      t.MoveClick(L, 100, 200);
-                      t.MoveClick(L, 260, 200);
-                      t.MoveClick(R, x, y);
-                    },
-                    2},
-        CommandCase{"EllipseCorner",
-                    [](SnapTest& t, float x, float y) {
-                      Draw(t, Command::Ellipse);
-                      t.MoveClick(L, x, y);
-                      t.MoveClick(R, 260, 200);
-                    },
-                    2},
-        CommandCase{"BoxCorner",
-                    [](SnapTest& t, float x, float y) {
-                      Draw(t, Command::Box);
-                      t.MoveClick(L, 260, 200);
-                      t.MoveClick(R, x, y);
-                    },
-                    2},
-        CommandCase{"StringAnchor",
-                    [](SnapTest& t, float x, float y) {
-                      Draw(t, Command::String);
-                      Store& s = t.S();
-                      const int o = s.ObjCount;
-                      s.Head(o, KindCode) = kString;
-                      s.Head(o, LastNode) = 2;
-                      s.NodeX(o, 1) = 'A';
-                      s.NodeX(o, 2) = 'b';
-                      t.G().Draw().StringBuilt();
-                      t.MoveClick(R, x, y);
-                    },
-                    2},
-        CommandCase{"NodeMove",
-                    [](SnapTest& t, float x, float y) {
-                      Edit(t, Command::Node);
-                      t.MoveClick(L, 340, 320);
-                      t.Move(200, 200);
-                      t.MoveClick(L, x, y);
-                    },
-                    1},
-        CommandCase{"CopyPickedNode",
-                    [](SnapTest& t, float x, float y) {
-                      Edit(t, Command::Copy);
-                      t.MoveClick(L, 341, 321);  // picked 0.35 mm off its node
-                      t.Move(250, 200);
-                      t.Move(x + 1, y + 1);
-                      t.MoveClick(R, x + 1, y + 1);
-                    },
-                    2},
-        CommandCase{"MovePickedNode",
-                    [](SnapTest& t, float x, float y) {
-                      Edit(t, Command::Move);
-                      t.MoveClick(L, 360, 280);
-                      t.Move(250, 250);
-                      t.MoveClick(R, x, y);
-                    },
-                    1},
-        CommandCase{"RotatePivot",
-                    [](SnapTest& t, float x, float y) {
-                      Edit(t, Command::Rotate);
-                      t.MoveClick(L, x, y);
-                      t.MoveClick(L, x, y);
-                      t.MoveClick(R, x, y);
-                    },
-                    2, true},
-        CommandCase{"SymmetricPivot",
-                    [](SnapTest& t, float x, float y) {
-                      Edit(t, Command::Symmetric);
-                      t.MoveClick(R, x, y);
-                    },
-                    2}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Commands, SnapCommandTest,
+                         ::testing::Values(CommandCase{"ZigzagFirst",
+                                                       [](SnapTest& t, float x, float y) {
+                                                         Draw(t, Command::Zigzag);
+                                                         t.MoveClick(L, x, y);
+                                                         t.MoveClick(R, 500, 600);
+                                                       },
+                                                       2},
+                                           CommandCase{"PolygonMiddle",
+                                                       [](SnapTest& t, float x, float y) {
+                                                         Draw(t, Command::Polygon);
+                                                         t.MoveClick(L, 500, 600);
+                                                         t.MoveClick(L, x, y);
+                                                         t.MoveClick(R, 520, 700);
+                                                       },
+                                                       2},
+                                           CommandCase{"CurveLast",
+                                                       [](SnapTest& t, float x, float y) {
+                                                         Draw(t, Command::Curve);
+                                                         t.MoveClick(L, 500, 600);
+                                                         t.MoveClick(L, 450, 500);
+                                                         t.MoveClick(R, x, y);
+                                                       },
+                                                       2},
+                                           CommandCase{"ClosedCurveFirst",
+                                                       [](SnapTest& t, float x, float y) {
+                                                         Draw(t, Command::ClosedCurve);
+                                                         t.MoveClick(L, x, y);
+                                                         t.MoveClick(L, 450, 500);
+                                                         t.MoveClick(R, 300, 500);
+                                                       },
+                                                       2},
+                                           CommandCase{"CircleCentre",
+                                                       [](SnapTest& t, float x, float y) {
+                                                         Draw(t, Command::Circle);
+                                                         t.MoveClick(L, x, y);
+                                                         t.MoveClick(R, 200, 200);
+                                                       },
+                                                       2},
+                                           CommandCase{"CircleRadius",
+                                                       [](SnapTest& t, float x, float y) {
+                                                         Draw(t, Command::Circle);
+                                                         t.MoveClick(L, 200, 220);
+                                                         t.MoveClick(R, x, y);
+                                                       },
+                                                       2},
+                                           CommandCase{"ArcEdge",
+                                                       [](SnapTest& t, float x, float y) {
+                                                         Draw(t, Command::Arc);
+                                                         t.MoveClick(L, x, y);
+                                                         t.MoveClick(L, 260, 140);
+                                                         t.MoveClick(R, 210, 100);
+                                                       },
+                                                       2},
+                                           CommandCase{"ArcCircumference",
+                                                       [](SnapTest& t, float x, float y) {
+                                                         Draw(t, Command::Arc);
+                                                         t.MoveClick(L, 100, 200);
+                                                         t.MoveClick(L, 260, 200);
+                                                         t.MoveClick(R, x, y);
+                                                       },
+                                                       2},
+                                           CommandCase{"EllipseCorner",
+                                                       [](SnapTest& t, float x, float y) {
+                                                         Draw(t, Command::Ellipse);
+                                                         t.MoveClick(L, x, y);
+                                                         t.MoveClick(R, 260, 200);
+                                                       },
+                                                       2},
+                                           CommandCase{"BoxCorner",
+                                                       [](SnapTest& t, float x, float y) {
+                                                         Draw(t, Command::Box);
+                                                         t.MoveClick(L, 260, 200);
+                                                         t.MoveClick(R, x, y);
+                                                       },
+                                                       2},
+                                           CommandCase{"StringAnchor",
+                                                       [](SnapTest& t, float x, float y) {
+                                                         Draw(t, Command::String);
+                                                         Store& s = t.S();
+                                                         const int o = s.ObjCount;
+                                                         s.Head(o, KindCode) = kString;
+                                                         s.Head(o, LastNode) = 2;
+                                                         s.NodeX(o, 1) = 'A';
+                                                         s.NodeX(o, 2) = 'b';
+                                                         t.G().Draw().StringBuilt();
+                                                         t.MoveClick(R, x, y);
+                                                       },
+                                                       2},
+                                           CommandCase{"NodeMove",
+                                                       [](SnapTest& t, float x, float y) {
+                                                         Edit(t, Command::Node);
+                                                         t.MoveClick(L, 340, 320);
+                                                         t.Move(200, 200);
+                                                         t.MoveClick(L, x, y);
+                                                       },
+                                                       1},
+                                           CommandCase{"CopyPickedNode",
+                                                       [](SnapTest& t, float x, float y) {
+                                                         Edit(t, Command::Copy);
+                                                         t.MoveClick(
+                                                             L, 341,
+                                                             321);  // picked 0.35 mm off its node
+                                                         t.Move(250, 200);
+                                                         t.Move(x + 1, y + 1);
+                                                         t.MoveClick(R, x + 1, y + 1);
+                                                       },
+                                                       2},
+                                           CommandCase{"MovePickedNode",
+                                                       [](SnapTest& t, float x, float y) {
+                                                         Edit(t, Command::Move);
+                                                         t.MoveClick(L, 360, 280);
+                                                         t.Move(250, 250);
+                                                         t.MoveClick(R, x, y);
+                                                       },
+                                                       1},
+                                           CommandCase{"RotatePivot",
+                                                       [](SnapTest& t, float x, float y) {
+                                                         Edit(t, Command::Rotate);
+                                                         t.MoveClick(L, x, y);
+                                                         t.MoveClick(L, x, y);
+                                                         t.MoveClick(R, x, y);
+                                                       },
+                                                       2, true},
+                                           CommandCase{"SymmetricPivot",
+                                                       [](SnapTest& t, float x, float y) {
+                                                         Edit(t, Command::Symmetric);
+                                                         t.MoveClick(R, x, y);
+                                                       },
+                                                       2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SnapTest, SymmetricPicksTheSnappedNodeNotTheFirstNearOne) {
   Line(kZigzag, {{100, 100}, {160, 100}});

@@ -69,9 +69,9 @@ class StartExitTest : public ::testing::Test {
 };
 
 TEST_F(StartExitTest, StartRunsTheStepsInOrderAndOpensOptionsOnlyOnTheFirstRun) {
-  const std::vector<std::string> steps = {
-      "opening panel", "program", "open cue", "seed",      "count labels", "scroll labels",
-      "place",         "colours", "animation", "show",     "samples",      "rulers"};
+  const std::vector<std::string> steps = {"opening panel", "program",       "open cue", "seed",
+                                          "count labels",  "scroll labels", "place",    "colours",
+                                          "animation",     "show",          "samples",  "rulers"};
   struct Case {
     const char* ini;  // nullptr: no settings file
     bool optionPanel;
@@ -126,8 +126,7 @@ TEST_F(StartExitTest, UnloadKeepsTheGeometryWritesTheSettingsOnceThenEnds) {
   startExit.Start();
   host.calls.clear();
   startExit.Unload();
-  EXPECT_EQ(host.calls,
-            (std::vector<std::string>{"closing, no file", "ended, file there"}));
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"closing, no file", "ended, file there"}));
   EXPECT_TRUE(startExit.Unloaded());
 
   Settings back;

@@ -130,15 +130,15 @@ TEST(AngleAboutTest, QuadrantsAndAxes) {
   };
   // Centre (10, 10); Y grows downward, angles count counter-clockwise on screen.
   const Case cases[] = {
-      {10, 10, 0, 0},                       // the centre itself
-      {20, 10, 0, 0},                       // right
-      {10, 0, pi / 2, pi / 2},              // straight above
-      {0, 10, pi, pi},                      // left
-      {10, 20, 3 * pi / 2, 3 * pi / 2},     // straight below
-      {13, 6, 0.9f, 0.93f},                 // upper right: atan(4/3)
-      {7, 6, pi / 2, pi},                   // upper left
-      {7, 14, pi, 3 * pi / 2},              // lower left
-      {13, 14, 3 * pi / 2, 2 * pi},         // lower right
+      {10, 10, 0, 0},                    // the centre itself
+      {20, 10, 0, 0},                    // right
+      {10, 0, pi / 2, pi / 2},           // straight above
+      {0, 10, pi, pi},                   // left
+      {10, 20, 3 * pi / 2, 3 * pi / 2},  // straight below
+      {13, 6, 0.9f, 0.93f},              // upper right: atan(4/3)
+      {7, 6, pi / 2, pi},                // upper left
+      {7, 14, pi, 3 * pi / 2},           // lower left
+      {13, 14, 3 * pi / 2, 2 * pi},      // lower right
   };
   for (const Case& c : cases) {
     const float a = AngleAbout(10, 10, c.px, c.py);
@@ -191,10 +191,9 @@ TEST_F(Picking, LevelChoosesTheHeaderSlot) {
     int object, node;
   };
   const Case cases[] = {
-      {30, 0, 0, 0, 2},      // level 0 reaches every node
-      {30, 0, 1, -1, -1},    // the radius is no pick node
-      {130, 100, 1, 0, 1},
-      {100, 100, 2, 1, 0},   // the circle has no edit nodes
+      {30, 0, 0, 0, 2},                            // level 0 reaches every node
+      {30, 0, 1, -1, -1},                          // the radius is no pick node
+      {130, 100, 1, 0, 1},   {100, 100, 2, 1, 0},  // the circle has no edit nodes
       {100, 100, 3, -1, -1},
   };
   for (const Case& c : cases) {
@@ -214,12 +213,10 @@ TEST_F(Picking, ArrowEndsAreEndNodesOfZigzagsCurvesAndArcs) {
     int object, node;
   };
   const Case cases[] = {
-      {10, 10, 1, 0},     // the polygon before it is passed over
-      {60, 61, 1, 2},
-      {30, 30, -1, -1},   // middle node
-      {150, 100, -1, -1}, // arc centre
-      {150, 52, 2, 2},
-      {420, 400, 3, 2},
+      {10, 10, 1, 0},                        // the polygon before it is passed over
+      {60, 61, 1, 2},     {30, 30, -1, -1},  // middle node
+      {150, 100, -1, -1},                    // arc centre
+      {150, 52, 2, 2},    {420, 400, 3, 2},
   };
   for (const Case& c : cases) {
     const NodePick pick = PickArrowEnd(store, c.x, c.y);
@@ -246,8 +243,8 @@ TEST_F(Arc, ThirdPointNearTheChordIsStraight) {
     float px, py;
     bool straight;
   };
-  const Case cases[] = {{200, 200, true}, {200, 203, true}, {150, 199, true},
-                        {200, 210, false}, {200, 100, false}};
+  const Case cases[] = {
+      {200, 200, true}, {200, 203, true}, {150, 199, true}, {200, 210, false}, {200, 100, false}};
   for (const Case& c : cases) {
     Edges(100, 200, 300, 200);
     const ArcFit fit = ArcThroughPoints(store, 0, c.px, c.py, kScreen);
@@ -398,7 +395,8 @@ TEST_F(ArrowHeads, ZigzagEnds) {
       store.NodeX(o, int(i)) = c.nodes[i].first;
       store.NodeY(o, int(i)) = c.nodes[i].second;
     }
-    store.Head(o, LastNode) = store.Head(o, LastPickNode) = static_cast<int16_t>(c.nodes.size() - 1);
+    store.Head(o, LastNode) = store.Head(o, LastPickNode) =
+        static_cast<int16_t>(c.nodes.size() - 1);
     const int h = AddArrowHead(store, o, c.k);
     PlaceArrowHead(store, s, o, c.k, h);
     ExpectNode(h, 0, c.n0.first, c.n0.second);
@@ -420,8 +418,8 @@ TEST_F(ArrowHeads, CurveEndsFollowTheParabolaNearTheEnd) {
 
 TEST_F(ArrowHeads, ArcEndsLeanTowardsTheInside) {
   // Quarter arc about (100, 100) of radius 50 from angle 0 to pi / 2.
-  const int o = AddObject(store, kArc, {{150, 100}, {100, 100}, {100, 50}, {50, 0}, {0, pi / 2}},
-                          2, -1);
+  const int o =
+      AddObject(store, kArc, {{150, 100}, {100, 100}, {100, 50}, {50, 0}, {0, pi / 2}}, 2, -1);
   const int start = AddArrowHead(store, o, 0);
   const int end = AddArrowHead(store, o, 2);
   PlaceArrowHead(store, s, o, 0, start);

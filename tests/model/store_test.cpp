@@ -79,7 +79,8 @@ TEST(StoreKindOf, SplitsKindAndGroup) {
     int kind;
     int group;
   };
-  const Case cases[] = {{1, 1, 0}, {11, 11, 0}, {306, 6, 3}, {100 * 327 + 11, 11, 327}, {210, 10, 2}};
+  const Case cases[] = {
+      {1, 1, 0}, {11, 11, 0}, {306, 6, 3}, {100 * 327 + 11, 11, 327}, {210, 10, 2}};
   Store store(4, 4);
   for (const Case& c : cases) {
     store.Head(0, KindCode) = static_cast<int16_t>(c.code);

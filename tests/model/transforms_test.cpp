@@ -22,7 +22,8 @@ class Transforms : public ::testing::Test {
  protected:
   std::vector<Point> Nodes(int o) const {
     std::vector<Point> out;
-    for (int i = 0; i <= store.Head(o, LastNode); ++i) out.emplace_back(store.NodeX(o, i), store.NodeY(o, i));
+    for (int i = 0; i <= store.Head(o, LastNode); ++i)
+      out.emplace_back(store.NodeX(o, i), store.NodeY(o, i));
     return out;
   }
   void ExpectNodes(int o, const std::vector<Point>& want, float tol) {
@@ -44,11 +45,9 @@ TEST_F(Transforms, ToggleKindSwapsLinesAndCurvesKeepingTheGroup) {
     int nodes2;
   };
   const Case cases[] = {
-      {1, 4, 3, 5},      // zigzag of 4 nodes becomes a curve of 5
-      {3, 5, 1, 5},
-      {203, 3, 201, 3},  // group part kept
-      {2, 5, 4, 5},
-      {2, 4, 4, 5},      // odd LastNode: one node inserted
+      {1, 4, 3, 5},                        // zigzag of 4 nodes becomes a curve of 5
+      {3, 5, 1, 5},     {203, 3, 201, 3},  // group part kept
+      {2, 5, 4, 5},     {2, 4, 4, 5},      // odd LastNode: one node inserted
       {404, 5, 402, 5},
   };
   for (const Case& c : cases) {
@@ -159,7 +158,8 @@ TEST_F(Transforms, HalfEllipseBulgesToTheSideOfTheNodes) {
 }
 
 TEST_F(Transforms, HalfEllipseRunsFromNodeZeroToTheOppositeEnd) {
-  const int o = AddLine(store, kCurve, {{300, 200}, {270, 140}, {210, 100}, {130, 120}, {100, 200}});
+  const int o =
+      AddLine(store, kCurve, {{300, 200}, {270, 140}, {210, 100}, {130, 120}, {100, 200}});
   ASSERT_TRUE(ReshapeNodes(store, s, o, 2));
   EXPECT_NEAR(store.NodeX(o, 0), 300, 1e-2);
   EXPECT_NEAR(store.NodeY(o, 0), 200, 1e-2);

@@ -105,9 +105,13 @@ void SampleShape(const Store& st, int o, int steps, std::vector<Sample>& out) {
   switch (st.KindOf(o)) {
     case kZigzag:
     case kPolygon:
-    case kArrowHead: SampleNodes(st, o, last, out); break;
+    case kArrowHead:
+      SampleNodes(st, o, last, out);
+      break;
     case kCurve:
-    case kClosedCurve: SampleCurve(st, o, steps, out); break;
+    case kClosedCurve:
+      SampleCurve(st, o, steps, out);
+      break;
     case kCircle:
       SampleOval(Node(st, o, 0), st.NodeX(o, 2), st.NodeX(o, 2), 0, 2 * kPi, out);
       break;
@@ -158,7 +162,8 @@ void SampleShape(const Store& st, int o, int steps, std::vector<Sample>& out) {
       }
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -60,8 +60,10 @@ const std::vector<std::pair<std::string, std::function<void(Surface&)>>>& Shapes
       {"line nan", [](Surface& s) { s.Line(kNaN, 5, 30, kInf); }},
       // Consecutive segments as a zigzag draws them: a shared end pixel inverted
       // twice would vanish. Shallow, steep, backwards and fractional ends.
-      {"polyline", [](Surface& s) {
-         const float p[][2] = {{5, 5}, {70, 22}, {76.5f, 90.25f}, {20.75f, 70}, {25, 112}, {150, 100}};
+      {"polyline",
+       [](Surface& s) {
+         const float p[][2] = {{5, 5},       {70, 22},  {76.5f, 90.25f},
+                               {20.75f, 70}, {25, 112}, {150, 100}};
          for (int i = 1; i < 6; ++i) s.Line(p[i - 1][0], p[i - 1][1], p[i][0], p[i][1]);
        }},
       {"box", [](Surface& s) { s.Box(10, 10, 90, 60); }},
@@ -85,7 +87,8 @@ const std::vector<std::pair<std::string, std::function<void(Surface&)>>>& Shapes
       {"pixel", [](Surface& s) { s.Pixel(33, 44); }},
       {"pixel off", [](Surface& s) { s.Pixel(-3, 1e9f); }},
       {"markers", [](Surface& s) { MarkNode(s, 50, 50, true); }},
-      {"text", [](Surface& s) {
+      {"text",
+       [](Surface& s) {
          s.SetFont("ＭＳ 明朝", 11, true, false);
          s.SetPrintPosition(5, 70);
          s.Print(u"Ag\u65e5\u672c");
@@ -109,9 +112,10 @@ TEST_F(ImageSurfaceTest, EveryShapeTwiceInInvertRestoresTheImage) {
   surface.SetMode(DrawMode::Invert);
   for (const auto& [name, draw] : Shapes()) {
     for (int width : {1, 2, 3, 6}) {
-      for (PenStyle pen : {PenStyle::Solid, PenStyle::Dotted, PenStyle::Dashed, PenStyle::DashDot}) {
-        SCOPED_TRACE(::testing::Message() << name << " width " << width << " pen "
-                                        << static_cast<int>(pen));
+      for (PenStyle pen :
+           {PenStyle::Solid, PenStyle::Dotted, PenStyle::Dashed, PenStyle::DashDot}) {
+        SCOPED_TRACE(::testing::Message()
+                     << name << " width " << width << " pen " << static_cast<int>(pen));
         surface.SetPenWidth(width);
         surface.SetPen(pen);
         draw(surface);
@@ -159,9 +163,10 @@ TEST_F(ImageSurfaceTest, EveryObjectTracedTwiceRestoresTheImage) {
       store.ObjCount = 0;
       AddLine(store, kZigzag, {{10, 10}, {120, 40}, {60, 100}, {-500, 9000}}, width, style);
       AddLine(store, kPolygon, {{150, 10}, {280, 30}, {200, 90}, {150, 10}}, width, style);
-      AddLine(store, kCurve, {{10, 120}, {60, 200}, {110, 130}, {160, 230}, {210, 125}}, width, style);
+      AddLine(store, kCurve, {{10, 120}, {60, 200}, {110, 130}, {160, 230}, {210, 125}}, width,
+              style);
       AddLine(store, kClosedCurve, {{220, 120}, {290, 160}, {230, 230}, {200, 170}, {220, 120}},
-          width, style);
+              width, style);
       testing::AddCircle(store, {150, 150}, 40, width);
       testing::AddArc(store, {150, 150}, 60, 5.5f, 1.0f, width);
       AddLine(store, kEllipse, {{100, 100}, {100, 60}, {40, 1.8f}}, width);
@@ -171,8 +176,8 @@ TEST_F(ImageSurfaceTest, EveryObjectTracedTwiceRestoresTheImage) {
       AddLine(store, kArrowHead, {{112, 32}, {120, 40}, {110, 38}}, width, 0, 1);
       surface.SetMode(DrawMode::Invert);
       for (int o = 0; o < store.ObjCount; ++o) {
-        SCOPED_TRACE(::testing::Message() << "kind " << store.KindOf(o) << " width " << width
-                                        << " style " << style);
+        SCOPED_TRACE(::testing::Message()
+                     << "kind " << store.KindOf(o) << " width " << width << " style " << style);
         DrawObject(store, s, surface, o, DrawPass::Trace);
         DrawObject(store, s, surface, o, DrawPass::Trace);
         ASSERT_TRUE(surface.Image() == before);
@@ -260,7 +265,9 @@ TEST_F(ImageSurfaceTest, PatternedPensLeaveTheirGaps) {
   struct Case {
     PenStyle pen;
     int on, period;
-  } cases[] = {{PenStyle::Solid, 1, 1}, {PenStyle::Dotted, 1, 3}, {PenStyle::Dashed, 4, 6},
+  } cases[] = {{PenStyle::Solid, 1, 1},
+               {PenStyle::Dotted, 1, 3},
+               {PenStyle::Dashed, 4, 6},
                {PenStyle::DashDot, 5, 9}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.pen));
@@ -271,7 +278,8 @@ TEST_F(ImageSurfaceTest, PatternedPensLeaveTheirGaps) {
     const double expected = 360.0 * c.on / c.period;
     EXPECT_NEAR(static_cast<double>(Ink(surface, 0, 20, 399, 20).size()), expected, 5);
     EXPECT_NEAR(static_cast<double>(Ink(surface, 0, 50, 399, 50).size()), expected, 5);
-    EXPECT_NEAR(static_cast<double>(Ink(surface, 370, 51, 370, 149).size()), 99.0 * c.on / c.period, 5);
+    EXPECT_NEAR(static_cast<double>(Ink(surface, 370, 51, 370, 149).size()), 99.0 * c.on / c.period,
+                5);
   }
 }
 
@@ -320,7 +328,8 @@ TEST_F(ImageSurfaceTest, ThickDashedLineIsThreeParallelDashedCopies) {
   // patterned pen wider than 1 pixel draws solid.
   ImageSurface solid(240, 100);
   store.ObjCount = 0;
-  DrawObject(store, s, solid, AddLine(store, kZigzag, {{10, 50}, {200, 50}}, 2, 0), DrawPass::Final);
+  DrawObject(store, s, solid, AddLine(store, kZigzag, {{10, 50}, {200, 50}}, 2, 0),
+             DrawPass::Final);
   solid.SetPenWidth(3);
   solid.SetPen(PenStyle::Dashed);
   solid.Line(10, 80, 200, 80);
@@ -414,7 +423,7 @@ TEST(ImageSurfaceText, PrintedTextIsWhatThePainterDraws) {
       {"ＭＳ 明朝", 11, false, false, u"\u65e5", DrawMode::Invert},
       {"ＭＳ ゴシック", 9, true, false, u"\u8a9e", DrawMode::Copy},
   };
-  const float spots[][2] = {{10, 12},   {30.5f, 12.25f}, {50, 40},   {70.5f, 40.25f},
+  const float spots[][2] = {{10, 12},    {30.5f, 12.25f}, {50, 40},   {70.5f, 40.25f},
                             {-3.5f, 20}, {115, 70.75f},   {60, -8.5f}};
   for (const Case& c : cases) {
     ImageSurface surface(120, 80);
@@ -432,13 +441,13 @@ TEST(ImageSurfaceText, PrintedTextIsWhatThePainterDraws) {
       p.setPen(ToQColor(RgbOf(200, 30, 90)));
       p.setFont(surface.Font());
       const QFontMetricsF metrics(surface.Font(), &expected);
-      const QString text =
-          QString::fromUtf16(c.text.data(), static_cast<qsizetype>(c.text.size()));
+      const QString text = QString::fromUtf16(c.text.data(), static_cast<qsizetype>(c.text.size()));
       for (const auto& xy : spots) {
         p.drawText(QPointF(xy[0], xy[1] + metrics.ascent()), text);
         surface.SetPrintPosition(xy[0], xy[1]);
         surface.Print(c.text);
-        EXPECT_FLOAT_EQ(surface.PrintX(), xy[0] + static_cast<float>(metrics.horizontalAdvance(text)));
+        EXPECT_FLOAT_EQ(surface.PrintX(),
+                        xy[0] + static_cast<float>(metrics.horizontalAdvance(text)));
       }
     }
     EXPECT_TRUE(surface.Image() == expected) << c.font << " " << c.points;
@@ -500,8 +509,16 @@ namespace {
 // Hostile numbers reach the real painter without crashing it.
 TEST(ImageSurfaceGarbage, RandomFiguresPaintSafely) {
   std::mt19937 rng(777);
-  const float specials[] = {0, -1, 1e30f, -1e30f, 1e7f, -1e9f, std::numeric_limits<float>::quiet_NaN(),
-                            std::numeric_limits<float>::infinity(), 65535, 0.5f};
+  const float specials[] = {0,
+                            -1,
+                            1e30f,
+                            -1e30f,
+                            1e7f,
+                            -1e9f,
+                            std::numeric_limits<float>::quiet_NaN(),
+                            std::numeric_limits<float>::infinity(),
+                            65535,
+                            0.5f};
   Store store(15, 31);
   Settings s;
   ImageSurface surface(300, 300);

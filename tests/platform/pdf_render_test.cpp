@@ -78,8 +78,8 @@ TEST(PdfRender, SmallDrawingOfEveryKindMatchesItsGoldenPage) {
   AddLine(store, kBox, {{10, 140}, {60, 170}}, 0, 2);
   for (int fill = 1; fill <= 3; ++fill)
     AddLine(store, kFilledBox,
-        {{static_cast<float>(10 + 60 * fill), 140}, {static_cast<float>(60 + 60 * fill), 170}},
-        fill - 1, 0, fill);
+            {{static_cast<float>(10 + 60 * fill), 140}, {static_cast<float>(60 + 60 * fill), 170}},
+            fill - 1, 0, fill);
   testing::AddString(store, {10, 180}, u"x^2@ + a_i@ = 50%", 10, 0);
   testing::AddString(store, {10, 200}, u"Bold E = mc^2", 12, 1);
   store.BoxMinX = 6;
@@ -203,12 +203,16 @@ class ScopedEnv {
  public:
   ScopedEnv(const char* name, const char* value) : name_(name) {
     if (const char* old = std::getenv(name)) old_ = old, had_ = true;
-    if (value) ::setenv(name, value, 1);
-    else ::unsetenv(name);
+    if (value)
+      ::setenv(name, value, 1);
+    else
+      ::unsetenv(name);
   }
   ~ScopedEnv() {
-    if (had_) ::setenv(name_, old_.c_str(), 1);
-    else ::unsetenv(name_);
+    if (had_)
+      ::setenv(name_, old_.c_str(), 1);
+    else
+      ::unsetenv(name_);
   }
 
  private:

@@ -43,13 +43,27 @@ const CueCase kCueTable[] = {
 
 void Invoke(SoundCues& cues, Cue cue) {
   switch (cue) {
-    case Cue::Warning: cues.WarningCue(); break;
-    case Cue::Access: cues.AccessCue(); break;
-    case Cue::Transfer: cues.TransferCue(); break;
-    case Cue::Unable: cues.UnableCue(); break;
-    case Cue::Alert: cues.AlertCue(); break;
-    case Cue::Close: cues.CloseCue(); break;
-    case Cue::Open: cues.OpenCue(); break;
+    case Cue::Warning:
+      cues.WarningCue();
+      break;
+    case Cue::Access:
+      cues.AccessCue();
+      break;
+    case Cue::Transfer:
+      cues.TransferCue();
+      break;
+    case Cue::Unable:
+      cues.UnableCue();
+      break;
+    case Cue::Alert:
+      cues.AlertCue();
+      break;
+    case Cue::Close:
+      cues.CloseCue();
+      break;
+    case Cue::Open:
+      cues.OpenCue();
+      break;
   }
 }
 

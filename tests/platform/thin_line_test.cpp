@@ -108,8 +108,8 @@ TEST(ThinLine, EachSampledColumnHoldsThePixelNearestTheSegment) {
         surface.Clear();
         surface.Line(g.x0, g.y0, g.x1, g.y1);
         const QImage& image = surface.Image();
-        const oracle::LineCover o = oracle::ThinLine(kWidth, kHeight, g.x0, g.y0, g.x1, g.y1,
-                                                     static_cast<int>(pen));
+        const oracle::LineCover o =
+            oracle::ThinLine(kWidth, kHeight, g.x0, g.y0, g.x1, g.y1, static_cast<int>(pen));
         bool wrongValue = false;
         const std::vector<oracle::Pixel> drawn = DrawnPixels(image, back, drawnValue, wrongValue);
         const oracle::Strays s = oracle::Compare(o, drawn);

@@ -133,21 +133,25 @@ TEST(ViewSurfaceTest, EveryShapeDrawnTwiceInInvertModeRestoresThePicture) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const std::vector<std::pair<std::string, std::function<void(Surface&)>>> shapes = {
       {"line", [](Surface& s) { s.Line(3, 4, 70, 45); }},
-      {"line wide", [](Surface& s) {
+      {"line wide",
+       [](Surface& s) {
          s.SetPenWidth(3);
          s.Line(3, 40, 70, 5);
          s.SetPenWidth(1);
        }},
-      {"polyline", [](Surface& s) {
+      {"polyline",
+       [](Surface& s) {
          s.Line(5, 5, 40, 12);
          s.Line(40, 12, 20, 50);
        }},
-      {"dotted", [](Surface& s) {
+      {"dotted",
+       [](Surface& s) {
          s.SetPen(PenStyle::Dotted);
          s.Line(2, 50, 75, 3);
          s.SetPen(PenStyle::Solid);
        }},
-      {"dash-dot box", [](Surface& s) {
+      {"dash-dot box",
+       [](Surface& s) {
          s.SetPen(PenStyle::DashDot);
          s.Box(10, 10, 60, 40);
          s.SetPen(PenStyle::Solid);
@@ -156,26 +160,31 @@ TEST(ViewSurfaceTest, EveryShapeDrawnTwiceInInvertModeRestoresThePicture) {
       {"box flat", [](Surface& s) { s.Box(10, 30, 60, 30); }},
       {"circle", [](Surface& s) { s.Circle(40, 30, 20); }},
       {"ellipse", [](Surface& s) { s.Ellipse(40, 30, 25, 0.5f); }},
-      {"arc dashed", [](Surface& s) {
+      {"arc dashed",
+       [](Surface& s) {
          s.SetPen(PenStyle::Dashed);
          s.Arc(40, 30, 20, 0.5f, 4.0f);
          s.SetPen(PenStyle::Solid);
        }},
-      {"dots", [](Surface& s) {
+      {"dots",
+       [](Surface& s) {
          s.Pixel(7, 7);
          s.Pixel(79, 59);
        }},
-      {"text", [](Surface& s) {
+      {"text",
+       [](Surface& s) {
          s.SetPrintPosition(5, 5);
          s.Print(u"Zoom 1 mm");
        }},
-      {"far", [](Surface& s) {
+      {"far",
+       [](Surface& s) {
          s.SetPen(PenStyle::Dotted);
          s.Line(-1e9f, -1e9f, 1e9f, 1e9f);
          s.SetPen(PenStyle::Solid);
          s.Circle(80, 1e7f + 50, 1e7f);
        }},
-      {"nan", [nan](Surface& s) {
+      {"nan",
+       [nan](Surface& s) {
          s.SetPen(PenStyle::Dashed);
          s.Line(nan, 5, 30, 1);
          s.SetPen(PenStyle::Solid);

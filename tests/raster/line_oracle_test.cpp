@@ -44,7 +44,7 @@ std::vector<Segment> Segments(int count, int width, int height) {
   std::uniform_real_distribution<float> unit(0, 1);
   std::vector<Segment> out;
   auto place = [](float v, int kind) {
-    return kind == 0 ? std::round(v)
+    return kind == 0   ? std::round(v)
            : kind == 1 ? std::round(v) + 0.5f
            : kind == 2 ? std::round(v * 64) / 64
                        : v;
@@ -96,8 +96,8 @@ void Check(Buffer& buf, const std::vector<Segment>& segments, bool invert, Draw&
     inked += !drawn.empty();
     if ((!s.None() || wrongValue) && ++failing <= 5)
       ADD_FAILURE() << "segment " << g.x0 << "," << g.y0 << " to " << g.x1 << "," << g.y1
-                    << ": extra " << s.extra << " missing " << s.missing << " doubled "
-                    << s.doubled << (wrongValue ? " wrong colour" : "");
+                    << ": extra " << s.extra << " missing " << s.missing << " doubled " << s.doubled
+                    << (wrongValue ? " wrong colour" : "");
   }
   EXPECT_EQ(failing, 0);
   EXPECT_GT(inked, static_cast<int>(segments.size()) / 3);
@@ -114,12 +114,13 @@ TEST(RasterThinLine, EachSampledColumnHoldsThePixelNearestTheSegment) {
         return oracle::ThinLine(buf.width, buf.height, g.x0, g.y0, g.x1, g.y1,
                                 static_cast<int>(dash));
       };
-      Check(buf, segments, invert,
-            [&](const Segment& g) { ThinLine(buf.View(), pen, g.x0, g.y0, g.x1, g.y1); }, expect);
+      Check(
+          buf, segments, invert,
+          [&](const Segment& g) { ThinLine(buf.View(), pen, g.x0, g.y0, g.x1, g.y1); }, expect);
       // The drawer for ends far away gives the same pixels near the canvas.
-      Check(buf, segments, invert,
-            [&](const Segment& g) { ThinLineFar(buf.View(), pen, g.x0, g.y0, g.x1, g.y1); },
-            expect);
+      Check(
+          buf, segments, invert,
+          [&](const Segment& g) { ThinLineFar(buf.View(), pen, g.x0, g.y0, g.x1, g.y1); }, expect);
     }
 }
 
@@ -130,11 +131,12 @@ TEST(RasterWideLine, CoversEveryPixelCentreWithinHalfThePen) {
     for (const bool invert : {false, true}) {
       SCOPED_TRACE(testing::Message() << "width " << width << " invert " << invert);
       const Pen pen{kInk, width, Dash::Solid, invert};
-      Check(buf, segments, invert,
-            [&](const Segment& g) { WideLine(buf.View(), pen, g.x0, g.y0, g.x1, g.y1); },
-            [&](const Segment& g) {
-              return oracle::WideLine(buf.width, buf.height, width, g.x0, g.y0, g.x1, g.y1);
-            });
+      Check(
+          buf, segments, invert,
+          [&](const Segment& g) { WideLine(buf.View(), pen, g.x0, g.y0, g.x1, g.y1); },
+          [&](const Segment& g) {
+            return oracle::WideLine(buf.width, buf.height, width, g.x0, g.y0, g.x1, g.y1);
+          });
     }
 }
 

@@ -41,12 +41,11 @@ TEST_F(DrawTest, CurveStepRule) {
     float spacing, limit;
     int linesFor3Nodes, linesFor5Nodes;
   } cases[] = {
-      {3, 5, 2, 4},      // m = 1
-      {100, 5, 10, 20},  // m = 5
-      {12, 5, 4, 8},     // m = 2
-      {12, 0, 10, 20},   // unusable limit: m = 5
-      {12, -3, 10, 20},
-      {0, 5, 2, 4},  // coincident nodes still give one piece
+      {3, 5, 2, 4},                    // m = 1
+      {100, 5, 10, 20},                // m = 5
+      {12, 5, 4, 8},                   // m = 2
+      {12, 0, 10, 20},                 // unusable limit: m = 5
+      {12, -3, 10, 20}, {0, 5, 2, 4},  // coincident nodes still give one piece
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "spacing " << c.spacing << " limit " << c.limit);
@@ -55,7 +54,8 @@ TEST_F(DrawTest, CurveStepRule) {
     const float d = c.spacing;
     const int three = AddLine(store, kCurve, {{10, 10}, {10 + d, 10}, {10 + 2 * d, 10}});
     const int five =
-        AddLine(store, kCurve, {{10, 50}, {10 + d, 50}, {10 + 2 * d, 50}, {10 + 3 * d, 50}, {10 + 4 * d, 50}});
+        AddLine(store, kCurve,
+                {{10, 50}, {10 + d, 50}, {10 + 2 * d, 50}, {10 + 3 * d, 50}, {10 + 4 * d, 50}});
     surface.calls.clear();
     Draw(three);
     EXPECT_EQ(Lines().size(), static_cast<size_t>(c.linesFor3Nodes));
@@ -218,9 +218,9 @@ TEST_F(DrawTest, ArcExtentsAtQuarterPoints) {
     float a0, a1;
     std::vector<Pt> quarterPoints;  // besides the end nodes; centre (100, 100), radius 10
   } cases[] = {
-      {5.5f, 1.0f, {{110, 100}}},                          // passes angle 0 only
-      {1.0f, 5.5f, {{100, 90}, {90, 100}, {100, 110}}},    // pi/2, pi, 3 pi/2
-      {0.5f, 2.0f, {{100, 90}}},                           // pi/2
+      {5.5f, 1.0f, {{110, 100}}},                                    // passes angle 0 only
+      {1.0f, 5.5f, {{100, 90}, {90, 100}, {100, 110}}},              // pi/2, pi, 3 pi/2
+      {0.5f, 2.0f, {{100, 90}}},                                     // pi/2
       {4.0f, 3.5f, {{110, 100}, {100, 90}, {90, 100}, {100, 110}}},  // nearly all round
       {2.0f, 0.5f, {{110, 100}, {90, 100}, {100, 110}}},
   };
@@ -346,10 +346,14 @@ TEST_F(DrawTest, ACharacterBeyondTheBasicPlaneIsOneCharacter) {
     std::vector<std::u16string> printed;
     std::u16string sameWidthAs;
   };
-  for (const Case& c : {Case{u"a\U0001F600b", {u"a", u"\U0001F600", u"b"}, u"a\u3042b"},
-                        Case{u"\U0002000B", {u"\U0002000B"}, u"\u3042"},
-                        Case{u"\U0001F600\U0001F600", {u"\U0001F600", u"\U0001F600"}, u"\u3042\u3042"},
-                        Case{u"\xD83D" u"a", {u"\xD83D", u"a"}, u"\u3042a"}}) {
+  for (const Case& c :
+       {Case{u"a\U0001F600b", {u"a", u"\U0001F600", u"b"}, u"a\u3042b"},
+        Case{u"\U0002000B", {u"\U0002000B"}, u"\u3042"},
+        Case{u"\U0001F600\U0001F600", {u"\U0001F600", u"\U0001F600"}, u"\u3042\u3042"},
+        Case{u"\xD83D"
+             u"a",
+             {u"\xD83D", u"a"},
+             u"\u3042a"}}) {
     Store one{255, 31};
     const int o = testing::AddString(one, {0, 0}, c.stored);
     testing::AddString(one, {0, 0}, c.sameWidthAs);
@@ -362,7 +366,8 @@ TEST_F(DrawTest, ACharacterBeyondTheBasicPlaneIsOneCharacter) {
     RenderString(one, s, outline, 0, 0, 0, StringRender::Outline);
     RenderString(one, s, other, 1, 0, 0, StringRender::Outline);
     ASSERT_EQ(outline.Only(RecordingSurface::Op::Box).size(), 1u);
-    EXPECT_EQ(outline.Only(RecordingSurface::Op::Box)[0].c, other.Only(RecordingSurface::Op::Box)[0].c);
+    EXPECT_EQ(outline.Only(RecordingSurface::Op::Box)[0].c,
+              other.Only(RecordingSurface::Op::Box)[0].c);
   }
 }
 

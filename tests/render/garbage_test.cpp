@@ -17,8 +17,16 @@ namespace {
 
 TEST(Garbage, RandomHeadersAndNodesDrawSafely) {
   std::mt19937 rng(12345);
-  const float specials[] = {0,     -1,    1e30f, -1e30f, std::numeric_limits<float>::quiet_NaN(),
-                            std::numeric_limits<float>::infinity(), 255, 65535, 0.5f, -32768};
+  const float specials[] = {0,
+                            -1,
+                            1e30f,
+                            -1e30f,
+                            std::numeric_limits<float>::quiet_NaN(),
+                            std::numeric_limits<float>::infinity(),
+                            255,
+                            65535,
+                            0.5f,
+                            -32768};
   const int16_t heads[] = {-32768, -2, -1, 0, 1, 2, 3, 4, 9, 10, 11, 12, 31, 32, 100, 32767};
   Store store(15, 31);
   Settings s;
@@ -26,8 +34,8 @@ TEST(Garbage, RandomHeadersAndNodesDrawSafely) {
   for (int round = 0; round < 400; ++round) {
     for (int o = 0; o <= store.MaxObject; ++o) {
       for (int slot = 0; slot < 7; ++slot)
-        store.Head(o, slot) = rng() % 3 ? static_cast<int16_t>(rng() % 12)
-                                        : heads[rng() % std::size(heads)];
+        store.Head(o, slot) =
+            rng() % 3 ? static_cast<int16_t>(rng() % 12) : heads[rng() % std::size(heads)];
       for (int i = 0; i <= store.MaxNode; ++i) {
         store.NodeX(o, i) = rng() % 4 ? static_cast<float>(rng() % 400) - 100.0f
                                       : specials[rng() % std::size(specials)];
@@ -42,7 +50,8 @@ TEST(Garbage, RandomHeadersAndNodesDrawSafely) {
     RedrawAll(store, s, surface, GridState{true, static_cast<int>(round % 12) - 1});
     for (int level = -1; level <= 3; ++level) MarkAllNodes(store, surface, level);
     surface.SetMode(DrawMode::Invert);
-    for (int o = -1; o <= store.MaxObject + 1; ++o) DrawObject(store, s, surface, o, DrawPass::Trace);
+    for (int o = -1; o <= store.MaxObject + 1; ++o)
+      DrawObject(store, s, surface, o, DrawPass::Trace);
     EXPECT_LE(surface.PenWidth(), 1);
   }
 }

@@ -82,14 +82,14 @@ TEST_F(StringTest, MarkupAndEscapes) {
   struct Case {
     std::u16string typed, shown;
   } cases[] = {
-      {u"a\\\\b", u"a\\b"},      // doubled backslash: one shown
-      {u"\\^x", u"^x"},          // escaped caret
-      {u"\\ab", u"ab"},          // backslash before a letter: only the letter
-      {u"ab\\", u"ab"},          // lone backslash at the end
-      {u"x^2_3@y", u"x23y"},     // script switches draw nothing
-      {u"\\@\\_", u"@_"},        //
-      {u"a\tb", u"a b"},         // control character as a blank
-      {u"\u00e9", u" "},         // narrow code above 126 as a blank
+      {u"a\\\\b", u"a\\b"},        // doubled backslash: one shown
+      {u"\\^x", u"^x"},            // escaped caret
+      {u"\\ab", u"ab"},            // backslash before a letter: only the letter
+      {u"ab\\", u"ab"},            // lone backslash at the end
+      {u"x^2_3@y", u"x23y"},       // script switches draw nothing
+      {u"\\@\\_", u"@_"},          //
+      {u"a\tb", u"a b"},           // control character as a blank
+      {u"\u00e9", u" "},           // narrow code above 126 as a blank
       {u"\\\u3042^", u"\u3042^"},  // a wide character does not end the escape
   };
   for (const Case& c : cases) {
@@ -107,14 +107,14 @@ TEST_F(StringTest, AdvanceWidthsPerFamilyAndScript) {
     int size;
     float width;
   } cases[] = {
-      {0, u"a", 10, 7},               // 7.03
-      {0, u"\t", 10, 4},              // blank 333: 4.68
-      {1, u"\t", 10, 3},              // blank 256: 3.6
-      {0, u"WW", 12, 34},             // 2 * 12 * 1028 / 250 * 0.3515 = 34.68
-      {0, u"^WW", 12, 23},            // Int(8.4) = 8: 2 * 8 * 1028 / 250 * .3515 = 23.12
-      {0, u"\u3042", 10, 12},         // 915: 12.86
-      {1, u"\u3042\u3042", 12, 34},   // 1010: 2 * 17.04
-      {0, u"^\u3042", 10, 12},        // wide characters keep the full width in scripts
+      {0, u"a", 10, 7},              // 7.03
+      {0, u"\t", 10, 4},             // blank 333: 4.68
+      {1, u"\t", 10, 3},             // blank 256: 3.6
+      {0, u"WW", 12, 34},            // 2 * 12 * 1028 / 250 * 0.3515 = 34.68
+      {0, u"^WW", 12, 23},           // Int(8.4) = 8: 2 * 8 * 1028 / 250 * .3515 = 23.12
+      {0, u"\u3042", 10, 12},        // 915: 12.86
+      {1, u"\u3042\u3042", 12, 34},  // 1010: 2 * 17.04
+      {0, u"^\u3042", 10, 12},       // wide characters keep the full width in scripts
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "family " << c.family << " size " << c.size);
@@ -130,12 +130,12 @@ TEST_F(StringTest, BoxHeightsAndScriptExtents) {
     int size, style;
     float up, down;  // extents beyond the anchor line: y - raise and y + H + drop
   } cases[] = {
-      {u"ab", 10, 0, 0, 9},           // 0.68333 * 10 * 0.3515 / 0.25 = 9.6
-      {u"ab", 12, 1, 0, 11},          // 0.68611: 11.58
-      {u"\u3042", 10, 2, 0, 10},      // wide height whatever the style: 10.8
-      {u"x^2_3@", 10, 0, 5, 9 + 2},   // raise 5, drop -Int(-2 + 0.9) = 2
-      {u"x_3", 12, 0, 0, 11 + 2},     // drop -Int(-2.4 + 0.9) = 2
-      {u"x^2", 12, 0, 6, 11},         // raise Int(6 + 0.9) = 6
+      {u"ab", 10, 0, 0, 9},          // 0.68333 * 10 * 0.3515 / 0.25 = 9.6
+      {u"ab", 12, 1, 0, 11},         // 0.68611: 11.58
+      {u"\u3042", 10, 2, 0, 10},     // wide height whatever the style: 10.8
+      {u"x^2_3@", 10, 0, 5, 9 + 2},  // raise 5, drop -Int(-2 + 0.9) = 2
+      {u"x_3", 12, 0, 0, 11 + 2},    // drop -Int(-2.4 + 0.9) = 2
+      {u"x^2", 12, 0, 6, 11},        // raise Int(6 + 0.9) = 6
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "size " << c.size << " style " << c.style);

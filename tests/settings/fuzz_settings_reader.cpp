@@ -103,10 +103,18 @@ TEST(SettingsReaderFuzz, TruncationsAndGarbageKeepEverySettingUsable) {
     for (int e = 0; e < edits && !mutated.empty(); ++e) {
       const std::size_t at = random() % mutated.size();
       switch (random() % 4) {
-        case 0: mutated[at] = alphabet[random() % alphabet.size()]; break;
-        case 1: mutated.insert(at, 1, alphabet[random() % alphabet.size()]); break;
-        case 2: mutated.erase(at, 1 + random() % 8); break;
-        default: mutated[at] = static_cast<char>(random() % 256); break;
+        case 0:
+          mutated[at] = alphabet[random() % alphabet.size()];
+          break;
+        case 1:
+          mutated.insert(at, 1, alphabet[random() % alphabet.size()]);
+          break;
+        case 2:
+          mutated.erase(at, 1 + random() % 8);
+          break;
+        default:
+          mutated[at] = static_cast<char>(random() % 256);
+          break;
       }
     }
     Feed(static_cast<unsigned>(random() % 2), mutated);
@@ -115,9 +123,10 @@ TEST(SettingsReaderFuzz, TruncationsAndGarbageKeepEverySettingUsable) {
 
 TEST(SettingsReaderFuzz, KeptCorpusReplays) {
   for (const char* dir : {"_seeds", "_corpus"}) {
-    EXPECT_GT(testing::ReplayCorpus(VEXO_SOURCE_DIR "/tests/settings/settings_reader" + std::string(dir),
-                                    LLVMFuzzerTestOneInput),
-              0)
+    EXPECT_GT(
+        testing::ReplayCorpus(VEXO_SOURCE_DIR "/tests/settings/settings_reader" + std::string(dir),
+                              LLVMFuzzerTestOneInput),
+        0)
         << dir;
   }
 }

@@ -227,10 +227,9 @@ TEST_F(SettingsFileTest, RoundTripOfChangedValues) {
 
 TEST_F(SettingsFileTest, AValueWithALineEndIsLeftOutAndCannotSetOtherKeys) {
   // A directory name can hold any byte but the slash and NUL.
-  for (const std::string& path : {std::string("/tmp/x\nMaxObject=4\nEND\n"),
-                                 std::string("/tmp/x\r\nMaxObject=4\r\nEND"),
-                                 std::string("/tmp/x\rMaxObject=4"),
-                                 std::string("/tmp/x\0MaxObject=4", 18)}) {
+  for (const std::string& path :
+       {std::string("/tmp/x\nMaxObject=4\nEND\n"), std::string("/tmp/x\r\nMaxObject=4\r\nEND"),
+        std::string("/tmp/x\rMaxObject=4"), std::string("/tmp/x\0MaxObject=4", 18)}) {
     Settings s;
     ReadSettings(s, ini, "/opt/vexo/", kScreen);
     s.MaxObject = 1000;
@@ -311,9 +310,9 @@ TEST_F(SettingsFileTest, BackColourMinusOneAloneIsGivenButNotWritten) {
 
 TEST_F(SettingsFileTest, MarkerAnywhereAndMissingMarker) {
   EXPECT_TRUE(ReadLines({"Sound=True"}).FirstRun);
-  Settings s = ReadLines({"Sound=True", "[comment]",
-                          "[Vexo.Ini for Vexo.Exe: very first line cannot be removed.]",
-                          "Voice=True"});
+  Settings s =
+      ReadLines({"Sound=True", "[comment]",
+                 "[Vexo.Ini for Vexo.Exe: very first line cannot be removed.]", "Voice=True"});
   EXPECT_FALSE(s.FirstRun);
   EXPECT_TRUE(s.Sound);
   EXPECT_TRUE(s.Voice);
@@ -349,7 +348,8 @@ TEST_F(SettingsFileTest, HandEditedLines) {
       {"MaxNode=4", [](const Settings& s) { return s.MaxNode == 4; }, "lowest capacity"},
       {"MaxNode=3.4", [](const Settings& s) { return s.MaxNode == 31; }, "below 4"},
       {"MaxObject=32767", [](const Settings& s) { return s.MaxObject == 32767; }, "top capacity"},
-      {"MaxObject=32766.5", [](const Settings& s) { return s.MaxObject == 32766; }, "rounds to even"},
+      {"MaxObject=32766.5", [](const Settings& s) { return s.MaxObject == 32766; },
+       "rounds to even"},
       {"MaxObject=32768", [](const Settings& s) { return s.MaxObject == 255; }, "above top"},
       {"MaxObject=99999", [](const Settings& s) { return s.MaxObject == 255; }, "too big"},
       {"MaxObject=-5", [](const Settings& s) { return s.MaxObject == 255; }, "negative"},
@@ -368,18 +368,20 @@ TEST_F(SettingsFileTest, HandEditedLines) {
       {"arrowhead=  -2.25e1", [](const Settings& s) { return s.arrowhead == -22.5f; }, "real"},
       {"darrowhead=.5", [](const Settings& s) { return s.darrowhead == 0.5f; }, "leading point"},
       {"DashLimit=1e39", [](const Settings& s) { return s.DashLimit == 41; }, "beyond float"},
-      {"InterpolLimit=x", [](const Settings& s) { return s.InterpolLimit == 0; }, "real without number"},
+      {"InterpolLimit=x", [](const Settings& s) { return s.InterpolLimit == 0; },
+       "real without number"},
       {"Top=12.5", [](const Settings& s) { return s.MainTop == 12; }, "long half to even"},
       {"Left=-13.5", [](const Settings& s) { return s.MainLeft == -14; }, "negative half"},
       {"StringTop=+7", [](const Settings& s) { return s.StringTop == 7; }, "plus sign"},
-      {"PreviewLeft=3000000000", [](const Settings& s) { return s.PreviewLeft == 1000; }, "not a long"},
+      {"PreviewLeft=3000000000", [](const Settings& s) { return s.PreviewLeft == 1000; },
+       "not a long"},
       {"LoadingPath= /a b/=c ", [](const Settings& s) { return s.LoadingPath == " /a b/=c "; },
        "path verbatim after the first ="},
       {"LoadingPath=", [](const Settings& s) { return s.LoadingPath.empty(); }, "empty path"},
-      {"MainForeColor=16777215", [](const Settings& s) { return s.MainForeColor == 16777215 && s.ColorGiven; },
-       "white"},
-      {"MainForeColor=16777216", [](const Settings& s) { return s.MainForeColor == -1 && !s.ColorGiven; },
-       "beyond white"},
+      {"MainForeColor=16777215",
+       [](const Settings& s) { return s.MainForeColor == 16777215 && s.ColorGiven; }, "white"},
+      {"MainForeColor=16777216",
+       [](const Settings& s) { return s.MainForeColor == -1 && !s.ColorGiven; }, "beyond white"},
       {"MainBackColor=-2", [](const Settings& s) { return s.MainBackColor == -1 && !s.ColorGiven; },
        "below -1"},
       {"zoom=400", [](const Settings& s) { return s.Zoom == 400; }, "a zoom step"},
@@ -387,7 +389,8 @@ TEST_F(SettingsFileTest, HandEditedLines) {
       {"Zoom=250", [](const Settings& s) { return s.Zoom == 100; }, "not a zoom step"},
       {"Zoom=-400", [](const Settings& s) { return s.Zoom == 100; }, "negative zoom"},
       {"Zoom=800x", [](const Settings& s) { return s.Zoom == 800; }, "zoom number prefix"},
-      {"Unknown=5", [](const Settings& s) { return s.MaxObject == 255 && s.FirstRun; }, "unknown key"},
+      {"Unknown=5", [](const Settings& s) { return s.MaxObject == 255 && s.FirstRun; },
+       "unknown key"},
       {"=True", [](const Settings& s) { return !s.Sound; }, "empty key"},
       {"", [](const Settings& s) { return s.MaxObject == 255; }, "empty line"},
   };

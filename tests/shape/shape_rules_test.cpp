@@ -48,9 +48,11 @@ TEST(ShapeRules, FunctionsAreFoundWhereverBracesAppear) {
   const std::vector<FunctionCase> cases = {
       {"a plain function", "int f(int a) {\n  return a;\n}\n", {"f"}},
       {"braces in literals and comments",
-       "const char* s = \"}{\";\nint f() {\n  char c = '{';  // }\n  /* } */ return R\"(}})\"[0] + c;\n}\n",
+       "const char* s = \"}{\";\nint f() {\n  char c = '{';  // }\n  /* } */ return R\"(}})\"[0] + "
+       "c;\n}\n",
        {"f"}},
-      {"a digit separator is no character literal", "int f() { return 1'000; }\nint g() { return 2; }\n",
+      {"a digit separator is no character literal",
+       "int f() { return 1'000; }\nint g() { return 2; }\n",
        {"f", "g"}},
       {"a member list with braces",
        "struct S {\n  S(int a) : a_{a}, b_(2), c_{} {\n    x();\n  }\n  int a_ = 0;\n};\n",
@@ -63,9 +65,12 @@ TEST(ShapeRules, FunctionsAreFoundWhereverBracesAppear) {
        "namespace n {\nconst int kT[] = {1, 2, 3};\nenum class E : int { A, B };\n"
        "class C : public B {\n public:\n  void M() {}\n};\n}  // namespace n\n",
        {"M"}},
-      {"a lambda belongs to its function", "int f() {\n  auto l = [](int q) { return q; };\n  return l(1);\n}\n",
+      {"a lambda belongs to its function",
+       "int f() {\n  auto l = [](int q) { return q; };\n  return l(1);\n}\n",
        {"f"}},
-      {"a test macro is named with its arguments", "TEST(Suite, Name) {\n}\n", {"TEST(Suite, Name)"}},
+      {"a test macro is named with its arguments",
+       "TEST(Suite, Name) {\n}\n",
+       {"TEST(Suite, Name)"}},
       {"extern blocks hold functions", "extern \"C\" {\nint g() { return 0; }\n}\n", {"g"}},
   };
   for (const FunctionCase& c : cases) {
@@ -114,12 +119,13 @@ TEST(ShapeRules, IncludesMayPointOnlyDownTheLayers) {
   Put(root, "src/top/inner/i.h", "#include \"low/l.h\"\n");
   EXPECT_TRUE(CheckLayers(root, layers, {}).empty());
 
-  Put(root, "src/side/s.h", "#include \"low/l.h\"\n");      // same level
+  Put(root, "src/side/s.h", "#include \"low/l.h\"\n");       // same level
   Put(root, "src/top/inner/j.h", "#include \"top/t.h\"\n");  // up, a cycle
   Put(root, "src/stray/x.h", "\n");                          // not in the order
-  EXPECT_EQ(Keys(CheckLayers(root, layers, {})),
-            (std::vector<std::string>{"folder stray", "include side -> low",
-                                      "include top/inner -> top", "cycle top -> top/inner -> top"}));
+  EXPECT_EQ(
+      Keys(CheckLayers(root, layers, {})),
+      (std::vector<std::string>{"folder stray", "include side -> low", "include top/inner -> top",
+                                "cycle top -> top/inner -> top"}));
 
   // A listed include passes and opens no cycle, but a second way round is seen.
   const std::set<std::string> open = {"include top/inner -> top"};

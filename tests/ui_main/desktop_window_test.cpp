@@ -72,7 +72,8 @@ class DesktopWindowTest : public IoPanelFixture {
   void Drop(const std::vector<std::string>& files) {
     auto* data = new QMimeData;
     QList<QUrl> urls;
-    for (const std::string& f : files) urls.push_back(QUrl::fromLocalFile(QString::fromStdString(f)));
+    for (const std::string& f : files)
+      urls.push_back(QUrl::fromLocalFile(QString::fromStdString(f)));
     data->setUrls(urls);
     const QPointF at(200, 200);
     QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
@@ -155,8 +156,7 @@ TEST_F(DesktopWindowTest, ADroppedFileLoadsAndWhatIsNoDrawingIsTold) {
   const std::string a = Drawing("a.vxg", 2);
   const std::string b = Drawing("b.vxg", 1);
   Drop({a, b});
-  EXPECT_EQ(Status(),
-            " `a.vxg' is successfully input into memory. (the first of 2 files dropped)");
+  EXPECT_EQ(Status(), " `a.vxg' is successfully input into memory. (the first of 2 files dropped)");
   EXPECT_EQ(S().ObjCount, 2);
   EXPECT_EQ(program_.ioMemory.CurrentFile, a);
 }

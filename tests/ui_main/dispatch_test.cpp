@@ -18,20 +18,28 @@ struct DispatchCase {
   int curCommand;
   bool busy;
   int markLevel;
-  friend void PrintTo(const DispatchCase& c, std::ostream* os) { *os << c.button << " -> " << c.status; }
+  friend void PrintTo(const DispatchCase& c, std::ostream* os) {
+    *os << c.button << " -> " << c.status;
+  }
 };
 
-class DispatchTest : public MainWindowTest,
-                     public ::testing::WithParamInterface<DispatchCase> {};
+class DispatchTest : public MainWindowTest, public ::testing::WithParamInterface<DispatchCase> {};
 
 TEST_P(DispatchTest, StatusRefusalAndState) {
   const DispatchCase& c = GetParam();
   Start();
   switch (c.store) {
-    case Store_::Empty: break;
-    case Store_::OneZigzag: AddZigzags(1); break;
-    case Store_::Zigzags: AddZigzags(3); break;
-    case Store_::Circles: AddObjects(2, kCircle); break;
+    case Store_::Empty:
+      break;
+    case Store_::OneZigzag:
+      AddZigzags(1);
+      break;
+    case Store_::Zigzags:
+      AddZigzags(3);
+      break;
+    case Store_::Circles:
+      AddObjects(2, kCircle);
+      break;
   }
   const QImage clean = AreaImage();
   cues_.clear();
@@ -212,8 +220,11 @@ TEST_F(MainWindowTest, AltAcceleratorsClickTheButtons) {
   const struct {
     Qt::Key key;
     const char* status;
-  } keys[] = {{Qt::Key_Z, "Zigzag Lines"}, {Qt::Key_U, "Closed Curves"}, {Qt::Key_X, "Boxes"},
-              {Qt::Key_O, "Copying"},      {Qt::Key_D, "Editing"}};
+  } keys[] = {{Qt::Key_Z, "Zigzag Lines"},
+              {Qt::Key_U, "Closed Curves"},
+              {Qt::Key_X, "Boxes"},
+              {Qt::Key_O, "Copying"},
+              {Qt::Key_D, "Editing"}};
   for (const auto& k : keys) {
     QTest::keyClick(Find<QWidget>("picVexo"), k.key, Qt::AltModifier);
     // A shortcut presses the button and lets it go a moment later.

@@ -15,17 +15,15 @@ class EditingWindowTest : public MainWindowTest {
  protected:
   QWidget* AreaWidget() { return Find<QWidget>("picVexo"); }
 
-  void Mouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, double x,
-             double y, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  void Mouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, double x, double y,
+             Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QWidget* area = AreaWidget();
     const QPointF pos(x, y);
     QMouseEvent ev(type, pos, area->mapToGlobal(pos), button, held, mods);
     QApplication::sendEvent(area, &ev);
     QCoreApplication::processEvents();
   }
-  void Press(Qt::MouseButton b, double x, double y) {
-    Mouse(QEvent::MouseButtonPress, b, b, x, y);
-  }
+  void Press(Qt::MouseButton b, double x, double y) { Mouse(QEvent::MouseButtonPress, b, b, x, y); }
   void Release(Qt::MouseButton b, double x, double y) {
     Mouse(QEvent::MouseButtonRelease, b, Qt::NoButton, x, y);
   }
@@ -33,9 +31,7 @@ class EditingWindowTest : public MainWindowTest {
     Press(b, x, y);
     Release(b, x, y);
   }
-  void DragTo(double x, double y) {
-    Mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, x, y);
-  }
+  void DragTo(double x, double y) { Mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, x, y); }
   void DoubleClickAt(double x, double y) {
     ClickAt(Qt::LeftButton, x, y);
     Mouse(QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton, x, y);

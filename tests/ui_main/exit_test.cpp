@@ -11,6 +11,7 @@ namespace {
 // The file an untouched first run writes: the defaults and the placed window.
 std::vector<std::string> DefaultIni(const std::string& appDir, long top, long left, long height,
                                     long width) {
+  // clang-format off
   return {
       "[Vexo.Ini for Vexo.Exe: very first line cannot be removed.]",
       "[   Setting may be changed by directly editing this file.]",
@@ -46,6 +47,7 @@ std::vector<std::string> DefaultIni(const std::string& appDir, long top, long le
       "[End: Do NOT remove these two last lines.]",
       "END",
   };
+  // clang-format on
 }
 
 TEST_F(MainWindowTest, ExitWithEmptyStoreEndsAtOnceAndWritesTheFile) {
@@ -61,8 +63,9 @@ TEST_F(MainWindowTest, ExitWithEmptyStoreEndsAtOnceAndWritesTheFile) {
 }
 
 TEST_F(MainWindowTest, WrittenGeometryIsTheWindowsRealFrame) {
-  WriteIni("[Vexo.Ini for Vexo.Exe: very first line cannot be removed.]\r\n"
-           "Top=1000\r\nLeft=1000\r\nHeight=5600\r\nWidth=8000\r\nEND\r\n");
+  WriteIni(
+      "[Vexo.Ini for Vexo.Exe: very first line cannot be removed.]\r\n"
+      "Top=1000\r\nLeft=1000\r\nHeight=5600\r\nWidth=8000\r\nEND\r\n");
   Start();
   const QRect before = W().frameGeometry();
   W().move(before.x() + 10, before.y() + 20);

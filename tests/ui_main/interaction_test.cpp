@@ -314,7 +314,8 @@ TEST_F(MainWindowTest, LaterWindowsOpenThroughTheirOpeners) {
   EXPECT_FALSE(Find<QWidget>("cmdVfileload")->isEnabled());
   EXPECT_FALSE(Find<QWidget>("picVcmds")->isEnabled());
   // What the panel does when it closes.
-  for (const char* n : {"picVcmds", "cmdVfileload", "cmdVfilesave"}) Find<QWidget>(n)->setEnabled(true);
+  for (const char* n : {"picVcmds", "cmdVfileload", "cmdVfilesave"})
+    Find<QWidget>(n)->setEnabled(true);
 
   AddZigzags(2);
   S().BoxMaxX = 9999;

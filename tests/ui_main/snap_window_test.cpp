@@ -26,9 +26,10 @@ class SnapWindowTest : public MainWindowTest {
   }
 
   void Zigzag(std::initializer_list<std::pair<float, float>> pts) {
-    vexo::testing::AddObject(S(), {kZigzag, static_cast<int16_t>(pts.size() - 1),
-                                   static_cast<int16_t>(pts.size() - 1),
-                                   static_cast<int16_t>(pts.size() - 1), 0, 0, 0},
+    vexo::testing::AddObject(S(),
+                             {kZigzag, static_cast<int16_t>(pts.size() - 1),
+                              static_cast<int16_t>(pts.size() - 1),
+                              static_cast<int16_t>(pts.size() - 1), 0, 0, 0},
                              vexo::testing::Nodes(pts));
     W().RedrawNeeded();
   }
@@ -170,7 +171,8 @@ TEST_F(SnapWindowTest, ATypedPointIsPlacedAndABadOneSaysWhy) {
 }
 
 TEST_F(SnapWindowTest, ModesOnAreKeptInTheSettingsFile) {
-  WriteIni("[Vexo.Ini for Vexo.Exe: very first line cannot be removed.]\r\nSnapCentres=True\r\nEND\r\n");
+  WriteIni(
+      "[Vexo.Ini for Vexo.Exe: very first line cannot be removed.]\r\nSnapCentres=True\r\nEND\r\n");
   Start();
   EXPECT_TRUE(Shown("lblVsnap_1"));
   EXPECT_FALSE(Shown("lblVsnap_0"));

@@ -35,8 +35,7 @@ TEST_F(StartFileTest, ADamagedDrawingIsToldAndSavedBackWhole) {
   // whole, and all of it is under the pointer.
   auto* status = Find<QLabel>("lblVexo");
   EXPECT_EQ(status->toolTip().toStdString(), W().Status());
-  EXPECT_TRUE(status->text().endsWith(" 1 objects were input."))
-      << status->text().toStdString();
+  EXPECT_TRUE(status->text().endsWith(" 1 objects were input.")) << status->text().toStdString();
   EXPECT_LE(QFontMetrics(status->font()).horizontalAdvance(status->text()),
             status->contentsRect().width());
 

@@ -82,10 +82,8 @@ TEST_F(MainWindowTest, AWindowOffTheScreenComesBack) {
     long left, top;
     bool kept;
   };
-  for (Case c : {Case{(screen.right() + 10) * 15L, 1500, false},
-                 Case{3000, -(6000 + 150), false},
-                 Case{-(9000 + 300), 1500, false},
-                 Case{(screen.right() - 40) * 15L, 1500, true},
+  for (Case c : {Case{(screen.right() + 10) * 15L, 1500, false}, Case{3000, -(6000 + 150), false},
+                 Case{-(9000 + 300), 1500, false}, Case{(screen.right() - 40) * 15L, 1500, true},
                  Case{3000, -3000, true}}) {
     SCOPED_TRACE(std::to_string(c.left) + ", " + std::to_string(c.top));
     WriteIni("[Vexo.Ini for Vexo.Exe: very first line cannot be removed.]\r\nTop=" +
@@ -155,33 +153,35 @@ TEST_F(MainWindowTest, EveryControlSitsAtItsDesignGeometry) {
   QCoreApplication::processEvents();
   // Positions only, where the size is the look's.
   const Row tops[] = {
-      {"lblVexoloc_0", "", 0, 2860, 0, 0},   {"lblVexoloc_3", "", 120, 2860, 0, 0},
-      {"lblVexoloc_1", "", 670, 2860, 0, 0}, {"lblVexoloc_4", "", 790, 2860, 0, 0},
+      {"lblVexoloc_0", "", 0, 2860, 0, 0},    {"lblVexoloc_3", "", 120, 2860, 0, 0},
+      {"lblVexoloc_1", "", 670, 2860, 0, 0},  {"lblVexoloc_4", "", 790, 2860, 0, 0},
       {"lblVexoloc_2", "", 1340, 2860, 0, 0}, {"lblVside_0", "", 5420, 1605, 0, 0},
       {"lblVside_1", "", 5780, 1605, 0, 0},
   };
-  for (const Row& r : tops) EXPECT_EQ(Find<QWidget>(r.name)->pos(), QPoint(Px(r.l), Px(r.t))) << r.name;
+  for (const Row& r : tops)
+    EXPECT_EQ(Find<QWidget>(r.name)->pos(), QPoint(Px(r.l), Px(r.t))) << r.name;
 
   const char* captions[][2] = {
-      {"cmdVdraw_0", "&Zigzag"}, {"cmdVdraw_1", "&Polygon"}, {"cmdVdraw_2", "cur&Ve"},
-      {"cmdVdraw_3", "cls c&Urv"}, {"cmdVdraw_4", "&Circle"}, {"cmdVdraw_5", "&Arc"},
-      {"cmdVdraw_6", "&Ellipse"}, {"cmdVdraw_7", "bo&X"}, {"cmdVdraw_8", "&String"},
-      {"cmdVdraw_9", "a&Rrow"}, {"cmdVedit_0", "c&Opy"}, {"cmdVedit_1", "&Move"},
-      {"cmdVedit_2", "ro&Tate"}, {"cmdVedit_3", "s&Ym cp"}, {"cmdVedit_4", "e&Dit"},
-      {"cmdVedit_5", "&Node"}, {"cmdVedit_6", "num&Ber"}, {"cmdVedit_7", "&Group"},
-      {"cmdVedit_8", "&Flush!"}, {"cmdVlpatten_0", "&Width"}, {"cmdVlpatten_1", "sty&Le"},
-      {"cmdVkill_0", "&Kill"}, {"cmdVkill_1", "[Z]ap!"}, {"cmdVhelp_0", "w&Ho"},
-      {"cmdVhelp_1", "opt&Ion"}, {"cmdVhelp_2", "&Query"}, {"cmdVfileload", "[L]oad"},
-      {"cmdVfilesave", "[S]ave"}, {"cmdVpre", "[V]iew"}, {"cmdVgrid", "[G]rid"},
+      {"cmdVdraw_0", "&Zigzag"},   {"cmdVdraw_1", "&Polygon"},  {"cmdVdraw_2", "cur&Ve"},
+      {"cmdVdraw_3", "cls c&Urv"}, {"cmdVdraw_4", "&Circle"},   {"cmdVdraw_5", "&Arc"},
+      {"cmdVdraw_6", "&Ellipse"},  {"cmdVdraw_7", "bo&X"},      {"cmdVdraw_8", "&String"},
+      {"cmdVdraw_9", "a&Rrow"},    {"cmdVedit_0", "c&Opy"},     {"cmdVedit_1", "&Move"},
+      {"cmdVedit_2", "ro&Tate"},   {"cmdVedit_3", "s&Ym cp"},   {"cmdVedit_4", "e&Dit"},
+      {"cmdVedit_5", "&Node"},     {"cmdVedit_6", "num&Ber"},   {"cmdVedit_7", "&Group"},
+      {"cmdVedit_8", "&Flush!"},   {"cmdVlpatten_0", "&Width"}, {"cmdVlpatten_1", "sty&Le"},
+      {"cmdVkill_0", "&Kill"},     {"cmdVkill_1", "[Z]ap!"},    {"cmdVhelp_0", "w&Ho"},
+      {"cmdVhelp_1", "opt&Ion"},   {"cmdVhelp_2", "&Query"},    {"cmdVfileload", "[L]oad"},
+      {"cmdVfilesave", "[S]ave"},  {"cmdVpre", "[V]iew"},       {"cmdVgrid", "[G]rid"},
       {"cmdVexoend", "e[X]it"},
   };
   for (const auto& c : captions) EXPECT_EQ(Find<QPushButton>(c[0])->text(), c[1]) << c[0];
 
-  const char* names[] = {"picVexoScale_0", "picVexoScale_1", "picVexoScale_2", "picVexoScale_3",
-                         "shpVscale_0", "shpVscale_1", "txtVangle", "lblVangle", "txtVexo",
-                         "shpVhlp_0", "shpVhlp_2", "shpVexo_0", "shpVexo_9", "shpVindicator_0",
-                         "shpVindicator_2", "linVindicator_0", "linVindicator_12", "linVjunk_0",
-                         "linVjunk_1", "linVlwidth", "linVlstyle_0", "linVlstyle_3"};
+  const char* names[] = {
+      "picVexoScale_0",  "picVexoScale_1",   "picVexoScale_2", "picVexoScale_3",  "shpVscale_0",
+      "shpVscale_1",     "txtVangle",        "lblVangle",      "txtVexo",         "shpVhlp_0",
+      "shpVhlp_2",       "shpVexo_0",        "shpVexo_9",      "shpVindicator_0", "shpVindicator_2",
+      "linVindicator_0", "linVindicator_12", "linVjunk_0",     "linVjunk_1",      "linVlwidth",
+      "linVlstyle_0",    "linVlstyle_3"};
   for (const char* n : names) EXPECT_NE(Find<QWidget>(n), nullptr) << n;
 }
 

@@ -14,7 +14,8 @@ std::vector<std::u16string> Lines(const std::u16string& text) {
   size_t start = 0;
   while (true) {
     size_t end = text.find(u"\r\n", start);
-    out.push_back(text.substr(start, end == std::u16string::npos ? std::u16string::npos : end - start));
+    out.push_back(
+        text.substr(start, end == std::u16string::npos ? std::u16string::npos : end - start));
     if (end == std::u16string::npos) break;
     start = end + 2;
   }
@@ -78,10 +79,12 @@ TEST(UsageText, SpotChecksAgainstTheCatalogue) {
             u"     Following Nodes = Consecutive [Left]\r\n"
             u"     Last Node = [Right]\r\n"
             u"     Cancel Drawing = [Left Double Click]");
-  EXPECT_EQ(UsageText(Command::Width, true), u"線の太さの設定:\r\n     線の太さを変更する = [Left]");
-  EXPECT_EQ(UsageText(Command::View, false),
-            u"View:\r\nTo see an entire page of A4 size. `BEAM-UP' button in the movable command box "
-            u"refreshes the viewer.");
+  EXPECT_EQ(UsageText(Command::Width, true),
+            u"線の太さの設定:\r\n     線の太さを変更する = [Left]");
+  EXPECT_EQ(
+      UsageText(Command::View, false),
+      u"View:\r\nTo see an entire page of A4 size. `BEAM-UP' button in the movable command box "
+      u"refreshes the viewer.");
 
   struct Case {
     Command code;
@@ -97,7 +100,8 @@ TEST(UsageText, SpotChecksAgainstTheCatalogue) {
        u"Sub_script@, Super^script@, Esc\\^aped Chara\\\\cters"},
       {Command::Copy, true, 2, u"     　あるいは領域選択 = [Left Drag]"},
       {Command::Move, false, 5,
-       u"Ojbects in one group will be moved together. When a region is moved, groupings are ignored."},
+       u"Ojbects in one group will be moved together. When a region is moved, groupings are "
+       u"ignored."},
       {Command::Edit, true, 21, u"円弧の矢印の位置が変化するかもしれません．呵呵"},
       {Command::Edit, false, 3, u""},
       {Command::Edit, true, 25, u"     対角点と網掛けの変更 = [Left] and [Right]"},
@@ -114,16 +118,16 @@ TEST(UsageText, SpotChecksAgainstTheCatalogue) {
       // The desktop keys, after the catalogue's lines.
       {Command::Save, false, 16,
        u"     Save into its File = [Ctrl+S], this Panel = [Ctrl+Shift+S], Export Again = [Ctrl+E]"},
-      {Command::Load, true, 3, u"     ファイルを開く = [Ctrl+O]，ビューアへのドロップ，最近のファイル = [Ctrl+R]"},
+      {Command::Load, true, 3,
+       u"     ファイルを開く = [Ctrl+O]，ビューアへのドロップ，最近のファイル = [Ctrl+R]"},
       {Command::Copy, false, 6,
        u"     Floating Copy to the Clipboard = [Ctrl+C], Cut = [Ctrl+X]; Paste = [Ctrl+V]"},
   };
   for (const Case& c : cases) {
     const auto lines = Lines(UsageText(c.code, c.japanese));
     ASSERT_LT(c.line, lines.size()) << CodeOf(c.code);
-    EXPECT_EQ(lines[c.line], c.text)
-        << "code " << CodeOf(c.code) << (c.japanese ? " ja" : " en") << " line " << c.line << ": "
-        << Utf8(lines[c.line]);
+    EXPECT_EQ(lines[c.line], c.text) << "code " << CodeOf(c.code) << (c.japanese ? " ja" : " en")
+                                     << " line " << c.line << ": " << Utf8(lines[c.line]);
   }
   EXPECT_EQ(Lines(UsageText(Command::Save, false)).size(), 17u);
   EXPECT_EQ(Lines(UsageText(Command::Edit, false)).size(), 28u);

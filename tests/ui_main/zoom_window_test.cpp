@@ -89,8 +89,8 @@ class ZoomWindowTest : public MainWindowTest {
       if (e.button == Qt::NoButton) {
         MoveOnArea(p.x(), p.y(), e.mods);
       } else {
-        QMouseEvent ev(QEvent::MouseMove, QPointF(p), Area()->mapToGlobal(QPointF(p)),
-                       Qt::NoButton, e.button, e.mods);
+        QMouseEvent ev(QEvent::MouseMove, QPointF(p), Area()->mapToGlobal(QPointF(p)), Qt::NoButton,
+                       e.button, e.mods);
         QApplication::sendEvent(Area(), &ev);
       }
     } else {
@@ -102,8 +102,8 @@ class ZoomWindowTest : public MainWindowTest {
   }
 
   void Wheel(QPointF at, int down, Qt::KeyboardModifiers mods = Qt::NoModifier, int across = 0) {
-    QWheelEvent ev(at, Area()->mapToGlobal(at), QPoint(), QPoint(across, down), Qt::NoButton,
-                   mods, Qt::NoScrollPhase, false);
+    QWheelEvent ev(at, Area()->mapToGlobal(at), QPoint(), QPoint(across, down), Qt::NoButton, mods,
+                   Qt::NoScrollPhase, false);
     QApplication::sendEvent(Area(), &ev);
     QCoreApplication::processEvents();
   }

@@ -58,9 +58,10 @@ TEST_F(AlertPanelTest, EachUseShowsItsQuestionAndFixedTexts) {
     const char* status;
     const char* question;
   };
-  for (Case c : {Case{0, "All CLEAR?", "Clear All Memory?"}, Case{10, "Memory Full!", "Memory Full!"},
-                 Case{99, "DISCARD DATA?", "Self-Destruction?"},
-                 Case{20, "RECOVER DATA?", "Recover Unsaved Drawing?"}}) {
+  for (Case c :
+       {Case{0, "All CLEAR?", "Clear All Memory?"}, Case{10, "Memory Full!", "Memory Full!"},
+        Case{99, "DISCARD DATA?", "Self-Destruction?"},
+        Case{20, "RECOVER DATA?", "Recover Unsaved Drawing?"}}) {
     SCOPED_TRACE(c.code);
     main.window.setEnabled(true);
     log.events.clear();
@@ -76,8 +77,10 @@ TEST_F(AlertPanelTest, EachUseShowsItsQuestionAndFixedTexts) {
     const QLabel* q = p->findChild<QLabel*>("lblVok_0");
     EXPECT_LE(QFontMetrics(q->font()).horizontalAdvance(q->text()), q->contentsRect().width());
     EXPECT_EQ(label(12), "EMERGENCY   STATUS  REPORT");
+    // clang-format off
     const char* words[] = {"STATUS", "DAMAGE", " ZAG", "ARC", " NODE",
                            "SECURE  DATA", "ABANDON", "DATA", "CUT ", "ZIG"};
+    // clang-format on
     for (int i = 1; i <= 10; ++i) EXPECT_EQ(label(i), words[i - 1]) << i;
     EXPECT_EQ(label(11), "499");  // Int(999 * 0.5)
     EXPECT_EQ(p->findChild<QPushButton*>("cmdVcancel")->text(), "&Cancel");
@@ -94,18 +97,21 @@ TEST_F(AlertPanelTest, AnswersReachTheMainWindowAndThePanelCloses) {
     bool yes;
     const char* statusAfter;
   };
+  // clang-format off
   const Case cases[] = {
       {0, true, "All Cleared!"},       {0, false, "Data Secured!"},
       {10, true, "Memory Full!"},      {10, false, "Memory Full!"},
       {99, false, "Mission Continues"}, {99, true, "DISCARD DATA?"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.code << (c.yes ? " yes" : " no"));
     answers.clear();
     log.events.clear();
     main.window.setEnabled(true);
     Open(c.code, test::Scripted({0.5f}));
-    QTest::mouseClick(panel->findChild<QPushButton*>(c.yes ? "cmdVok" : "cmdVcancel"), Qt::LeftButton);
+    QTest::mouseClick(panel->findChild<QPushButton*>(c.yes ? "cmdVok" : "cmdVcancel"),
+                      Qt::LeftButton);
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0], std::make_pair(c.code, c.yes));
     EXPECT_TRUE(enabledAtAnswer);

@@ -120,8 +120,9 @@ TEST_F(ColourPanelTest, EnergizeIsFramedWhileTheMouseIsOverIt) {
 
 TEST_F(ColourPanelTest, EveryNewPathShowsAShipsNameAfterTwentyPauses) {
   int pauses = 0;
-  panel = new frmVcolor(settings, cues, area, [&pauses] { ++pauses; },
-                        test::Scripted({0.1f, 0.5f, 0.3f, 0.9f, 0.7f, 0.2f}));
+  panel = new frmVcolor(
+      settings, cues, area, [&pauses] { ++pauses; },
+      test::Scripted({0.1f, 0.5f, 0.3f, 0.9f, 0.7f, 0.2f}));
   panel->show();
   const QString before = panel->Caption(5)->text();
   std::set<QString> shown;

@@ -99,8 +99,11 @@ class IoPanelTest : public ::testing::Test {
 
 TEST_F(IoPanelTest, TypedNamesAreForcedWhileTheBoxKeepsTheText) {
   Open(true);
-  for (auto [typed, name] : {std::pair{"figure", "figure.vxg"}, {"figure.txt", "figure.vxg"},
-                             {"a.b.vxg", "a.vxg"}, {"FIG.VXG", "FIG.vxg"}, {"", ".vxg"}}) {
+  for (auto [typed, name] : {std::pair{"figure", "figure.vxg"},
+                             {"figure.txt", "figure.vxg"},
+                             {"a.b.vxg", "a.vxg"},
+                             {"FIG.VXG", "FIG.vxg"},
+                             {"", ".vxg"}}) {
     Type("txtViosave", typed);
     EXPECT_EQ(panel->Logic().NativeName(), name) << typed;
     EXPECT_EQ(panel->Logic().NativePath(), JoinPath(tmp.Dir(), name));
@@ -132,7 +135,8 @@ TEST_F(IoPanelTest, ChoosingATypeGivesNonameAndItsExtension) {
     const char* button;
     const char* caption;
     const char* name;
-  } later[] = {{"optVio_6", "TikZ", "plot.tex"}, {"optVio_7", "SVG", "plot.svg"},
+  } later[] = {{"optVio_6", "TikZ", "plot.tex"},
+               {"optVio_7", "SVG", "plot.svg"},
                {"optVio_8", "PDF", "plot.pdf"}};
   for (const auto& c : later) {
     QRadioButton* opt = Get<QRadioButton>(c.button);
@@ -206,7 +210,7 @@ TEST_F(IoPanelTest, QuestionsAskLockAndFollowTheAnswer) {
                            : c.q == IoQuestion::Save ? IoButton::Save
                                                      : IoButton::Export;
     Click(asked);
-    EXPECT_EQ(Message(), c.q == IoQuestion::Load ? " May I discard objects in memory?"
+    EXPECT_EQ(Message(), c.q == IoQuestion::Load   ? " May I discard objects in memory?"
                          : c.q == IoQuestion::Save ? " May I overwrite onto `fig.vxg'?"
                                                    : " May I overwrite onto `fig.tex'?");
     EXPECT_TRUE(Red());
@@ -220,8 +224,8 @@ TEST_F(IoPanelTest, QuestionsAskLockAndFollowTheAnswer) {
     EXPECT_TRUE(Shown(IoButton::Ok));
     EXPECT_TRUE(Shown(IoButton::Cancel));
     EXPECT_FALSE(Shown(IoButton::Done));
-    for (const char* locked : {"drvVio", "dirVio", "fileViosave", "txtViosave", "fileVioload",
-                               "txtVioload", "fraVio"}) {
+    for (const char* locked :
+         {"drvVio", "dirVio", "fileViosave", "txtViosave", "fileVioload", "txtVioload", "fraVio"}) {
       EXPECT_FALSE(Get(locked)->isEnabled()) << locked;
     }
     // While one question waits, the other save-mode button refuses.
@@ -268,7 +272,8 @@ TEST_F(IoPanelTest, QuestionsAskLockAndFollowTheAnswer) {
           EXPECT_EQ(Message(), " Data exported onto `fig.tex' successfully.");
         }
         break;
-      case IoQuestion::None: break;
+      case IoQuestion::None:
+        break;
     }
   }
 }
@@ -444,8 +449,10 @@ TEST_F(IoPanelTest, LoadReportsWhatTheFileTurnedOutToBe) {
            Case{"empty", "", " `empty.vxg' is empty: no object was input.", -1, false},
            Case{"foreign", "\\documentclass{article}\r\n", " `foreign.vxg' is not a Vexo drawing.",
                 -1, false},
-           Case{"damaged", cut + " 3  2  x", " `damaged.vxg' is damaged: only the first 2 objects "
-                                             "were input.", 2, true},
+           Case{"damaged", cut + " 3  2  x",
+                " `damaged.vxg' is damaged: only the first 2 objects "
+                "were input.",
+                2, true},
            // Cut inside its last number: the last object is not taken as whole.
            Case{"cut", whole.substr(0, whole.size() - 4),
                 " `cut.vxg' is damaged: only the first 10 objects were input.", 10, true},
@@ -517,7 +524,8 @@ TEST_F(IoPanelTest, AWriteThatFailsSaysSoAndKeepsThePanelOpen) {
     Type(c.exportIt ? "txtVioload" : "txtViosave", "fig");
     Click(c.exportIt ? IoButton::Export : IoButton::Save);
     if (!vanish) Click(IoButton::Ok);  // the directory counts as a file to overwrite
-    EXPECT_EQ(Message(), c.exportIt ? " Cannot write onto `fig.tex'!" : " Cannot write onto `fig.vxg'!");
+    EXPECT_EQ(Message(),
+              c.exportIt ? " Cannot write onto `fig.tex'!" : " Cannot write onto `fig.vxg'!");
     EXPECT_TRUE(Red());
     EXPECT_EQ(Cues().back(), Cue::Unable);
     EXPECT_TRUE(store.Dirty);

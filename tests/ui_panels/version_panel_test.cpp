@@ -62,7 +62,8 @@ TEST_F(VersionPanelTest, LoadsAtTheTopRightWithItsTextsAndOpenCue) {
 
 TEST_F(VersionPanelTest, PictureSlidesInFiftyStepsOfEightyTwips) {
   std::vector<int> atPause;
-  panel = new frmVver(cues, [&] { atPause.push_back(panel->PictureLeftTwips()); }, &main.window);
+  panel = new frmVver(
+      cues, [&] { atPause.push_back(panel->PictureLeftTwips()); }, &main.window);
   panel->show();
   panel->SlideIn();
   // One pause before the first step, then one after each step.
@@ -75,9 +76,12 @@ TEST_F(VersionPanelTest, PictureSlidesInFiftyStepsOfEightyTwips) {
 
 TEST_F(VersionPanelTest, SlideStopsWhenThePanelClosesMidway) {
   int pauses = 0;
-  panel = new frmVver(cues, [&] {
-    if (++pauses == 10) panel->close();
-  }, &main.window);
+  panel = new frmVver(
+      cues,
+      [&] {
+        if (++pauses == 10) panel->close();
+      },
+      &main.window);
   panel->show();
   panel->SlideIn();
   EXPECT_EQ(pauses, 10);
@@ -113,7 +117,8 @@ TEST_F(VersionPanelTest, CloseAreaFramesOnHoverAndClosesOnClick) {
 template <class Panel>
 std::vector<int> DotsAtPauses(QPointer<Panel>& panel, int baseDots) {
   std::vector<int> dots;
-  panel = new Panel([&] { dots.push_back(static_cast<int>(panel->Caption().count('.')) - baseDots); });
+  panel =
+      new Panel([&] { dots.push_back(static_cast<int>(panel->Caption().count('.')) - baseDots); });
   panel->show();
   panel->RunAnimation();
   return dots;

@@ -15,8 +15,8 @@ namespace vexo {
 class MainCommands;
 
 struct CommandButton {
-  const char* name;     // objectName, as the tests find it
-  const char* caption;  // "&" marks the Alt accelerator
+  const char* name;              // objectName, as the tests find it
+  const char* caption;           // "&" marks the Alt accelerator
   int left, top, width, height;  // twips inside picVcmds
   void (*clicked)(MainCommands& commands);
 };

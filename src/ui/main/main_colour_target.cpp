@@ -22,8 +22,6 @@ void MainColourTarget::SetAreaForeColor(Rgb c) {
 
 void MainColourTarget::SetGridPen(Rgb c) { window_.State().grid.GridPen = c; }
 
-void MainColourTarget::RedrawArea() {
-  window_.Commands().RedrawWithMarks();
-}
+void MainColourTarget::RedrawArea() { window_.Commands().RedrawWithMarks(); }
 
 }  // namespace vexo

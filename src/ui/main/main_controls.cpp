@@ -274,9 +274,15 @@ void DrawConsole(QPainter& p, const QRect& r) {
 void JunkPicture::paintEvent(QPaintEvent*) {
   QPainter p(this);
   switch (variant_) {
-    case 0: DrawShip(p, rect()); break;
-    case 1: DrawPlanet(p, rect()); break;
-    default: DrawConsole(p, rect()); break;
+    case 0:
+      DrawShip(p, rect());
+      break;
+    case 1:
+      DrawPlanet(p, rect());
+      break;
+    default:
+      DrawConsole(p, rect());
+      break;
   }
 }
 
@@ -354,23 +360,40 @@ int VirtualKey(int qtKey) {
   if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return qtKey;
   switch (qtKey) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Delete: return 46;
-    case Qt::Key_F4: return 115;
-    case Qt::Key_F5: return 116;
-    case Qt::Key_F6: return 117;
-    case Qt::Key_F7: return 118;
-    case Qt::Key_F8: return 119;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    default: return 0;
+    case Qt::Key_Enter:
+      return 13;
+    case Qt::Key_Escape:
+      return 27;
+    case Qt::Key_Space:
+      return 32;
+    case Qt::Key_Left:
+      return 37;
+    case Qt::Key_Up:
+      return 38;
+    case Qt::Key_Right:
+      return 39;
+    case Qt::Key_Down:
+      return 40;
+    case Qt::Key_Delete:
+      return 46;
+    case Qt::Key_F4:
+      return 115;
+    case Qt::Key_F5:
+      return 116;
+    case Qt::Key_F6:
+      return 117;
+    case Qt::Key_F7:
+      return 118;
+    case Qt::Key_F8:
+      return 119;
+    case Qt::Key_Shift:
+      return 16;
+    case Qt::Key_Control:
+      return 17;
+    case Qt::Key_Alt:
+      return 18;
+    default:
+      return 0;
   }
 }
 

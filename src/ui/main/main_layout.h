@@ -7,12 +7,12 @@ namespace vexo {
 inline constexpr int kUsageAreaHeight = 1480;  // twips pushed above the window while closed
 
 struct LayoutSizes {
-  int screenWidth = 6320;    // picVscreen
+  int screenWidth = 6320;  // picVscreen
   int screenHeight = 6675;
   int screenTop = -kUsageAreaHeight;
-  int cmdsHeight = 6675;     // picVcmds
-  int textWidth = 5600;      // txtVexo
-  int areaWidth = 5600;      // picVexo
+  int cmdsHeight = 6675;  // picVcmds
+  int textWidth = 5600;   // txtVexo
+  int areaWidth = 5600;   // picVexo
   int areaHeight = 4635;
 };
 

@@ -249,8 +249,8 @@ void frmVexo::ApplyColours() {
 }
 
 void frmVexo::SetSampleBack(Rgb back) {
-  for (QWidget* box : {picVlwidth_, picVlstyle_[0], picVlstyle_[1], picVlstyle_[2],
-                       picVlstyle_[3]}) {
+  for (QWidget* box :
+       {picVlwidth_, picVlstyle_[0], picVlstyle_[1], picVlstyle_[2], picVlstyle_[3]}) {
     QPalette p = box->palette();
     p.setColor(QPalette::Window, ToQColor(back));
     box->setPalette(p);

@@ -122,8 +122,8 @@ void frmVexo::BuildCommandColumn() {
     box->setObjectName(QString("picVlstyle_%1").arg(i));
     box->setAutoFillBackground(true);
     PlaceTwips(box, 600, 2565, 875, 255);
-    auto* line = new LineControl(box, QString("linVlstyle_%1").arg(i), ToQColor(kAreaFore), 1,
-                                 kStyles[i]);
+    auto* line =
+        new LineControl(box, QString("linVlstyle_%1").arg(i), ToQColor(kAreaFore), 1, kStyles[i]);
     line->setGeometry(4, 0, box->width() - 8, box->height());
     picVlstyle_[static_cast<size_t>(i)] = box;
     linVlstyle_[static_cast<size_t>(i)] = line;
@@ -193,16 +193,16 @@ void frmVexo::BuildFrame() {
     int l, t, w, h;
   };
   const Piece pieces[10] = {
-      {K::Rounded, kOrange, 0, 1500, 420, 230},     // 0 top-left block
-      {K::Rect, kLilac, 0, 1770, 420, 140},          // 1 beside the strips
-      {K::Rect, kOrange, 0, 1755, 6320, 15},         // 2 line under the status row
-      {K::Rounded, kLilac, 600, 1500, 300, 200},     // 3 left of the status label
+      {K::Rounded, kOrange, 0, 1500, 420, 230},       // 0 top-left block
+      {K::Rect, kLilac, 0, 1770, 420, 140},           // 1 beside the strips
+      {K::Rect, kOrange, 0, 1755, 6320, 15},          // 2 line under the status row
+      {K::Rounded, kLilac, 600, 1500, 300, 200},      // 3 left of the status label
       {K::Rounded, kBlueGrey, 2370, 1500, 700, 200},  // 4 right of the status label
-      {K::Rect, kOrange, 0, 1380, 6320, 60},         // 5 bar under the usage box
-      {K::Rounded, kRust, 4500, 1605, 860, 150},     // 6 before the side selectors
-      {K::Rect, kBlueGrey, 0, 2150, 420, 300},       // 7 above the object labels
-      {K::Rect, kOrange, 430, 0, 15, 6675},          // 8 the left rule
-      {K::Rect, kSandy, 0, 3400, 420, 200},          // 9 below the indicators
+      {K::Rect, kOrange, 0, 1380, 6320, 60},          // 5 bar under the usage box
+      {K::Rounded, kRust, 4500, 1605, 860, 150},      // 6 before the side selectors
+      {K::Rect, kBlueGrey, 0, 2150, 420, 300},        // 7 above the object labels
+      {K::Rect, kOrange, 430, 0, 15, 6675},           // 8 the left rule
+      {K::Rect, kSandy, 0, 3400, 420, 200},           // 9 below the indicators
   };
   for (int i = 0; i < 10; ++i) {
     const Piece& p = pieces[i];
@@ -310,8 +310,8 @@ void frmVexo::BuildStrips() {
     p.setColor(QPalette::Window, QColor(24, 24, 40));
     strip->setPalette(p);
     picVexoScale_[static_cast<size_t>(i)] = strip;
-    auto* marker = new ShapeControl(strip, QString("shpVscale_%1").arg(i), K::Rect, kOrange,
-                                    QColor());
+    auto* marker =
+        new ShapeControl(strip, QString("shpVscale_%1").arg(i), K::Rect, kOrange, QColor());
     marker->setGeometry(0, 0, i == 0 ? 7 : 5, i == 0 ? 5 : 7);
     shpVscale_[static_cast<size_t>(i)] = marker;
   }
@@ -339,17 +339,15 @@ void frmVexo::BuildDrawingArea() {
   connect(picVexo_, &SurfaceView::mouseMove, this, [this](int b, int s, float x, float y) {
     commands_.Gestures().AreaMouseMove(b, s, x, y);
   });
-  connect(picVexo_, &SurfaceView::mouseUp, this, [this](int b, int s, float x, float y) {
-    commands_.Gestures().AreaMouseUp(b, s, x, y);
-  });
+  connect(picVexo_, &SurfaceView::mouseUp, this,
+          [this](int b, int s, float x, float y) { commands_.Gestures().AreaMouseUp(b, s, x, y); });
   connect(picVexo_, &SurfaceView::doubleClicked, this,
           [this] { commands_.Gestures().AreaDoubleClick(); });
   connect(picVexo_, &SurfaceView::keyDown, this,
           [this](int key, int shift) { commands_.KeyCommand(key, shift); });
   connect(picVexo_, &SurfaceView::textTyped, this, &frmVexo::OpenCoordEntry);
-  coordEntry_ = new CoordEntry(picVexo_, [this](const QString& text, bool last) {
-    CoordEntered(text, last);
-  });
+  coordEntry_ = new CoordEntry(
+      picVexo_, [this](const QString& text, bool last) { CoordEntered(text, last); });
   connect(picVexo_, &SurfaceView::wheelTurned, this, &frmVexo::WheelTurned);
 
   // The zoom, shown only when the view is not at 100 %.
@@ -385,8 +383,9 @@ void frmVexo::BuildSideLabels() {
     auto* l = new QLabel("A000", picVscreen_);
     l->setObjectName(QString("lblVobj_%1").arg(i));
     l->setAlignment(Qt::AlignCenter);
-    l->setStyleSheet("color: white; background-color: #0000ff; font-family: 'Arial';"
-                     " font-size: 10px; font-weight: bold;");
+    l->setStyleSheet(
+        "color: white; background-color: #0000ff; font-family: 'Arial';"
+        " font-size: 10px; font-weight: bold;");
     PlaceTwips(l, 0, i == 0 ? 2545 : 2945, 420, 200);
     lblVobj_[static_cast<size_t>(i)] = l;
   }
@@ -403,8 +402,7 @@ void frmVexo::BuildSideLabels() {
     PlaceTwips(l, 15, 3630 + 165 * i, 390, 150);
     l->setAlignment(Qt::AlignCenter);
     l->setToolTip(QString::fromUtf8(snapTip[i]));
-    l->setStyleSheet(
-        "color: #000000; background: #99ccff; font-family: 'Arial'; font-size: 10px;");
+    l->setStyleSheet("color: #000000; background: #99ccff; font-family: 'Arial'; font-size: 10px;");
     l->hide();
     lblVsnap_[static_cast<size_t>(i)] = l;
   }
@@ -430,7 +428,8 @@ void frmVexo::BuildSelectors() {
     lblVside_[static_cast<size_t>(i)] = l;
   }
   for (int i = 0; i < 4; ++i) {
-    auto* l = new ClickLabel(picVscreen_, QString("lblVdeck_%1").arg(i), QString("DECK%1").arg(i + 1));
+    auto* l =
+        new ClickLabel(picVscreen_, QString("lblVdeck_%1").arg(i), QString("DECK%1").arg(i + 1));
     l->setAlignment(Qt::AlignCenter);
     l->setAutoFillBackground(true);
     l->setFont(selectorFont);

@@ -73,9 +73,15 @@ QWidget* frmVexo::RecentList() const { return recentList_; }
 
 void frmVexo::DesktopCommand(DesktopKey key) {
   switch (key) {
-    case DesktopKey::OpenDialog: ShowOpenDialog(); break;
-    case DesktopKey::ExportAgain: ExportAgain(); break;
-    case DesktopKey::RecentList: ShowRecentList(); break;
+    case DesktopKey::OpenDialog:
+      ShowOpenDialog();
+      break;
+    case DesktopKey::ExportAgain:
+      ExportAgain();
+      break;
+    case DesktopKey::RecentList:
+      ShowRecentList();
+      break;
     case DesktopKey::Copy:
       if (SelectionToClipboard()) {
         commands_.Gestures().Edit().WithdrawCopies();
@@ -86,7 +92,9 @@ void frmVexo::DesktopCommand(DesktopKey key) {
     case DesktopKey::Cut:
       if (SelectionToClipboard()) commands_.CutSelection();
       break;
-    case DesktopKey::Paste: PasteFromClipboard(); break;
+    case DesktopKey::Paste:
+      PasteFromClipboard();
+      break;
   }
 }
 
@@ -105,9 +113,8 @@ void frmVexo::ShowOpenDialog() {
   dialog->setFileMode(QFileDialog::ExistingFile);
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
-  connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& file) {
-    commands_.OpenDrawing(file.toStdString());
-  });
+  connect(dialog, &QFileDialog::fileSelected, this,
+          [this](const QString& file) { commands_.OpenDrawing(file.toStdString()); });
   openDialog_ = dialog;
   dialog->open();
 }
@@ -147,8 +154,7 @@ bool frmVexo::SelectionToClipboard() {
   if (objects.empty()) return false;
   const ScreenTwips screen = PrimaryScreenTwips();
   Store selection;
-  CopySelection(program_.store, program_.settings, objects, screen.width, screen.height,
-                selection);
+  CopySelection(program_.store, program_.settings, objects, screen.width, screen.height, selection);
   const std::string text = NativeFileText(selection, 100);
 
   auto* data = new QMimeData;

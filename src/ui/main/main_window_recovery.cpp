@@ -22,12 +22,11 @@ void frmVexo::StartRecovery() {
   if (recoveryTimer_ == nullptr) {
     recoveryTimer_ = new QTimer(this);
     recoveryTimer_->setObjectName("tmrVrecovery");
-    connect(recoveryTimer_, &QTimer::timeout, this,
-            [this] {
-              commands_.Recovery().Tick(std::chrono::steady_clock::now());
-              const std::string why = commands_.Recovery().TakeFailure();
-              if (!why.empty()) SetStatus("Recovery file not written: " + why);
-            });
+    connect(recoveryTimer_, &QTimer::timeout, this, [this] {
+      commands_.Recovery().Tick(std::chrono::steady_clock::now());
+      const std::string why = commands_.Recovery().TakeFailure();
+      if (!why.empty()) SetStatus("Recovery file not written: " + why);
+    });
   }
   recoveryTimer_->start(kRecoveryTickMs);
 }

@@ -32,6 +32,7 @@ Table Build(std::initializer_list<Entry> entries) {
   return table;
 }
 
+// clang-format off
 // Lines of one text in order; key lines begin with five blanks.
 // shape: text table
 const Table& English() {
@@ -530,6 +531,7 @@ const Table& Japanese() {
   });
   return table;
 }
+// clang-format on
 
 const std::u16string& Empty() {
   static const std::u16string empty;

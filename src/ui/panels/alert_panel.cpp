@@ -166,15 +166,18 @@ frmVok::frmVok(SoundCues& cues, int alertCode, const QString& question, QWidget*
   FitQuestion(labels_[0]);
 
   // Two rows of status words; the upper five change colour.
+  // clang-format off
   static const char* const kWords[10] = {"STATUS", "DAMAGE", " ZAG",  "ARC", " NODE",
                                          "SECURE  DATA", "ABANDON", "DATA", "CUT ", "ZIG"};
+  // clang-format on
   const int cellWidth = 960;
   for (int k = 0; k < 10; ++k) {
     const int row = k / 5;
     const int col = k % 5;
-    makeLabel(k + 1, kWords[k], Twips(180 + col * (cellWidth + 42), 1620 + row * 330, cellWidth, 270),
-              row == 0 ? "color: white; background-color: rgb(0,96,255); font: bold 7pt 'Arial';"
-                       : "color: rgb(0,220,255); background-color: rgb(0,0,64); font: 7pt 'Arial';");
+    makeLabel(
+        k + 1, kWords[k], Twips(180 + col * (cellWidth + 42), 1620 + row * 330, cellWidth, 270),
+        row == 0 ? "color: white; background-color: rgb(0,96,255); font: bold 7pt 'Arial';"
+                 : "color: rgb(0,220,255); background-color: rgb(0,0,64); font: 7pt 'Arial';");
   }
   makeLabel(11, "987", Twips(180, 2460, 1320, 660),
             "color: rgb(255,220,0); background-color: black; font: bold 18pt 'Courier New';");
@@ -206,7 +209,8 @@ frmVok* frmVok::Ask(SoundCues& cues, int alertCode, QWidget* mainWindow, QLabel*
                     UniformRandom random) {
   const AlertUse* use = FindAlertUse(alertCode);
   const QString question = use != nullptr ? QString::fromUtf8(use->question) : QString();
-  if (use != nullptr && statusLabel != nullptr) statusLabel->setText(QString::fromUtf8(use->status));
+  if (use != nullptr && statusLabel != nullptr)
+    statusLabel->setText(QString::fromUtf8(use->status));
   if (mainWindow != nullptr) mainWindow->setEnabled(false);
   auto* panel = new frmVok(cues, alertCode, question, mainWindow, std::move(random));
   panel->show();

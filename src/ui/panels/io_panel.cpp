@@ -44,7 +44,7 @@ constexpr int kButtonW = 46;
 constexpr int kButtonH = 40;
 constexpr int kButtonRowTop = 192;
 constexpr QPoint kButtonAt[kIoButtonCount] = {
-    {8, kButtonRowTop},   {58, kButtonRowTop},  {8, kButtonRowTop},  {166, 364},
+    {8, kButtonRowTop},   {58, kButtonRowTop},  {8, kButtonRowTop},   {166, 364},
     {206, kButtonRowTop}, {258, kButtonRowTop}, {310, kButtonRowTop},
 };
 constexpr const char* kCaptions[kIoButtonCount] = {"Load", "Append", "Save", "Export",
@@ -71,9 +71,9 @@ const Deco kDeco[] = {
 // File systems that hold no user files.
 bool PseudoFileSystem(const QStorageInfo& s) {
   static const std::set<QByteArray> pseudo = {
-      "proc",    "sysfs",     "devpts",   "cgroup",  "cgroup2",  "mqueue",      "debugfs",
-      "tracefs", "securityfs", "pstore",  "bpf",     "autofs",   "hugetlbfs",   "configfs",
-      "fusectl", "devtmpfs",  "binfmt_misc", "nsfs", "efivarfs", "rpc_pipefs", "selinuxfs"};
+      "proc",    "sysfs",      "devpts",      "cgroup", "cgroup2",  "mqueue",     "debugfs",
+      "tracefs", "securityfs", "pstore",      "bpf",    "autofs",   "hugetlbfs",  "configfs",
+      "fusectl", "devtmpfs",   "binfmt_misc", "nsfs",   "efivarfs", "rpc_pipefs", "selinuxfs"};
   if (pseudo.count(s.fileSystemType()) != 0) return true;
   const QString root = s.rootPath();
   return root.startsWith("/proc") || root.startsWith("/sys") || root.startsWith("/dev") ||
@@ -170,8 +170,10 @@ void IoPictureButton::paintEvent(QPaintEvent*) {
   p.setPen(QPen(ink, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.setBrush(Qt::NoBrush);
   const auto tray = [&] {
-    p.drawPolyline(QPolygonF({{g.left(), g.top() + 12}, {g.left(), g.bottom()},
-                              {g.right(), g.bottom()}, {g.right(), g.top() + 12}}));
+    p.drawPolyline(QPolygonF({{g.left(), g.top() + 12},
+                              {g.left(), g.bottom()},
+                              {g.right(), g.bottom()},
+                              {g.right(), g.top() + 12}}));
   };
   switch (role_) {
     case IoButton::Load:  // an arrow down into a tray
@@ -184,7 +186,8 @@ void IoPictureButton::paintEvent(QPaintEvent*) {
     case IoButton::Append:  // a plus over a tray
       tray();
       p.drawLine(QPointF(g.center().x(), g.top()), QPointF(g.center().x(), g.top() + 12));
-      p.drawLine(QPointF(g.center().x() - 6, g.top() + 6), QPointF(g.center().x() + 6, g.top() + 6));
+      p.drawLine(QPointF(g.center().x() - 6, g.top() + 6),
+                 QPointF(g.center().x() + 6, g.top() + 6));
       break;
     case IoButton::Save: {  // a disk with its shutter and label
       QPainterPath disk;
@@ -237,7 +240,8 @@ void IoPictureButton::paintEvent(QPaintEvent*) {
   p.drawText(textRect, Qt::AlignHCenter | Qt::AlignVCenter, caption);
   if (at >= 0) {
     const QFontMetrics fm(f);
-    const int x0 = (width() - fm.horizontalAdvance(caption)) / 2 + fm.horizontalAdvance(caption.left(at));
+    const int x0 =
+        (width() - fm.horizontalAdvance(caption)) / 2 + fm.horizontalAdvance(caption.left(at));
     const int w = fm.horizontalAdvance(caption.mid(at, 1));
     const int y = textRect.top() + (textRect.height() - fm.height()) / 2 + fm.ascent() + 1;
     p.drawLine(x0, y, x0 + w - 1, y);
@@ -286,7 +290,8 @@ int frmVio::FinalHeightTwips() const {
 }
 
 void frmVio::Build() {
-  const QString headStyle = "color: rgb(255,128,0); font: bold 8pt 'Arial'; background: transparent;";
+  const QString headStyle =
+      "color: rgb(255,128,0); font: bold 8pt 'Arial'; background: transparent;";
   const QString smallStyle = "color: rgb(200,210,255); background: transparent;";
   const QString listStyle =
       "QListWidget, QComboBox, QLineEdit { background: rgb(0,0,20); color: rgb(230,230,255);"
@@ -296,16 +301,17 @@ void frmVio::Build() {
       // The open drive list is a window of its own: it gets the same colours.
       "QComboBox QAbstractItemView { background: rgb(0,0,20); color: rgb(230,230,255);"
       " selection-background-color: rgb(255,128,0); selection-color: black; }";
-  setStyleSheet(listStyle +
-                "QGroupBox { color: rgb(255,128,0); border: 1px solid rgb(80,90,160);"
-                " margin-top: 8px; } QGroupBox::title { subcontrol-origin: margin; left: 6px; }"
-                "QRadioButton { color: rgb(230,230,255); } QRadioButton:disabled { color: rgb(130,130,150); }"
-                "QRadioButton::indicator { width: 9px; height: 9px; border-radius: 5px;"
-                " border: 1px solid rgb(200,210,255); background: rgb(0,0,20); }"
-                "QRadioButton::indicator:checked { background: rgb(255,128,0);"
-                " border: 1px solid rgb(255,230,180); }"
-                "QRadioButton::indicator:disabled { border-color: rgb(90,90,110); }"
-                "QRadioButton::indicator:checked:disabled { background: rgb(120,80,40); }");
+  setStyleSheet(
+      listStyle +
+      "QGroupBox { color: rgb(255,128,0); border: 1px solid rgb(80,90,160);"
+      " margin-top: 8px; } QGroupBox::title { subcontrol-origin: margin; left: 6px; }"
+      "QRadioButton { color: rgb(230,230,255); } QRadioButton:disabled { color: rgb(130,130,150); }"
+      "QRadioButton::indicator { width: 9px; height: 9px; border-radius: 5px;"
+      " border: 1px solid rgb(200,210,255); background: rgb(0,0,20); }"
+      "QRadioButton::indicator:checked { background: rgb(255,128,0);"
+      " border: 1px solid rgb(255,230,180); }"
+      "QRadioButton::indicator:disabled { border-color: rgb(90,90,110); }"
+      "QRadioButton::indicator:checked:disabled { background: rgb(120,80,40); }");
 
   lblVio_[1] = MakeLabel(this, "lblVio_1", "DATA TRANSFER", QRect(8, 4, 120, 14), headStyle);
   auto* line0 = new LineControl(this, "linVio_0", kOrange);
@@ -336,8 +342,8 @@ void frmVio::Build() {
     Refresh();
   });
 
-  lblViosave_ = MakeLabel(this, "lblViosave", "Vexo original type [.vxg]:",
-                          QRect(166, 42, 192, 14), smallStyle);
+  lblViosave_ = MakeLabel(this, "lblViosave", "Vexo original type [.vxg]:", QRect(166, 42, 192, 14),
+                          smallStyle);
   fileViosave_ = new QListWidget(this);
   fileViosave_->setObjectName("fileViosave");
   fileViosave_->setGeometry(166, 58, 192, 96);
@@ -395,7 +401,8 @@ void frmVio::BuildButtons() {
 }
 
 void frmVio::BuildConversion() {
-  const QString headStyle = "color: rgb(255,128,0); font: bold 8pt 'Arial'; background: transparent;";
+  const QString headStyle =
+      "color: rgb(255,128,0); font: bold 8pt 'Arial'; background: transparent;";
   const QString smallStyle = "color: rgb(200,210,255); background: transparent;";
   auto* sep = new LineControl(this, "linVio_1", QColor(80, 90, 160));
   sep->setGeometry(0, 240, 366, 1);
@@ -422,8 +429,9 @@ void frmVio::BuildConversion() {
     Refresh();
   });
 
-  lblVioload_ = MakeLabel(this, "lblVioload", "Other types [.gra .tex .xbm .svg .pdf]:",
-                          QRect(166, 262, 192, 14), smallStyle);
+  lblVioload_ =
+      MakeLabel(this, "lblVioload",
+                "Other types [.gra .tex .xbm .svg .pdf]:", QRect(166, 262, 192, 14), smallStyle);
   lblVioload_->ensurePolished();
   lblVioload_->setFont(NarrowedToFit(lblVioload_->font(), lblVioload_->text(),
                                      lblVioload_->contentsRect().width(), QFont::Condensed));
@@ -448,16 +456,17 @@ void frmVio::BuildConversion() {
   });
 
   // The scale sits beside Save, which it belongs to.
-  lblVioscale_[0] = MakeLabel(this, "lblVioscale_0", "FACTOR", QRect(60, kButtonRowTop, 50, 14),
-                              "color: rgb(255,128,0); font: bold 7pt 'Arial'; background: transparent;");
+  lblVioscale_[0] =
+      MakeLabel(this, "lblVioscale_0", "FACTOR", QRect(60, kButtonRowTop, 50, 14),
+                "color: rgb(255,128,0); font: bold 7pt 'Arial'; background: transparent;");
   txtVioscale_ = new TextBox("100", this);
   txtVioscale_->setObjectName("txtVioscale");
   txtVioscale_->setGeometry(60, kButtonRowTop + 16, 40, 22);
   txtVioscale_->setAlignment(Qt::AlignRight);
   connect(txtVioscale_, &QLineEdit::textChanged, this,
           [this](const QString& t) { logic_->SetScaleText(S(t)); });
-  lblVioscale_[1] = MakeLabel(this, "lblVioscale_1", "%", QRect(102, kButtonRowTop + 19, 14, 14),
-                              smallStyle);
+  lblVioscale_[1] =
+      MakeLabel(this, "lblVioscale_1", "%", QRect(102, kButtonRowTop + 19, 14, 14), smallStyle);
 }
 
 void frmVio::ApplyFonts() {
@@ -465,8 +474,8 @@ void frmVio::ApplyFonts() {
   if (!japanese) settings_.Japanese = false;
   QFont f(FontFamilyFor(japanese ? "ＭＳ ゴシック" : "MS Sans Serif"));
   f.setPointSizeF(8.25);
-  for (QWidget* w : std::initializer_list<QWidget*>{dirVio_, fileViosave_, fileVioload_,
-                                                    lblVio_[0], txtViosave_, txtVioload_}) {
+  for (QWidget* w : std::initializer_list<QWidget*>{dirVio_, fileViosave_, fileVioload_, lblVio_[0],
+                                                    txtViosave_, txtVioload_}) {
     w->setFont(f);
   }
 }
@@ -545,7 +554,8 @@ void frmVio::FillLists() {
 void frmVio::Refresh() {
   const IoLogic& l = *logic_;
   const QColor tone = l.MessageTone() == IoLogic::Tone::Red ? kRed : kNormalText;
-  lblVio_[0]->setStyleSheet(QString("color: rgb(%1,%2,%3);").arg(tone.red()).arg(tone.green()).arg(tone.blue()));
+  lblVio_[0]->setStyleSheet(
+      QString("color: rgb(%1,%2,%3);").arg(tone.red()).arg(tone.green()).arg(tone.blue()));
   // A long message is narrowed to fit; a long name or path then gives way in
   // its middle, so that the end still shows, and the whole text is the tip.
   const QString message = Q(l.Message());
@@ -569,7 +579,8 @@ void frmVio::Refresh() {
   for (QWidget* w : std::initializer_list<QWidget*>{drvVio_, dirVio_, fileViosave_, txtViosave_})
     w->setEnabled(unlocked);
   const bool exportUsable = l.ExportControlsUsable();
-  for (QWidget* w : std::initializer_list<QWidget*>{fraVio_, fileVioload_, txtVioload_, txtVioscale_})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{fraVio_, fileVioload_, txtVioload_, txtVioscale_})
     w->setEnabled(exportUsable);
   txtVioscale_->setVisible(l.SaveMode());
   lblVioscale_[0]->setVisible(l.SaveMode());
@@ -701,8 +712,8 @@ void frmVio::SlideOpen(int left, int bottom) {
   }
 }
 
-frmVio* frmVio::Open(Store& store, Settings& settings, IoMemory& memory, SoundCues& cues,
-                     bool save, QWidget* mainWindow, Links links) {
+frmVio* frmVio::Open(Store& store, Settings& settings, IoMemory& memory, SoundCues& cues, bool save,
+                     QWidget* mainWindow, Links links) {
   auto* panel = new frmVio(store, settings, memory, cues, save, mainWindow, std::move(links));
   QPointer<frmVio> self(panel);
   int left = 0, top = 0, width = 0, height = 0;
@@ -713,8 +724,8 @@ frmVio* frmVio::Open(Store& store, Settings& settings, IoMemory& memory, SoundCu
     width = g.width() * kTwipsPerPixel;
     height = g.height() * kTwipsPerPixel;
   }
-  const Place place = Placement(left, top, width, height, ScreenWidthTwips(panel),
-                                ScreenHeightTwips(panel));
+  const Place place =
+      Placement(left, top, width, height, ScreenWidthTwips(panel), ScreenHeightTwips(panel));
   // Grown upwards from there, the panel keeps its top on the screen.
   const int bottom =
       std::max(place.bottom, std::min(panel->FinalHeightTwips(), ScreenHeightTwips(panel)));

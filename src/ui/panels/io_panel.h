@@ -102,8 +102,8 @@ class frmVio : public QWidget, public IoEnv {
     int left;
     int bottom;
   };
-  static Place Placement(int mainLeft, int mainTop, int mainWidth, int mainHeight,
-                         int screenWidth, int screenHeight);
+  static Place Placement(int mainLeft, int mainTop, int mainWidth, int mainHeight, int screenWidth,
+                         int screenHeight);
 
   IoLogic& Logic() { return *logic_; }
   int FinalHeightTwips() const;

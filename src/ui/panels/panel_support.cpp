@@ -47,8 +47,8 @@ QPixmap VexoLogo(int width, int height) {
   return pix;
 }
 
-QLabel* BuildStartEndPanel(QWidget* w, const char* name, const char* caption,
-                           const char* labelName, const char* text) {
+QLabel* BuildStartEndPanel(QWidget* w, const char* name, const char* caption, const char* labelName,
+                           const char* text) {
   w->setObjectName(name);
   w->setAttribute(Qt::WA_DeleteOnClose);
   w->setWindowTitle(caption);
@@ -60,23 +60,29 @@ QLabel* BuildStartEndPanel(QWidget* w, const char* name, const char* caption,
 
   auto* logo = new QLabel(w);
   logo->setObjectName("imgVlogo");
-  logo->setGeometry(TwipsToPixels(540), TwipsToPixels(120), TwipsToPixels(4320), TwipsToPixels(1500));
+  logo->setGeometry(TwipsToPixels(540), TwipsToPixels(120), TwipsToPixels(4320),
+                    TwipsToPixels(1500));
   logo->setPixmap(VexoLogo(TwipsToPixels(4320), TwipsToPixels(1500)));
 
   auto* over = new QLabel(kVersionText, w);
   over->setObjectName("lblVover");
-  over->setGeometry(TwipsToPixels(120), TwipsToPixels(1650), TwipsToPixels(2400), TwipsToPixels(270));
+  over->setGeometry(TwipsToPixels(120), TwipsToPixels(1650), TwipsToPixels(2400),
+                    TwipsToPixels(270));
   over->setStyleSheet("color: rgb(255,200,120); font: bold 9pt 'Arial';");
   auto* star = new QLabel(kStardateText, w);
   star->setObjectName("lblVostar");
-  star->setGeometry(TwipsToPixels(3480), TwipsToPixels(1650), TwipsToPixels(1800), TwipsToPixels(270));
+  star->setGeometry(TwipsToPixels(3480), TwipsToPixels(1650), TwipsToPixels(1800),
+                    TwipsToPixels(270));
   star->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   star->setStyleSheet("color: rgb(120,160,255); font: 8pt 'Courier New';");
 
   auto* label = new QLabel(text, w);
   label->setObjectName(labelName);
-  label->setGeometry(TwipsToPixels(120), TwipsToPixels(2040), TwipsToPixels(5160), TwipsToPixels(420));
-  label->setStyleSheet("color: rgb(255,128,0); background-color: rgb(16,16,40); font: bold 8pt 'Arial'; padding-left: 4px;");
+  label->setGeometry(TwipsToPixels(120), TwipsToPixels(2040), TwipsToPixels(5160),
+                     TwipsToPixels(420));
+  label->setStyleSheet(
+      "color: rgb(255,128,0); background-color: rgb(16,16,40); font: bold 8pt 'Arial'; "
+      "padding-left: 4px;");
   CentreOnScreen(w);
   return label;
 }

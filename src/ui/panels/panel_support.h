@@ -23,8 +23,8 @@ QPixmap VexoLogo(int width, int height);
 // Builds the opening or closing panel on w: its name and caption, the shared
 // look (logo, version texts, the progress label, which it returns), centred
 // on the screen and deleted when it closes.
-QLabel* BuildStartEndPanel(QWidget* w, const char* name, const char* caption,
-                           const char* labelName, const char* text);
+QLabel* BuildStartEndPanel(QWidget* w, const char* name, const char* caption, const char* labelName,
+                           const char* text);
 
 // The progress of the opening and closing panels: steps of pausesPerStep
 // pauses, one more "." on the label after every stepsPerDot steps, pending

@@ -200,15 +200,15 @@ void frmVstring::Build() {
   lblVstcount_[0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   lblVstcount_[1] = FixedText(this, "lblVstcount_1", "MORE", 104, 40, 40, 16);
 
-  lblVstmsg_[0] = FixedText(this, "lblVstmsg_0", "TAB  &  CURSOR  KEYS  TO  SELECT", 160, 40, 250,
-                            16);
+  lblVstmsg_[0] =
+      FixedText(this, "lblVstmsg_0", "TAB  &  CURSOR  KEYS  TO  SELECT", 160, 40, 250, 16);
   lblVstmsg_[1] = FixedText(this, "lblVstmsg_1", "ESC  TO QUIT", 330, 206, 90, 16);
   lblVstmsg_[2] = FixedText(this, "lblVstmsg_2", " ENTER  TO", 250, 206, 70, 16);
   lblVstmsg_[3] = FixedText(this, "lblVstmsg_3", "6  FONTS  AVAILABLE", 10, 206, 150, 16);
   lblVstmsg_[4] = FixedText(this, "lblVstmsg_4", "FONT", 10, 60, 60, 16);
 
-  static const char* const kFontNames[6] = {"Mincho", "Gothic", "Sans", "Bold", "Italic",
-                                            "Bold Italic"};
+  static const char* const kFontNames[6] = {"Mincho", "Gothic", "Sans",
+                                            "Bold",   "Italic", "Bold Italic"};
   auto* fonts = new QButtonGroup(this);
   for (int i = 0; i < 6; ++i) {
     auto* b = new QRadioButton(kFontNames[i], this);
@@ -236,11 +236,10 @@ void frmVstring::Build() {
   auto* fontPicture = new FontSelector(this, [this](QPointF p) {
     auto* sel = findChild<FontSelector*>("picVstring_0");
     const QSizeF o = sel->Outer(), in = sel->Inner();
-    const int c = FontOfSelectorClick(static_cast<float>(p.x()), static_cast<float>(p.y()),
-                                      static_cast<float>(o.width()), static_cast<float>(o.height()),
-                                      static_cast<float>(in.width()),
-                                      static_cast<float>(in.height()),
-                                      program_.settings.JapaneseFontsOK);
+    const int c = FontOfSelectorClick(
+        static_cast<float>(p.x()), static_cast<float>(p.y()), static_cast<float>(o.width()),
+        static_cast<float>(o.height()), static_cast<float>(in.width()),
+        static_cast<float>(in.height()), program_.settings.JapaneseFontsOK);
     if (c >= 0) SelectFont(c);
   });
   fontPicture->move(120, 78);
@@ -259,8 +258,7 @@ void frmVstring::Build() {
     const FontChoiceInfo& info = FontChoiceOf(kSampleFont[i]);
     QFont f = MakeScreenFont(info.font, 11, info.bold, info.italic);
     imgVstring_[static_cast<size_t>(i)] = new ClickImage(
-        this, QString("imgVstring_%1").arg(i),
-        QString::fromUtf16(kSamples[i]), f, [this, i] {
+        this, QString("imgVstring_%1").arg(i), QString::fromUtf16(kSamples[i]), f, [this, i] {
           const int c = FontOfSampleImage(i, program_.settings.JapaneseFontsOK);
           if (c >= 0) SelectFont(c);
         });

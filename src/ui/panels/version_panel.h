@@ -61,7 +61,7 @@ class frmVver : public QWidget {
   QPointer<QWidget> mainWindow_;
   std::function<void()> slidInHook_;
   std::function<void()> closedHook_;
-  QWidget* picture_ = nullptr;  // picVversion
+  QWidget* picture_ = nullptr;   // picVversion
   QFrame* closeArea_ = nullptr;  // picVvok
   int pictureLeft_ = kSlideStart;
 };

@@ -61,8 +61,10 @@ std::optional<QPoint> PlaceBeside(const QWidget& main, QSize size) {
   if (screen == nullptr) return std::nullopt;
   const QRect room = screen->availableGeometry();
   const QRect m = main.frameGeometry();
-  const int top = std::clamp(m.top(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height()));
-  const int left = std::clamp(m.left(), room.left(), std::max(room.left(), room.right() + 1 - size.width()));
+  const int top =
+      std::clamp(m.top(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height()));
+  const int left =
+      std::clamp(m.left(), room.left(), std::max(room.left(), room.right() + 1 - size.width()));
   for (const QPoint at : {QPoint(m.right() + 1, top), QPoint(m.left() - size.width(), top),
                           QPoint(left, m.bottom() + 1), QPoint(left, m.top() - size.height())}) {
     if (room.contains(QRect(at, size))) return at;

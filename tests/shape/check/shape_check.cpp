@@ -53,7 +53,8 @@ bool ReadOpenFaults(const std::filesystem::path& file, std::set<std::string>& ke
 
 int main(int argc, char** argv) {
   if (argc < 4) {
-    std::fprintf(stderr, "usage: shape_check layers|files|functions SOURCE_DIR OPEN_FAULTS [LAYER...]\n");
+    std::fprintf(stderr,
+                 "usage: shape_check layers|files|functions SOURCE_DIR OPEN_FAULTS [LAYER...]\n");
     return 2;
   }
   const std::string what = argv[1];
@@ -90,10 +91,10 @@ int main(int argc, char** argv) {
   }
   const std::string prefix = what == "layers" ? "" : what == "files" ? "lines " : "function ";
   for (const std::string& key : open) {
-    const bool mine = what == "layers" ? key.rfind("include ", 0) == 0 ||
-                                             key.rfind("cycle ", 0) == 0 ||
-                                             key.rfind("folder ", 0) == 0
-                                       : key.rfind(prefix, 0) == 0;
+    const bool mine = what == "layers"
+                          ? key.rfind("include ", 0) == 0 || key.rfind("cycle ", 0) == 0 ||
+                                key.rfind("folder ", 0) == 0
+                          : key.rfind(prefix, 0) == 0;
     if (mine && !seen.count(key))
       std::printf("mended, remove its line from the open faults: %s\n", key.c_str());
   }

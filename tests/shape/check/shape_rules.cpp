@@ -86,7 +86,8 @@ std::string CodeOnly(const std::string& s) {
       blank(i, j);
       i = j;
     } else if (c == 'R' && i + 1 < n && s[i + 1] == '"' &&
-               (i == 0 || !(std::isalnum(static_cast<unsigned char>(s[i - 1])) || s[i - 1] == '_') ||
+               (i == 0 ||
+                !(std::isalnum(static_cast<unsigned char>(s[i - 1])) || s[i - 1] == '_') ||
                 s[i - 1] == 'u' || s[i - 1] == 'U' || s[i - 1] == 'L' || s[i - 1] == '8')) {
       const size_t open = s.find('(', i + 2);
       const std::string close = ")" + s.substr(i + 2, open - i - 2) + "\"";
@@ -94,8 +95,9 @@ std::string CodeOnly(const std::string& s) {
       j = j == std::string::npos ? n : j + close.size();
       blank(i + 1, j);
       i = j;
-    } else if (c == '"' || (c == '\'' && !(i > 0 && std::isxdigit(static_cast<unsigned char>(s[i - 1])) &&
-                                           i + 1 < n && std::isxdigit(static_cast<unsigned char>(s[i + 1]))))) {
+    } else if (c == '"' ||
+               (c == '\'' && !(i > 0 && std::isxdigit(static_cast<unsigned char>(s[i - 1])) &&
+                               i + 1 < n && std::isxdigit(static_cast<unsigned char>(s[i + 1]))))) {
       // A quote between two hex digits is a digit separator (1'000), not a literal.
       size_t j = i + 1;
       while (j < n && s[j] != c && s[j] != '\n') j += s[j] == '\\' ? 2 : 1;
@@ -150,8 +152,9 @@ std::vector<Fault> CheckLayers(const fs::path& root, const std::vector<std::stri
   }
   for (const std::string& f : folders)
     if (!level.count(f))
-      faults.push_back({"folder " + f, "src/" + f + " is not in the layer order (VEXO_LAYERS in "
-                                       "CMakeLists.txt): give it its place there"});
+      faults.push_back({"folder " + f, "src/" + f +
+                                           " is not in the layer order (VEXO_LAYERS in "
+                                           "CMakeLists.txt): give it its place there"});
   for (const auto& [from, tos] : edges) {
     for (const auto& [to, file] : tos) {
       if (!level.count(from) || !level.count(to)) continue;
@@ -196,8 +199,9 @@ std::vector<Fault> CheckFiles(const fs::path& root) {
     for (const std::string& file : SourceFiles(root, dir)) {
       const int lines = CountLines(ReadFile(root / file));
       if (lines > kMaxFileLines)
-        faults.push_back({"lines " + file, file + " has " + std::to_string(lines) + " lines (at most " +
-                                               std::to_string(kMaxFileLines) + ")"});
+        faults.push_back({"lines " + file, file + " has " + std::to_string(lines) +
+                                               " lines (at most " + std::to_string(kMaxFileLines) +
+                                               ")"});
     }
   }
   return faults;
@@ -251,8 +255,8 @@ std::string FunctionName(const std::string& head) {
   if (name.empty()) return "(unnamed)";
   // A macro (TEST_F) is named with its arguments.
   const bool macro = name.size() >= 4 && std::all_of(name.begin(), name.end(), [](char c) {
-    return std::isupper(static_cast<unsigned char>(c)) || c == '_';
-  });
+                       return std::isupper(static_cast<unsigned char>(c)) || c == '_';
+                     });
   if (macro) {
     const size_t close = head.find(')', paren);
     std::string args;
@@ -307,7 +311,8 @@ bool HasMemberList(const std::string& head) {
     if (c == '(') ++depth;
     if (c == ')' && --depth == 0) seenParams = true;
     if (c == ':' && depth == 0 && seenParams) {
-      const bool scope = (i + 1 < head.size() && head[i + 1] == ':') || (i > 0 && head[i - 1] == ':');
+      const bool scope =
+          (i + 1 < head.size() && head[i + 1] == ':') || (i > 0 && head[i - 1] == ':');
       if (!scope) return true;
     }
   }
@@ -370,9 +375,8 @@ std::vector<Function> FunctionsOf(const std::string& raw) {
         inFunction = 1;
         functionStart = line;
         functionName = FunctionName(head);
-        functionMarked = std::any_of(markerLines.begin(), markerLines.end(), [&](int m) {
-          return m > lastEndLine && m <= headLine;
-        });
+        functionMarked = std::any_of(markerLines.begin(), markerLines.end(),
+                                     [&](int m) { return m > lastEndLine && m <= headLine; });
         continue;
       }
       stack.push_back(kind);
@@ -391,8 +395,8 @@ std::vector<Function> FunctionsOf(const std::string& raw) {
         headLine = line;
       // An access label ends nothing but is no part of the next head.
       head += c;
-      if (c == ':' && (HasWord(head, "public") || HasWord(head, "private") ||
-                       HasWord(head, "protected")) &&
+      if (c == ':' &&
+          (HasWord(head, "public") || HasWord(head, "private") || HasWord(head, "protected")) &&
           head.find('(') == std::string::npos && head.find("::") == std::string::npos &&
           (i + 1 >= code.size() || code[i + 1] != ':')) {
         head.clear();
