@@ -11,6 +11,7 @@
 #include <random>
 #include <vector>
 
+#include "common/drawn_pixels.h"
 #include "common/line_oracle.h"
 #include "platform/image_surface.h"
 
@@ -69,23 +70,6 @@ std::vector<Segment> Segments(int width, int height) {
     out.push_back({-f, 7.25f, f, 13.5f});
   }
   return out;
-}
-
-// The pixels that differ from the background; wrongValue tells whether any
-// of them is not the drawn value.
-std::vector<oracle::Pixel> DrawnPixels(const QImage& image, uint32_t back, uint32_t drawnValue,
-                                       bool& wrongValue) {
-  std::vector<oracle::Pixel> drawn;
-  const int width = image.width(), height = image.height();
-  for (int y = 0; y < height; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
-    for (int x = 0; x < width; ++x) {
-      if (row[x] == back) continue;
-      wrongValue = wrongValue || row[x] != drawnValue;
-      drawn.push_back({x, y});
-    }
-  }
-  return drawn;
 }
 
 TEST(ThinLine, EachSampledColumnHoldsThePixelNearestTheSegment) {
