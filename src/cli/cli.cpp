@@ -306,10 +306,12 @@ int RunCli(int argc, char** argv, QtConverter withQt) {
     if (withQt == nullptr) return Fail(request.out, "this export needs the picture support");
     return withQt(argc, argv);
   }
-  // The user's locale for the messages of the system, as a Qt start takes
-  // it; numbers in files stay in the C form.
-  std::setlocale(LC_ALL, "");
-  std::setlocale(LC_NUMERIC, "C");
+  // The user's locale for the messages of the system (their language and
+  // character set), as a Qt start takes it. Only these two parts: nothing
+  // else of the locale reaches the converter, numbers in files stay in the C
+  // form, and loading every part costs more than a small conversion.
+  std::setlocale(LC_CTYPE, "");
+  std::setlocale(LC_MESSAGES, "");
   const ProgramPlaces places = ProcessPlaces();
   ConvertHost host;
   host.appDir = places.AppDir;

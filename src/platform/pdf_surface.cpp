@@ -2,8 +2,10 @@
 #include "platform/pdf_surface.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPageSize>
 #include <QPainterPath>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -68,7 +70,8 @@ PdfSurface::PdfSurface(QIODevice& device, int width, int height)
   writer_.setPageSize(QPageSize(QSizeF(width_ * 0.25, height_ * 0.25), QPageSize::Millimeter,
                                 QString(), QPageSize::ExactMatch));
   writer_.setPageMargins(QMarginsF(0, 0, 0, 0));
-  font_ = MakeScreenFont("MS Sans Serif", 8, false, false);
+  faces_.push_back(FaceOf(MakeScreenFont("MS Sans Serif", 8, false, false), true));
+  face_ = faces_.back().get();
   painter_ = std::make_unique<QPainter>();
   if (!painter_->begin(&writer_)) {
     painter_.reset();
@@ -78,7 +81,6 @@ PdfSurface::PdfSurface(QIODevice& device, int width, int height)
   painter_->setTransform(QTransform::fromScale(kDotsPerUnit, kDotsPerUnit));
   painter_->setBrush(Qt::NoBrush);
   painter_->setPen(Qt::NoPen);
-  painter_->setFont(font_);
   // The page's frame as Qt's writer sets it up for its own drawing: points
   // from its device dots, Y downwards from the top of the page, then units.
   const double pageHeight = writer_.pageLayout().fullRectPoints().height();
@@ -96,9 +98,21 @@ PdfSurface::PdfSurface(QIODevice& device, int width, int height)
 
 PdfSurface::~PdfSurface() { Finish(); }
 
+// A face's metrics as the screen's measure takes them.
+std::unique_ptr<PdfSurface::FontFace> PdfSurface::FaceOf(const QFont& font, bool ok) {
+  auto face = std::make_unique<PdfSurface::FontFace>();
+  face->font = font;
+  face->ok = ok;
+  const QFontMetricsF metrics(font);
+  face->ascent = metrics.ascent();
+  face->lineSpacing = metrics.lineSpacing();
+  return face;
+}
+
 bool PdfSurface::Finish() {
   if (!painter_) return false;
   Flush();
+  FlushText();
   content_ += "Q\n";
   const bool ok = painter_->end();
   painter_.reset();
@@ -378,32 +392,92 @@ void PdfSurface::Pixel(float x, float y) { Dot(x, y, state_.fore); }
 
 void PdfSurface::PixelColor(float x, float y, Rgb color) { Dot(x, y, color); }
 
-void PdfSurface::Print(const std::u16string& text) {
+const PdfSurface::CharGlyphs& PdfSurface::GlyphsOf(FontFace& face, const std::u16string& text) {
+  const auto known = face.chars.find(text);
+  if (known != face.chars.end()) return known->second;
+  CharGlyphs& g = face.chars[text];
   const QString s = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-  const QFontMetricsF metrics(font_);
+  g.advance = QFontMetricsF(face.font).horizontalAdvance(s);
+  // Laid out for the writer, as its painter lays out what it is to print.
+  QTextLayout layout(s, face.font, &writer_);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  if (!line.isValid()) return g;
+  const QPointF baseline(0, line.ascent());
+  for (const QGlyphRun& run : layout.glyphRuns()) {
+    const QRawFont raw = run.rawFont();
+    std::size_t f = 0;
+    while (f < rawFonts_.size() && !(rawFonts_[f] == raw)) ++f;
+    if (f == rawFonts_.size()) {
+      rawFonts_.push_back(raw);
+      runs_.emplace_back();
+    }
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+      g.fonts.push_back(static_cast<int>(f));
+      g.glyphs.push_back(glyphs[i]);
+      g.offsets.push_back(positions[i] - baseline);
+    }
+  }
+  return g;
+}
+
+void PdfSurface::Print(const std::u16string& text) {
+  const CharGlyphs& g = GlyphsOf(*face_, text);
   if (painter_ && Near(state_.printX) && Near(state_.printY)) {
     Flush();
-    if (painter_->pen().color() != ToQColor(state_.fore) || painter_->pen().style() == Qt::NoPen)
-      painter_->setPen(ToQColor(state_.fore));
-    painter_->drawText(QPointF(state_.printX, state_.printY + metrics.ascent()), s);
+    if (textColor_ != state_.fore) FlushText();
+    textColor_ = state_.fore;
+    const QPointF at(state_.printX, state_.printY + face_->ascent);
+    for (std::size_t i = 0; i < g.fonts.size(); ++i) {
+      TextRun& run = runs_[static_cast<std::size_t>(g.fonts[i])];
+      run.glyphs.push_back(g.glyphs[static_cast<qsizetype>(i)]);
+      run.positions.push_back(at + g.offsets[static_cast<qsizetype>(i)]);
+    }
   }
-  state_.printX += static_cast<float>(metrics.horizontalAdvance(s));
+  state_.printX += static_cast<float>(g.advance);
+}
+
+void PdfSurface::FlushText() {
+  if (!painter_) return;
+  for (std::size_t f = 0; f < runs_.size(); ++f) {
+    TextRun& run = runs_[f];
+    if (run.glyphs.isEmpty()) continue;
+    if (painter_->pen().color() != ToQColor(textColor_) || painter_->pen().style() == Qt::NoPen)
+      painter_->setPen(ToQColor(textColor_));
+    QGlyphRun glyphs;
+    glyphs.setRawFont(rawFonts_[f]);
+    glyphs.setGlyphIndexes(run.glyphs);
+    glyphs.setPositions(run.positions);
+    painter_->drawGlyphRun(QPointF(0, 0), glyphs);
+    run.glyphs.clear();
+    run.positions.clear();
+  }
 }
 
 void PdfSurface::NewLine() {
-  const QFontMetricsF metrics(font_);
   state_.printX = 0;
-  state_.printY += static_cast<float>(metrics.lineSpacing());
+  state_.printY += static_cast<float>(face_->lineSpacing);
 }
 
 bool PdfSurface::SetFont(const std::string& name, float points, bool bold, bool italic) {
   KeepFont(name, points, bold, italic);
+  const auto key = std::make_tuple(name, points, bold, italic);
+  const auto known = faceOf_.find(key);
+  if (known != faceOf_.end()) {
+    face_ = faces_[known->second].get();
+    return face_->ok;
+  }
   bool ok = false;
-  font_ = MakeScreenFont(name, points, bold, italic, &ok);
+  QFont font = MakeScreenFont(name, points, bold, italic, &ok);
   // Outlines as the font has them, not fitted to a screen's pixel grid.
-  font_.setHintingPreference(QFont::PreferNoHinting);
-  font_.setStyleStrategy(QFont::PreferDefault);
-  if (painter_) painter_->setFont(font_);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  font.setStyleStrategy(QFont::PreferDefault);
+  faceOf_.emplace(key, faces_.size());
+  faces_.push_back(FaceOf(font, ok));
+  face_ = faces_.back().get();
   return ok;
 }
 

@@ -4,7 +4,9 @@
 // as real text in the screen's fonts. There are no pixels to read back and
 // nothing to invert: the export draws in final mode only.
 //
-// The strings go through Qt's PDF writer, which embeds their fonts. The
+// The strings go through Qt's PDF writer, which embeds their fonts: each
+// character laid out once per font, and the page's characters handed over
+// as a few glyph runs with the same glyphs and positions. The
 // shapes are written here as a page content stream of their own (Content()),
 // with short numbers and the pen set only when it changes; the caller puts
 // it on the page beneath the strings. Everything is drawn in one colour on
@@ -13,11 +15,16 @@
 
 #include <QFont>
 #include <QIODevice>
+#include <QList>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
+#include <QRawFont>
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "render/surface.h"
@@ -90,11 +97,42 @@ class PdfSurface : public Surface {
     FlushLines();
   }
 
+  // A character's glyphs as Qt's writer would print it alone: the font of
+  // each (an index into rawFonts_) and its place from the print position on
+  // the baseline.
+  struct CharGlyphs {
+    std::vector<int> fonts;
+    QList<quint32> glyphs;
+    QList<QPointF> offsets;
+    double advance = 0;
+  };
+  struct FontFace {
+    QFont font;
+    bool ok = false;
+    double ascent = 0;
+    double lineSpacing = 0;
+    std::unordered_map<std::u16string, CharGlyphs> chars;
+  };
+  // A face's metrics as the screen's measure takes them.
+  static std::unique_ptr<FontFace> FaceOf(const QFont& font, bool ok);
+  const CharGlyphs& GlyphsOf(FontFace& face, const std::u16string& text);
+  // The characters printed so far, one run per font, to Qt's writer.
+  void FlushText();
+
   QPdfWriter writer_;
   std::unique_ptr<QPainter> painter_;
   int width_;
   int height_;
-  QFont font_;
+  std::map<std::tuple<std::string, float, bool, bool>, std::size_t> faceOf_;
+  std::vector<std::unique_ptr<FontFace>> faces_;
+  FontFace* face_ = nullptr;
+  std::vector<QRawFont> rawFonts_;
+  struct TextRun {
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+  };
+  std::vector<TextRun> runs_;  // one per raw font
+  Rgb textColor_ = 0;
   std::vector<QRectF> dots_;
   std::string content_;
   std::string stroke_;  // the line state last written
