@@ -6,6 +6,7 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "model/store.h"
 #include "platform/fonts.h"
@@ -119,6 +120,7 @@ void ImageSurface::Resize(int width, int height) {
   bits_ = nullptr;
   state_.printX = state_.printY = 0;
   drawnAll_ = true;
+  kept_.valid = false;
 }
 
 QRect ImageSurface::TakeDrawn() {
@@ -149,6 +151,7 @@ QRect ImageSurface::TakeDrawn() {
 
 void ImageSurface::SetUserScale(double sx, double sy) {
   if (!(sx > 0) || !(sy > 0) || !std::isfinite(sx) || !std::isfinite(sy)) return;
+  if (sx != scaleX_ || sy != scaleY_) kept_.valid = false;
   scaleX_ = sx;
   scaleY_ = sy;
   directThin_ = state_.width == 1 && scaleX_ == 1 && scaleY_ == 1;
@@ -224,6 +227,48 @@ void ImageSurface::Clear() {
   applied_.valid = false;
   stateDirty_ = true;
   state_.printX = state_.printY = 0;
+}
+
+void ImageSurface::KeepPictures(bool on) {
+  keeps_ = on;
+  if (!on) kept_ = Kept{};
+}
+
+bool ImageSurface::KeepPixels() {
+  if (!keeps_) return false;
+  const raster::Canvas& c = Canvas();
+  const std::size_t bytes = static_cast<std::size_t>(c.stride) * static_cast<std::size_t>(height_);
+  kept_.pixels.resize(bytes);
+  std::memcpy(kept_.pixels.data(), c.bits, bytes);
+  kept_.width = width_;
+  kept_.height = height_;
+  kept_.stride = c.stride;
+  kept_.state = state_;
+  kept_.asked = asked_;
+  kept_.font = font_;
+  kept_.fontId = fontId_;
+  kept_.valid = true;
+  return true;
+}
+
+bool ImageSurface::PutBackPixels() {
+  if (!keeps_ || !kept_.valid || kept_.width != width_ || kept_.height != height_) return false;
+  const raster::Canvas& c = Canvas();
+  if (c.stride != kept_.stride) return false;
+  std::memcpy(c.bits, kept_.pixels.data(), kept_.pixels.size());
+  state_ = kept_.state;
+  asked_ = kept_.asked;
+  font_ = kept_.font;
+  fontId_ = kept_.fontId;
+  foreArgb_ = ToQColor(state_.fore).rgb();
+  directThin_ = state_.width == 1 && scaleX_ == 1 && scaleY_ == 1;
+  KeepRasterPen();
+  // As after a clear: the whole image changed, and the painter is told everything again.
+  drawnAll_ = true;
+  applied_.valid = false;
+  applied_.font = false;
+  stateDirty_ = true;
+  return true;
 }
 
 void ImageSurface::Line(float x0, float y0, float x1, float y1) {
@@ -531,6 +576,7 @@ void ImageSurface::SetPatternWidth(int w) {
   w = std::clamp(w, 1, 1000);
   if (w == patternWidth_) return;
   patternWidth_ = w;
+  kept_.valid = false;
   stateDirty_ = true;
 }
 

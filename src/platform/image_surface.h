@@ -41,6 +41,12 @@ class ImageSurface : public Surface {
   // reduced). Pen widths stay in pixels whatever the scale.
   void SetUserScale(double sx, double sy);
 
+  // Keeps a copy of the picture and state a redraw leaves, for the next
+  // redraw of the same drawing (the drawing area's surface does).
+  void KeepPictures(bool on);
+  bool KeepPixels() override;
+  bool PutBackPixels() override;
+
   int Width() const override { return width_; }
   int Height() const override { return height_; }
 
@@ -136,6 +142,20 @@ class ImageSurface : public Surface {
 
   double UnitsWide() const { return image_.width() / scaleX_; }
   double UnitsHigh() const { return image_.height() / scaleY_; }
+
+  // The kept picture: the image's rows as they were, and the state with them.
+  struct Kept {
+    bool valid = false;
+    int width = 0, height = 0;
+    qsizetype stride = 0;
+    std::vector<unsigned char> pixels;
+    PenState state;
+    FontChoice asked;
+    QFont font;
+    int fontId = -1;
+  };
+  bool keeps_ = false;
+  Kept kept_;
 
   QImage image_;
   int width_ = 0, height_ = 0;

@@ -12,7 +12,9 @@ bool Finite(double v) { return std::isfinite(v); }
 
 }  // namespace
 
-ViewSurface::ViewSurface(int deviceWidth, int deviceHeight) : device_(deviceWidth, deviceHeight) {}
+ViewSurface::ViewSurface(int deviceWidth, int deviceHeight) : device_(deviceWidth, deviceHeight) {
+  device_.KeepPictures(true);
+}
 
 void ViewSurface::Resize(int deviceWidth, int deviceHeight) {
   device_.Resize(deviceWidth, deviceHeight);
@@ -28,6 +30,21 @@ void ViewSurface::SetPixelsPerUnit(double ppu) {
   // The font as asked for, scaled again.
   device_.SetFont(asked_.name, static_cast<float>(asked_.points * ppu_), asked_.bold,
                   asked_.italic);
+}
+
+bool ViewSurface::KeepPixels() {
+  if (!device_.KeepPixels()) return false;
+  keptPpu_ = ppu_;
+  keptState_ = state_;
+  keptAsked_ = asked_;
+  return true;
+}
+
+bool ViewSurface::PutBackPixels() {
+  if (ppu_ != keptPpu_ || !device_.PutBackPixels()) return false;
+  state_ = keptState_;
+  asked_ = keptAsked_;
+  return true;
 }
 
 int ViewSurface::Width() const {

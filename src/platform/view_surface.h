@@ -35,7 +35,13 @@ class ViewSurface : public Surface {
   int Width() const override;
   int Height() const override;
 
-  void Clear() override { device_.Clear(); }
+  void Clear() override {
+    device_.Clear();
+    state_.printX = state_.printY = 0;
+  }
+  // The drawing area keeps its picture for a redraw of the same drawing.
+  bool KeepPixels() override;
+  bool PutBackPixels() override;
   void Line(float x0, float y0, float x1, float y1) override;
   void Box(float x0, float y0, float x1, float y1) override;
   void Circle(float cx, float cy, float r) override;
@@ -88,6 +94,10 @@ class ViewSurface : public Surface {
 
   ImageSurface device_;
   double ppu_ = 1;
+  // The scale and page-unit state that go with the device's kept picture.
+  double keptPpu_ = 0;
+  PenState keptState_;
+  FontChoice keptAsked_;
 };
 
 }  // namespace vexo
