@@ -33,6 +33,9 @@ bool Near(double v) { return std::isfinite(v) && std::fabs(v) < 1e7; }
 // are exact, and a shape's other points move by at most half a step.
 constexpr double kSteps = 256;
 
+// The stream is handed on to be packed in pieces of about this size.
+constexpr std::size_t kPiece = 512 * 1024;
+
 // v units as a whole number of steps.
 char* PutSteps(char* p, double v) {
   long long q = std::llround(v * kSteps);
@@ -154,9 +157,13 @@ bool PdfSurface::Finish() {
   Flush();
   FlushText();
   content_ += "Q\n";
+  // The last piece is packed while Qt's writer ends its document.
+  deflater_.Add(std::move(content_), true);
+  content_.clear();
   const bool ok = painter_->end();
   painter_.reset();
-  return ok;
+  packed_ = deflater_.Take();
+  return ok && !packed_.empty();
 }
 
 void PdfSurface::ApplyPen() { FlushLines(); }
@@ -174,6 +181,12 @@ void PdfSurface::Pair(double a, double b, const char* op) {
   *p++ = ' ';
   content_.append(buf, static_cast<std::size_t>(p - buf));
   content_ += op;
+  // Pieces of the stream are packed on other threads as it grows.
+  if (content_.size() >= kPiece) {
+    deflater_.Add(std::move(content_));
+    content_.clear();
+    content_.reserve(kPiece + 1024);
+  }
 }
 
 void PdfSurface::Point(double x, double y, const char* op) { Pair(x - originX_, y - originY_, op); }

@@ -27,6 +27,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/pdf_deflate.h"
 #include "render/surface.h"
 
 namespace vexo {
@@ -41,8 +42,8 @@ class PdfSurface : public Surface {
 
   // Ends the document; false when the painter could not be opened or ended.
   bool Finish();
-  // The shapes' content stream, whole after Finish().
-  const std::string& Content() const { return content_; }
+  // The shapes' content stream, zlib-compressed, whole after Finish().
+  const std::string& PackedContent() const { return packed_; }
 
   int Width() const override { return width_; }
   int Height() const override { return height_; }
@@ -134,7 +135,10 @@ class PdfSurface : public Surface {
   std::vector<TextRun> runs_;  // one per raw font
   Rgb textColor_ = 0;
   std::vector<QRectF> dots_;
-  std::string content_;
+  std::string content_;  // the stream since the last piece handed on
+  // Level 1: the stream is large and made of few kinds of line.
+  PieceDeflater deflater_{1};
+  std::string packed_;
   // The line state last written; none at first.
   long long lineWidth_ = -1;
   int lineCap_ = -1;
