@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "export/number_texts.h"
 #include "model/pi.h"
@@ -27,17 +28,57 @@ constexpr double kDotsPerUnit = kDpi / 25.4 * 0.25;
 // Shapes this far out are not of a drawing the page could show.
 bool Near(double v) { return std::isfinite(v) && std::fabs(v) < 1e7; }
 
+// The stream's numbers count steps of 1/256 unit (about a micrometre), so
+// that they are whole and short: the quarter units of the drawing's grid
+// are exact, and a shape's other points move by at most half a step.
+constexpr double kSteps = 256;
+
+// The stream is handed on to be packed in pieces of about this size.
+constexpr std::size_t kPiece = 512 * 1024;
+
+// v units as a whole number of steps.
+char* PutSteps(char* p, double v) {
+  long long q = std::llround(v * kSteps);
+  if (q < 0) {
+    *p++ = '-';
+    q = -q;
+  }
+  char digits[24];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + q % 10);
+    q /= 10;
+  } while (q != 0);
+  while (n > 0) *p++ = digits[--n];
+  return p;
+}
+
+// A dash array of lengths in units.
+std::string DashArray(std::initializer_list<double> units) {
+  std::string out = "[";
+  char buf[32];
+  for (const double u : units) {
+    if (out.size() > 1) out += ' ';
+    out.append(buf, static_cast<std::size_t>(PutSteps(buf, u) - buf));
+  }
+  return out + "]";
+}
+
 // Qt's own patterns of a one-unit pen, which the page showed before.
-const char* Dashes(PenStyle s) {
+const std::string& Dashes(PenStyle s) {
+  static const std::string kDotted = DashArray({1, 2});
+  static const std::string kDashed = DashArray({4, 2});
+  static const std::string kDashDot = DashArray({4, 2, 1, 2});
+  static const std::string kSolid = "[]";
   switch (s) {
     case PenStyle::Dotted:
-      return "[1 2]";
+      return kDotted;
     case PenStyle::Dashed:
-      return "[4 2]";
+      return kDashed;
     case PenStyle::DashDot:
-      return "[4 2 1 2]";
+      return kDashDot;
     default:
-      return "[]";
+      return kSolid;
   }
 }
 
@@ -91,8 +132,10 @@ PdfSurface::PdfSurface(QIODevice& device, int width, int height)
   content_ += " 0 ";
   Number(pageHeight);
   content_ += " cm\n";
+  // Then steps of a unit.
   char scale[64];
-  std::snprintf(scale, sizeof scale, "%.9f 0 0 %.9f 0 0 cm\n2 M\n", kDotsPerUnit, kDotsPerUnit);
+  std::snprintf(scale, sizeof scale, "%.12f 0 0 %.12f 0 0 cm\n2 M\n", kDotsPerUnit / kSteps,
+                kDotsPerUnit / kSteps);
   content_ += scale;
 }
 
@@ -114,9 +157,13 @@ bool PdfSurface::Finish() {
   Flush();
   FlushText();
   content_ += "Q\n";
+  // The last piece is packed while Qt's writer ends its document.
+  deflater_.Add(std::move(content_), true);
+  content_.clear();
   const bool ok = painter_->end();
   painter_.reset();
-  return ok;
+  packed_ = deflater_.Take();
+  return ok && !packed_.empty();
 }
 
 void PdfSurface::ApplyPen() { FlushLines(); }
@@ -126,29 +173,20 @@ void PdfSurface::Number(double v) {
   content_.append(buf, static_cast<std::size_t>(PutRound3(buf, static_cast<float>(v), 1) - buf));
 }
 
-namespace {
-
-// A thousandth-rounded number without the zero before its point (".5").
-char* PutShort(char* p, double v) {
-  char* const end = PutRound3(p, static_cast<float>(v), 1);
-  const int sign = *p == '-' ? 1 : 0;
-  if (p[sign] == '0' && end - p > sign + 1) {
-    std::memmove(p + sign, p + sign + 1, static_cast<std::size_t>(end - p - sign - 1));
-    return end - 1;
-  }
-  return end;
-}
-
-}  // namespace
-
 void PdfSurface::Pair(double a, double b, const char* op) {
-  char buf[2 * kRound3MaxChars + 8];
-  char* p = PutShort(buf, a);
+  char buf[64];
+  char* p = PutSteps(buf, a);
   *p++ = ' ';
-  p = PutShort(p, b);
+  p = PutSteps(p, b);
   *p++ = ' ';
   content_.append(buf, static_cast<std::size_t>(p - buf));
   content_ += op;
+  // Pieces of the stream are packed on other threads as it grows.
+  if (content_.size() >= kPiece) {
+    deflater_.Add(std::move(content_));
+    content_.clear();
+    content_.reserve(kPiece + 1024);
+  }
 }
 
 void PdfSurface::Point(double x, double y, const char* op) { Pair(x - originX_, y - originY_, op); }
@@ -160,32 +198,41 @@ void PdfSurface::Origin(double x, double y) {
   if (std::fabs(x - originX_) <= kReach && std::fabs(y - originY_) <= kReach) return;
   const double nx = std::round(x), ny = std::round(y);
   content_ += "1 0 0 1 ";
-  Number(nx - originX_);
-  content_ += ' ';
-  Number(ny - originY_);
-  content_ += " cm\n";
+  Pair(nx - originX_, ny - originY_, "cm\n");
   originX_ = nx;
   originY_ = ny;
 }
 
-void PdfSurface::UseStroke(double width, int cap, int join, const std::string& dashes) {
+void PdfSurface::UseStroke(double width, int cap, int join, const char* dashes) {
   if (strokeColor_ != state_.fore) {
     strokeColor_ = state_.fore;
     AppendColor(content_, state_.fore, " RG\n");
   }
-  std::string state;
-  char buf[kRound3MaxChars];
-  state.append(buf, static_cast<std::size_t>(PutRound3(buf, static_cast<float>(width), 1) - buf));
-  state += " w ";
-  state += static_cast<char>('0' + cap);
-  state += " J ";
-  state += static_cast<char>('0' + join);
-  state += " j ";
-  state += dashes;
-  state += " 0 d\n";
-  if (state == stroke_) return;
-  stroke_ = state;
-  content_ += state;
+  // Each part of the line state only when it changes.
+  const long long steps = std::llround(width * kSteps);
+  const std::size_t before = content_.size();
+  if (steps != lineWidth_) {
+    char buf[32];
+    content_.append(buf, static_cast<std::size_t>(PutSteps(buf, width) - buf));
+    content_ += " w ";
+    lineWidth_ = steps;
+  }
+  if (cap != lineCap_) {
+    content_ += static_cast<char>('0' + cap);
+    content_ += " J ";
+    lineCap_ = cap;
+  }
+  if (join != lineJoin_) {
+    content_ += static_cast<char>('0' + join);
+    content_ += " j ";
+    lineJoin_ = join;
+  }
+  if (dashes != dashes_) {
+    dashes_ = dashes;
+    content_ += dashes_;
+    content_ += " 0 d ";
+  }
+  if (content_.size() != before) content_.back() = '\n';
 }
 
 void PdfSurface::UsePen() {
@@ -193,7 +240,7 @@ void PdfSurface::UsePen() {
   // thinnest pen, as there; round ends and joins on the wide pens, whose
   // segments the screen ends round.
   const bool thin = state_.width == 1;
-  UseStroke(state_.width, thin ? 0 : 1, thin ? 0 : 1, thin ? Dashes(state_.style) : "[]");
+  UseStroke(state_.width, thin ? 0 : 1, thin ? 0 : 1, thin ? Dashes(state_.style).c_str() : "[]");
 }
 
 void PdfSurface::UseFill(Rgb color) {
@@ -331,7 +378,12 @@ void PdfSurface::FlushDots() {
   Origin(dots_.front().x(), dots_.front().y());
   for (const QRectF& d : dots_) {
     Point(d.x(), d.y(), "");
-    content_ += "1 1 re\n";
+    static const std::string kDot = [] {
+      char buf[32];
+      std::string side(buf, static_cast<std::size_t>(PutSteps(buf, 1) - buf));
+      return side + ' ' + side + " re\n";
+    }();
+    content_ += kDot;
   }
   content_ += "f\n";
   dots_.clear();
@@ -368,16 +420,9 @@ bool PdfSurface::DotLattice(float x, float y, float dx, float dy, long nx, long 
   // Each row of dots is one dashed stroke: a unit on, the rest of the step off.
   const double left = across.first - 0.5;
   const double right = across.first + across.step * static_cast<double>(across.count - 1) + 0.5;
-  std::string dashes = "[]";
-  if (across.step > 1) {
-    dashes = "[1 ";
-    char buf[kRound3MaxChars];
-    dashes.append(buf, static_cast<std::size_t>(
-                           PutRound3(buf, static_cast<float>(across.step - 1), 1) - buf));
-    dashes += ']';
-  }
+  const std::string dashes = across.step > 1 ? DashArray({1, across.step - 1}) : "[]";
   // Bevel joins, which Qt's writer gave these rows; they have no corners.
-  UseStroke(1, 0, 2, dashes);
+  UseStroke(1, 0, 2, dashes.c_str());
   Origin(left, down.first);
   for (long j = 0; j < down.count; ++j) {
     const double row = down.first + down.step * static_cast<double>(j);

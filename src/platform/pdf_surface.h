@@ -6,10 +6,10 @@
 //
 // The strings go through Qt's PDF writer, which embeds their fonts: each
 // character laid out once per font, and the page's characters handed over
-// as a few glyph runs with the same glyphs and positions. The
-// shapes are written here as a page content stream of their own (Content()),
-// with short numbers and the pen set only when it changes; the caller puts
-// it on the page beneath the strings. Everything is drawn in one colour on
+// as a few glyph runs with the same glyphs and positions. The shapes are
+// written here as a page content stream of their own (Content()), with
+// short whole numbers and each part of the pen set only when it changes;
+// the caller puts it on the page beneath the strings. Everything is drawn in one colour on
 // white, so shapes first and strings after look as drawn in turn.
 #pragma once
 
@@ -27,6 +27,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/pdf_deflate.h"
 #include "render/surface.h"
 
 namespace vexo {
@@ -41,8 +42,8 @@ class PdfSurface : public Surface {
 
   // Ends the document; false when the painter could not be opened or ended.
   bool Finish();
-  // The shapes' content stream, whole after Finish().
-  const std::string& Content() const { return content_; }
+  // The shapes' content stream, zlib-compressed, whole after Finish().
+  const std::string& PackedContent() const { return packed_; }
 
   int Width() const override { return width_; }
   int Height() const override { return height_; }
@@ -72,11 +73,11 @@ class PdfSurface : public Surface {
  private:
   void ApplyPen();
   // The stroke's line state, written only when it is not the current one.
-  void UseStroke(double width, int cap, int join, const std::string& dashes);
+  void UseStroke(double width, int cap, int join, const char* dashes);
   void UsePen();
   void UseFill(Rgb color);
   void Number(double v);
-  // a b as short numbers, then op.
+  // a b in whole steps of a unit, then op.
   void Pair(double a, double b, const char* op);
   // x y relative to the origin, then op.
   void Point(double x, double y, const char* op);
@@ -134,8 +135,15 @@ class PdfSurface : public Surface {
   std::vector<TextRun> runs_;  // one per raw font
   Rgb textColor_ = 0;
   std::vector<QRectF> dots_;
-  std::string content_;
-  std::string stroke_;  // the line state last written
+  std::string content_;  // the stream since the last piece handed on
+  // Level 1: the stream is large and made of few kinds of line.
+  PieceDeflater deflater_{1};
+  std::string packed_;
+  // The line state last written; none at first.
+  long long lineWidth_ = -1;
+  int lineCap_ = -1;
+  int lineJoin_ = -1;
+  std::string dashes_ = "?";
   Rgb strokeColor_ = -1;
   Rgb fillColor_ = -1;
   double originX_ = 0;
