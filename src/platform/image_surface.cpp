@@ -271,6 +271,49 @@ bool ImageSurface::PutBackPixels() {
   return true;
 }
 
+std::vector<Surface*> ImageSurface::Shares(int n) {
+  shareImages_.clear();
+  // A share is as large as this image: at most 64 MB of them.
+  const int64_t bytes = static_cast<int64_t>(width_) * height_ * 4;
+  n = static_cast<int>(std::min<int64_t>(n, (int64_t{64} << 20) / std::max<int64_t>(bytes, 1)));
+  if (n < 2) return {};
+  HoldRows();
+  std::vector<Surface*> out;
+  for (std::size_t k = 0; k < static_cast<std::size_t>(n); ++k) {
+    if (k == shares_.size()) shares_.push_back(nullptr);
+    std::unique_ptr<ImageSurface>& share = shares_[k];
+    if (!share || share->width_ != width_ || share->height_ != height_)
+      share = std::make_unique<ImageSurface>(width_, height_);
+    share->SetUserScale(scaleX_, scaleY_);
+    share->SetPatternWidth(patternWidth_);
+    share->SetBackColor(state_.back);
+    share->SetForeColor(state_.fore);
+    share->SetMode(DrawMode::Copy);
+    share->SetPen(state_.style);
+    share->SetPenWidth(state_.width);
+    share->Clear();
+    share->HoldRows();
+    shareImages_.push_back(share.get());
+    out.push_back(share.get());
+  }
+  return out;
+}
+
+void ImageSurface::TakeInkOf(const std::vector<ImageSurface*>& shares, int from, int to) {
+  from = std::max(from, 0);
+  to = std::min(to, height_);
+  const uint32_t back = ToQColor(state_.back).rgb(), ink = foreArgb_;
+  const std::size_t w = static_cast<std::size_t>(width_);
+  for (const ImageSurface* share : shares) {
+    if (share->width_ != width_ || share->height_ != height_ || !share->bits_) continue;
+    for (int y = from; y < to; ++y) {
+      uint32_t* row = canvas_.Row(y);
+      const uint32_t* in = share->canvas_.Row(y);
+      for (std::size_t x = 0; x < w; ++x) row[x] = in[x] != back ? ink : row[x];
+    }
+  }
+}
+
 void ImageSurface::Line(float x0, float y0, float x1, float y1) {
   // The common case straight through (near also means finite); the rest
   // apart, so that this stays a small function a redraw calls cheaply.

@@ -47,6 +47,19 @@ class ImageSurface : public Surface {
   bool KeepPixels() override;
   bool PutBackPixels() override;
 
+  // A redraw shared among threads (Surface::Shares): blank images like this
+  // one, and their ink gathered back.
+  std::vector<Surface*> Shares(int n) override;
+  int InkRows() const override { return height_; }
+  void TakeInk(int from, int to) override { TakeInkOf(shareImages_, from, to); }
+  // Rows [from, to) of the ink of images of this size (every pixel not in
+  // this surface's background colour), in the fore colour.
+  void TakeInkOf(const std::vector<ImageSurface*>& shares, int from, int to);
+  // Fetches the image's rows now, so that threads may draw on them or read
+  // them without asking again; a surface being drawn on by a thread is
+  // never read from another one until that thread is done.
+  void HoldRows() { Canvas(); }
+
   int Width() const override { return width_; }
   int Height() const override { return height_; }
 
@@ -156,6 +169,8 @@ class ImageSurface : public Surface {
   };
   bool keeps_ = false;
   Kept kept_;
+  std::vector<std::unique_ptr<ImageSurface>> shares_;
+  std::vector<ImageSurface*> shareImages_;  // those of the last Shares call
 
   QImage image_;
   int width_ = 0, height_ = 0;

@@ -221,108 +221,25 @@ void DrawObject(const Store& store, const Settings& s, Surface& surface, int o, 
   surface.SetPen(savedPen);
 }
 
-void RedrawAll(const Store& store, const Settings& s, Surface& surface, const GridState& grid) {
-  RedrawAll(store, s, surface, grid, ViewOf(store));
-}
-
-// What a kept picture was drawn from, beside the surface's copy of its pixels
-// and state: the objects drawn (their rows bit for bit), the settings, the
-// view and the pen the redraw found. While all of them still hold, the
-// picture is the one a redraw would paint; objects added after those rows are
-// drawn on it, as a redraw draws them last. The mode and the font the redraw
-// found are not asked: every object is drawn in copy mode and every string
-// chooses its font, so they only decide what is left when no object or no
-// string set them.
-struct RedrawMemo {
-  Settings settings;
-  ViewOrigin at;
-  PenState pen;
-  bool setsFont = false;
-  Store::Rows rows;
-};
-
-namespace {
-
-// The pen the surface holds, without the print position, which a clear resets.
-PenState PenOf(const Surface& surface) {
-  PenState p;
-  p.back = surface.BackColor();
-  p.fore = surface.ForeColor();
-  p.mode = surface.Mode();
-  p.width = surface.PenWidth();
-  p.style = surface.Pen();
-  return p;
-}
-
-bool SamePen(const PenState& a, const PenState& b) {
-  return a.back == b.back && a.fore == b.fore && a.width == b.width && a.style == b.style;
-}
-
-bool SameView(ViewOrigin a, ViewOrigin b) {
-  return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
-         std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y);
-}
-
-bool Holds(const RedrawMemo& m, const Store& store, const Settings& s, ViewOrigin at,
-           const PenState& pen) {
-  return store.ObjCount >= m.rows.count && SameView(at, m.at) && SamePen(pen, m.pen) &&
-         m.settings == s && store.HoldsRows(m.rows);
-}
-
-// Gives back the kept picture and what drawing its objects left on the
-// surface; false when there is none to give.
-bool PutBack(const RedrawMemo& m, Surface& surface, const PenState& pen, const FontChoice& font) {
-  if (!surface.PutBackPixels()) return false;
-  if (m.rows.count == 0) surface.SetMode(pen.mode);
-  if (!m.setsFont && !(surface.AskedFont() == font))
-    surface.SetFont(font.name, font.points, font.bold, font.italic);
-  return true;
-}
-
-// Notes what the picture just drawn, objects from..count-1 added to what was
-// given back (all of them when from is 0), was drawn from.
-void Note(RedrawMemo& m, const Store& store, const Settings& s, ViewOrigin at, const PenState& pen,
-          int from) {
-  if (from == 0) {
-    m.settings = s;
-    m.at = at;
-    m.pen = pen;
-    m.setsFont = false;
-    m.rows.count = 0;  // the copies' room is kept for the next
-    m.rows.head.clear();
-    m.rows.x.clear();
-    m.rows.y.clear();
+int PenWidthAfter(const Store& store, int o, int before) {
+  if (!store.InRange(o)) return before;
+  const bool patternedThick = store.Head(o, Style) != 0 && store.Head(o, Width) != 0;
+  switch (store.KindOf(o)) {
+    case kZigzag:
+    case kPolygon:
+    case kCurve:
+    case kClosedCurve:
+    case kBox:
+    case kFilledBox:
+      return patternedThick ? before : 1;
+    case kCircle:
+    case kArc:
+    case kEllipse:
+    case kArrowHead:
+      return 1;
+    default:
+      return before;
   }
-  for (int o = from; o < store.ObjCount && !m.setsFont; ++o)
-    m.setsFont = store.KindOf(o) == kString;
-  store.AppendRows(store.ObjCount, m.rows);
-}
-
-}  // namespace
-
-void RedrawAll(const Store& store, const Settings& s, Surface& surface, const GridState& grid,
-               ViewOrigin at) {
-  const PenState pen = PenOf(surface);
-  const FontChoice font = surface.AskedFont();
-  std::shared_ptr<RedrawMemo>& memo = surface.Memo();
-  int from = 0;
-  if (memo && Holds(*memo, store, s, at, pen) && PutBack(*memo, surface, pen, font)) {
-    from = memo->rows.count;
-  } else {
-    surface.Clear();
-  }
-  const int count = store.ObjCount;
-  for (int o = from; o < count; ++o) DrawObject(store, s, surface, o, DrawPass::Final, at);
-  // Kept before the grid, which is drawn over whatever the objects left.
-  if (from == 0 || from < count) {
-    if (surface.KeepPixels()) {
-      if (!memo) memo = std::make_shared<RedrawMemo>();
-      Note(*memo, store, s, at, pen, from);
-    } else {
-      memo.reset();
-    }
-  }
-  if (grid.GridOn) ToggleGrid(surface, grid, at.x, at.y);
 }
 
 void DrawPreview(const Store& store, const Settings& s, Surface& surface) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/kinds.h"
 
@@ -89,6 +90,16 @@ class Surface {
   // nothing is kept or the surface's size or scale changed since.
   virtual bool KeepPixels() { return false; }
   virtual bool PutBackPixels() { return false; }
+  // A surface that can share out a redraw gives up to n blank surfaces like
+  // itself (size, scale, colours and pen; cleared), each for a thread of its
+  // own to draw a share of the objects on; none when it cannot. The shares
+  // live until the next call.
+  virtual std::vector<Surface*> Shares(int /*n*/) { return {}; }
+  // The ink of the shares (every pixel not in the background colour) in
+  // rows [from, to) of InkRows, in the fore colour, over this surface's own;
+  // threads may do this at once for rows apart.
+  virtual int InkRows() const { return 0; }
+  virtual void TakeInk(int /*from*/, int /*to*/) {}
   // The renderer's note of the kept drawing; it ends with the surface.
   std::shared_ptr<RedrawMemo>& Memo() { return memo_; }
 

@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: MIT
-// A redraw that gives back the kept picture leaves exactly what a full redraw
-// of the same drawing leaves: the same pixels, pen, font and print position,
-// whatever changed in between; and it paints nothing when nothing changed.
+// A redraw that gives back the kept picture, and one shared out among
+// threads, leave exactly what a redraw in turn of the same drawing leaves:
+// the same pixels, pen, font and print position; and a given-back picture
+// paints nothing when nothing changed.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "common/large_drawing.h"
+#include "common/recording_surface.h"
 #include "common/store_builder.h"
 #include "platform/image_surface.h"
 #include "platform/view_surface.h"
@@ -244,6 +247,93 @@ TEST(KeptPicture, ClearingTheViewPutsThePrintPositionAtTheCorner) {
   view.Clear();
   EXPECT_EQ(view.PrintX(), 0);
   EXPECT_EQ(view.PrintY(), 0);
+}
+
+// Draws every redraw in turn, as a surface that cannot share does.
+template <typename Base>
+class InTurn : public Base {
+ public:
+  using Base::Base;
+  std::vector<Surface*> Shares(int) override { return {}; }
+};
+
+// Large drawings, of every kind and of garbage, on the image and on the view
+// at several zoom steps, from pens and colours left by earlier drawing.
+TEST(SharedRedraw, TheInkOfTheSharesIsThePictureDrawnInTurn) {
+  Settings settings;
+  settings.JapaneseFontsOK = false;
+  Store mix(8191, 31);
+  large::Fill(mix, settings, 3000);
+  // Thick patterned lines and boxes from the start: they take the pen width
+  // they find, across the runs' borders too.
+  for (int o = 0; o < mix.ObjCount; o += 7) {
+    if (mix.KindOf(o) == kString || mix.KindOf(o) == kArrowHead) continue;
+    mix.Head(o, Width) = 2;
+    mix.Head(o, Style) = 1 + o % 3;
+  }
+  Store garbage(8191, 31);
+  std::mt19937 rng(7);
+  std::uniform_int_distribution<int> head(-3, 14);
+  std::uniform_real_distribution<float> node(-100, 600);
+  for (int o = 0; o < 2500; ++o) {
+    for (int slot = 0; slot < 7; ++slot) garbage.Head(o, slot) = static_cast<int16_t>(head(rng));
+    // Few string sizes: every font is looked up anew in every thread.
+    garbage.Head(o, Width) = static_cast<int16_t>(head(rng) % 3);
+    garbage.Head(o, LastNode) = static_cast<int16_t>(1 + o % 30);
+    for (int i = 0; i <= 31; ++i) garbage.NodeX(o, i) = node(rng), garbage.NodeY(o, i) = node(rng);
+  }
+  garbage.ObjCount = 2500;
+  const struct {
+    const Store* store;
+    double ppu;
+  } views[] = {{&mix, 1}, {&mix, 3}, {&garbage, 2}};
+  for (const auto& [store, ppu] : views) {
+    SCOPED_TRACE(ppu);
+    ViewSurface shared(500, 650);
+    InTurn<ViewSurface> inTurn(500, 650);
+    for (ViewSurface* s : {&shared, static_cast<ViewSurface*>(&inTurn)}) {
+      s->SetPixelsPerUnit(ppu);
+      s->SetForeColor(RgbOf(0, 90, 200));
+      s->SetBackColor(RgbOf(250, 250, 210));
+      s->SetPenWidth(3);
+      s->SetPen(PenStyle::Dashed);
+      RedrawAll(*store, settings, *s, GridState{}, ViewOrigin{-15, 40});
+    }
+    ExpectSame(LeftOn(shared, shared.Image()), LeftOn(inTurn, inTurn.Image()));
+  }
+  // The plain image, with the grid drawn over the gathered ink.
+  ImageSurface shared(840, 1188);
+  InTurn<ImageSurface> inTurn(840, 1188);
+  for (ImageSurface* s : {&shared, static_cast<ImageSurface*>(&inTurn)}) {
+    s->SetPenWidth(2);
+    RedrawAll(mix, settings, *s, GridState{true, 5}, ViewOrigin{});
+  }
+  ExpectSame(LeftOn(shared, shared.Image()), LeftOn(inTurn, inTurn.Image()));
+}
+
+// The width each run of a shared redraw starts with is worked out without
+// drawing: it must be what drawing leaves, for every kind, width and style.
+TEST(SharedRedraw, ThePenWidthLeftIsWorkedOutAsDrawingLeavesIt) {
+  Store store(40, 31);
+  Settings settings;
+  for (int kind = -1; kind <= 13; ++kind) {
+    for (int width : {0, 1, 2, -4}) {
+      for (int style : {0, 1, 3, 7}) {
+        store.ObjCount = 0;
+        const int o = AddCircle(store, Pt{50, 60}, 20);
+        store.Head(o, KindCode) = static_cast<int16_t>(kind);
+        store.Head(o, Width) = static_cast<int16_t>(width);
+        store.Head(o, Style) = static_cast<int16_t>(style);
+        for (int before : {1, 5}) {
+          RecordingSurface rec;
+          rec.SetPenWidth(before);
+          DrawObject(store, settings, rec, o, DrawPass::Final, ViewOrigin{});
+          EXPECT_EQ(PenWidthAfter(store, o, before), rec.PenWidth())
+              << "kind " << kind << " width " << width << " style " << style;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
