@@ -85,10 +85,10 @@ void PieceDeflater::Collect() {
   pending_.pop_front();
   ok_ = ok_ && p.ok;
   adler_ = adler32_combine(adler_, p.adler, static_cast<z_off_t>(p.size));
-  out_ += p.data;
+  out_.push_back(std::move(p.data));
 }
 
-std::string PieceDeflater::Take() {
+std::vector<std::string> PieceDeflater::Take() {
   while (!pending_.empty()) Collect();
   if (!ok_ || !ended_) return {};
   // The zlib header of a 32 KB window with the level's class, then the
@@ -96,13 +96,13 @@ std::string PieceDeflater::Take() {
   constexpr int kMethod = 0x78;
   int flags = (level_ <= 1 ? 0 : level_ < 6 ? 1 : level_ == 6 ? 2 : 3) << 6;
   flags += 31 - (kMethod * 256 + flags) % 31;
-  std::string stream;
-  stream.reserve(out_.size() + 6);
-  stream += static_cast<char>(kMethod);
-  stream += static_cast<char>(flags);
-  stream += out_;
-  for (int shift = 24; shift >= 0; shift -= 8)
-    stream += static_cast<char>((adler_ >> shift) & 0xFF);
+  std::vector<std::string> stream;
+  stream.reserve(out_.size() + 2);
+  stream.push_back({static_cast<char>(kMethod), static_cast<char>(flags)});
+  for (std::string& part : out_) stream.push_back(std::move(part));
+  std::string check;
+  for (int shift = 24; shift >= 0; shift -= 8) check += static_cast<char>((adler_ >> shift) & 0xFF);
+  stream.push_back(check);
   out_.clear();
   return stream;
 }

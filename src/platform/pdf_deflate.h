@@ -9,6 +9,7 @@
 #include <deque>
 #include <future>
 #include <string>
+#include <vector>
 
 namespace vexo {
 
@@ -23,8 +24,9 @@ class PieceDeflater {
   // last piece.
   void Add(std::string piece, bool last = false);
   // The whole stream (header, deflated data, checksum) once the last piece
-  // is in; empty when it could not be made.
-  std::string Take();
+  // is in, as parts to be written one after the other; none when it could
+  // not be made.
+  std::vector<std::string> Take();
 
  private:
   struct Packed {
@@ -39,7 +41,7 @@ class PieceDeflater {
   int level_;
   std::string window_;  // the end of the input so far, the next piece's dictionary
   std::deque<std::future<Packed>> pending_;
-  std::string out_;
+  std::vector<std::string> out_;
   unsigned long adler_ = 1;
   bool ok_ = true;
   bool ended_ = false;

@@ -12,6 +12,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "export/vector_shapes.h"
 #include "io/atomic_write.h"
@@ -41,7 +42,7 @@ class PdfOutput : public QIODevice {
 
   // Appends the update that draws packed (a zlib stream) beneath the page's own stream;
   // false when the document is not one this can update.
-  bool AddPageContent(const std::string& packed);
+  bool AddPageContent(const std::vector<std::string>& packed);
 
  protected:
   qint64 readData(char*, qint64) override { return -1; }
@@ -156,7 +157,7 @@ std::string XrefEntry(qint64 offset) {
   return entry;
 }
 
-bool PdfOutput::AddPageContent(const std::string& packed) {
+bool PdfOutput::AddPageContent(const std::vector<std::string>& packed) {
   const std::size_t trailerAt = tail_.rfind("trailer");
   if (!pageWhole_ || trailerAt == std::string::npos) return false;
   const std::string trailer = tail_.substr(trailerAt);
@@ -177,14 +178,17 @@ bool PdfOutput::AddPageContent(const std::string& packed) {
   std::string page = page_.substr(0, refAt) + "[" + shapes + " 0 R " +
                      page_.substr(refAt, refEnd + 2 - refAt) + "]" + page_.substr(refEnd + 2) +
                      "\n";
-  const std::string& data = packed;
-  if (data.empty()) return false;
+  std::size_t length = 0;
+  for (const std::string& part : packed) length += part.size();
+  if (length == 0) return false;
 
   std::string update = "\n";
   const qint64 streamAt = written_ + static_cast<qint64>(update.size());
-  update += shapes + " 0 obj\n<<\n/Length " + std::to_string(data.size()) +
+  update += shapes + " 0 obj\n<<\n/Length " + std::to_string(length) +
             "\n/Filter /FlateDecode\n>>\nstream\n";
-  if (!PassAll(update) || !PassAll(data)) return false;
+  if (!PassAll(update)) return false;
+  for (const std::string& part : packed)
+    if (!PassAll(part)) return false;
   update = "\nendstream\nendobj\n";
   const qint64 pageAt = written_ + static_cast<qint64>(update.size());
   update += page;

@@ -34,23 +34,39 @@ bool Near(double v) { return std::isfinite(v) && std::fabs(v) < 1e7; }
 constexpr double kSteps = 256;
 
 // The stream is handed on to be packed in pieces of about this size.
-constexpr std::size_t kPiece = 512 * 1024;
+constexpr std::size_t kPiece = 256 * 1024;
 
 // v units as a whole number of steps.
 char* PutSteps(char* p, double v) {
-  long long q = std::llround(v * kSteps);
-  if (q < 0) {
-    *p++ = '-';
-    q = -q;
+  // Half a step away from zero, as llround, without the call.
+  const double steps = v * kSteps;
+  // Nothing the page could show is this far out; what is goes to 0.
+  if (!(std::fabs(steps) < 1e18)) {
+    *p = '0';
+    return p + 1;
   }
+  auto q = static_cast<unsigned long long>(std::fabs(steps) + 0.5);
+  if (steps < 0 && q != 0) *p++ = '-';
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
   char digits[24];
-  int n = 0;
-  do {
-    digits[n++] = static_cast<char>('0' + q % 10);
-    q /= 10;
-  } while (q != 0);
-  while (n > 0) *p++ = digits[--n];
-  return p;
+  char* d = digits + sizeof digits;
+  while (q >= 100) {
+    d -= 2;
+    std::memcpy(d, kPairs + 2 * (q % 100), 2);
+    q /= 100;
+  }
+  if (q >= 10) {
+    d -= 2;
+    std::memcpy(d, kPairs + 2 * q, 2);
+  } else {
+    *--d = static_cast<char>('0' + q);
+  }
+  const auto n = static_cast<std::size_t>(digits + sizeof digits - d);
+  std::memcpy(p, d, n);
+  return p + n;
 }
 
 // A dash array of lengths in units.
@@ -93,19 +109,24 @@ void AppendComponent(std::string& out, int c) {
   out.append(buf, static_cast<std::size_t>(std::max(n, 0)));
 }
 
-void AppendColor(std::string& out, Rgb c, const char* op) {
+std::string ColorOf(Rgb c, const char* op) {
+  std::string out;
   AppendComponent(out, (c >> 16) & 0xFF);
   out += ' ';
   AppendComponent(out, (c >> 8) & 0xFF);
   out += ' ';
   AppendComponent(out, c & 0xFF);
   out += op;
+  return out;
 }
 
 }  // namespace
 
 PdfSurface::PdfSurface(QIODevice& device, int width, int height)
-    : writer_(&device), width_(std::max(1, width)), height_(std::max(1, height)) {
+    : writer_(&device),
+      width_(std::max(1, width)),
+      height_(std::max(1, height)),
+      content_(kPiece + 4096) {
   writer_.setCreator(QStringLiteral("vexo"));
   writer_.setResolution(kDpi);
   writer_.setPageSize(QPageSize(QSizeF(width_ * 0.25, height_ * 0.25), QPageSize::Millimeter,
@@ -125,7 +146,7 @@ PdfSurface::PdfSurface(QIODevice& device, int width, int height)
   // The page's frame as Qt's writer sets it up for its own drawing: points
   // from its device dots, Y downwards from the top of the page, then units.
   const double pageHeight = writer_.pageLayout().fullRectPoints().height();
-  content_ = "q\n";
+  content_ += "q\n";
   Number(72.0 / kDpi);
   content_ += " 0 0 ";
   Number(-72.0 / kDpi);
@@ -158,8 +179,7 @@ bool PdfSurface::Finish() {
   FlushText();
   content_ += "Q\n";
   // The last piece is packed while Qt's writer ends its document.
-  deflater_.Add(std::move(content_), true);
-  content_.clear();
+  deflater_.Add(content_.Take(), true);
   const bool ok = painter_->end();
   painter_.reset();
   packed_ = deflater_.Take();
@@ -174,19 +194,18 @@ void PdfSurface::Number(double v) {
 }
 
 void PdfSurface::Pair(double a, double b, const char* op) {
-  char buf[64];
-  char* p = PutSteps(buf, a);
+  // Two numbers of at most 24 characters and an operator of a few, the
+  // longest "re\nS\n".
+  const std::size_t length = std::strlen(op);
+  char* p = content_.Room(56 + length);
+  p = PutSteps(p, a);
   *p++ = ' ';
   p = PutSteps(p, b);
   *p++ = ' ';
-  content_.append(buf, static_cast<std::size_t>(p - buf));
-  content_ += op;
+  std::memcpy(p, op, length);
+  content_.Commit(p + length);
   // Pieces of the stream are packed on other threads as it grows.
-  if (content_.size() >= kPiece) {
-    deflater_.Add(std::move(content_));
-    content_.clear();
-    content_.reserve(kPiece + 1024);
-  }
+  if (content_.size() >= kPiece) deflater_.Add(content_.Take());
 }
 
 void PdfSurface::Point(double x, double y, const char* op) { Pair(x - originX_, y - originY_, op); }
@@ -206,7 +225,7 @@ void PdfSurface::Origin(double x, double y) {
 void PdfSurface::UseStroke(double width, int cap, int join, const char* dashes) {
   if (strokeColor_ != state_.fore) {
     strokeColor_ = state_.fore;
-    AppendColor(content_, state_.fore, " RG\n");
+    content_ += ColorOf(state_.fore, " RG\n");
   }
   // Each part of the line state only when it changes.
   const long long steps = std::llround(width * kSteps);
@@ -246,7 +265,7 @@ void PdfSurface::UsePen() {
 void PdfSurface::UseFill(Rgb color) {
   if (fillColor_ == color) return;
   fillColor_ = color;
-  AppendColor(content_, color, " rg\n");
+  content_ += ColorOf(color, " rg\n");
 }
 
 void PdfSurface::PathOf(const QPainterPath& path) {

@@ -20,6 +20,8 @@
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QRawFont>
+#include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -42,8 +44,9 @@ class PdfSurface : public Surface {
 
   // Ends the document; false when the painter could not be opened or ended.
   bool Finish();
-  // The shapes' content stream, zlib-compressed, whole after Finish().
-  const std::string& PackedContent() const { return packed_; }
+  // The shapes' content stream, zlib-compressed, whole after Finish(): its
+  // parts one after the other.
+  const std::vector<std::string>& PackedContent() const { return packed_; }
 
   int Width() const override { return width_; }
   int Height() const override { return height_; }
@@ -71,6 +74,48 @@ class PdfSurface : public Surface {
   void SetPen(PenStyle s) override;
 
  private:
+  // The stream's text since the last piece was handed on: one buffer, kept
+  // for the next piece, with room asked for before numbers are written in.
+  class Text {
+   public:
+    explicit Text(std::size_t capacity) : data_(capacity) {}
+    std::size_t size() const { return used_; }
+    char& back() { return data_[used_ - 1]; }
+    // Room for n more characters at the end; Commit(end) takes them.
+    char* Room(std::size_t n) {
+      if (used_ + n > data_.size()) data_.resize(std::max(2 * data_.size(), used_ + n));
+      return data_.data() + used_;
+    }
+    void Commit(const char* end) { used_ = static_cast<std::size_t>(end - data_.data()); }
+    void append(const char* text, std::size_t n) {
+      std::memcpy(Room(n), text, n);
+      used_ += n;
+    }
+    Text& operator+=(const std::string& text) {
+      append(text.data(), text.size());
+      return *this;
+    }
+    Text& operator+=(const char* text) {
+      append(text, std::strlen(text));
+      return *this;
+    }
+    Text& operator+=(char c) {
+      *Room(1) = c;
+      ++used_;
+      return *this;
+    }
+    // The text so far, which is then cleared.
+    std::string Take() {
+      std::string text(data_.data(), used_);
+      used_ = 0;
+      return text;
+    }
+
+   private:
+    std::vector<char> data_;
+    std::size_t used_ = 0;
+  };
+
   void ApplyPen();
   // The stroke's line state, written only when it is not the current one.
   void UseStroke(double width, int cap, int join, const char* dashes);
@@ -135,10 +180,10 @@ class PdfSurface : public Surface {
   std::vector<TextRun> runs_;  // one per raw font
   Rgb textColor_ = 0;
   std::vector<QRectF> dots_;
-  std::string content_;  // the stream since the last piece handed on
+  Text content_;
   // Level 1: the stream is large and made of few kinds of line.
   PieceDeflater deflater_{1};
-  std::string packed_;
+  std::vector<std::string> packed_;
   // The line state last written; none at first.
   long long lineWidth_ = -1;
   int lineCap_ = -1;

@@ -32,7 +32,9 @@ std::string Text(std::size_t size, int seed) {
 std::string Packed(const std::vector<std::string>& pieces) {
   PieceDeflater deflater(1);
   for (std::size_t i = 0; i < pieces.size(); ++i) deflater.Add(pieces[i], i + 1 == pieces.size());
-  return deflater.Take();
+  std::string stream;
+  for (const std::string& part : deflater.Take()) stream += part;
+  return stream;
 }
 
 TEST(PieceDeflater, PiecesJoinIntoOneStreamOfTheWholeInput) {
@@ -64,11 +66,11 @@ TEST(PieceDeflater, PiecesJoinIntoOneStreamOfTheWholeInput) {
 TEST(PieceDeflater, AnUnendedStreamOrAPieceAfterTheLastGivesNothing) {
   PieceDeflater open(1);
   open.Add(Text(100, 1));
-  EXPECT_EQ(open.Take(), "");
+  EXPECT_TRUE(open.Take().empty());
   PieceDeflater over(1);
   over.Add(Text(100, 1), true);
   over.Add(Text(100, 2));
-  EXPECT_EQ(over.Take(), "");
+  EXPECT_TRUE(over.Take().empty());
 }
 
 }  // namespace
