@@ -42,7 +42,8 @@ void Curve(Store& st, int o, int width, int style) {
   const float x0 = static_cast<float>(20 + (o * 37) % 600);
   const float y0 = static_cast<float>(20 + (o * 53) % 1000);
   for (int i = 0; i <= 30; ++i) {
-    st.NodeX(o, i) = x0 + 6.0f * static_cast<float>(i) + 20 * std::sin(0.7f * static_cast<float>(i + o));
+    st.NodeX(o, i) =
+        x0 + 6.0f * static_cast<float>(i) + 20 * std::sin(0.7f * static_cast<float>(i + o));
     st.NodeY(o, i) = y0 + 30 * std::cos(0.9f * static_cast<float>(i) + static_cast<float>(o));
   }
   Header(st, o, kCurve, 30, 30, 30, width, style, 0);
@@ -74,8 +75,7 @@ std::unique_ptr<Store> MixedStore(const Settings& s, int maxObject = 255, bool t
   auto st = std::make_unique<Store>(maxObject, 31);
   Store& m = *st;
   int o = 0;
-  const int count =
-      toFull ? static_cast<int>(0.98 * m.MaxObject) : m.MaxObject + 1;
+  const int count = toFull ? static_cast<int>(0.98 * m.MaxObject) : m.MaxObject + 1;
   while (o < count) {
     const int kind = o % 11 + 1;
     const float x = static_cast<float>(40 + (o * 71) % 700);
@@ -128,8 +128,7 @@ std::unique_ptr<Store> MixedStore(const Settings& s, int maxObject = 255, bool t
                kind == kFilledBox ? 1 + (o / 11) % 3 : 0);
         break;
       case kString:
-        String(m, o, x, y,
-               (o / 11) % 2 ? u"x^2_i@ + \u65e5\u672c\u8a9e" : u"E = mc^2, H_2@O \\^",
+        String(m, o, x, y, (o / 11) % 2 ? u"x^2_i@ + \u65e5\u672c\u8a9e" : u"E = mc^2, H_2@O \\^",
                (o / 11) % 2 ? 12 : 10, (o / 11) % 4);
         break;
       case kArrowHead:
@@ -179,10 +178,13 @@ BENCHMARK(BM_RedrawAllMixed)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
+// The drawing area keeps its picture: a redraw of the unchanged drawing (after
+// a command ends, a panel closes, "Re-Drawn!") gives it back.
 void BM_RedrawAllLargest(benchmark::State& state) {
   const Settings s = BenchSettings();
   auto store = MixedStore(s, 32767, true);
   ImageSurface surface(840, 1188);
+  surface.KeepPictures(true);
   for (auto _ : state) {
     RedrawAll(*store, s, surface, GridState{});
     benchmark::DoNotOptimize(surface.PixelAt(420, 594));
@@ -190,3 +192,40 @@ void BM_RedrawAllLargest(benchmark::State& state) {
   state.counters["objects"] = store->ObjCount;
 }
 BENCHMARK(BM_RedrawAllLargest)->Unit(benchmark::kMillisecond);
+
+// The same after the first object moved: every object is painted again.
+void BM_RedrawAllLargestChanged(benchmark::State& state) {
+  const Settings s = BenchSettings();
+  auto store = MixedStore(s, 32767, true);
+  ImageSurface surface(840, 1188);
+  surface.KeepPictures(true);
+  float nudge = 1;
+  for (auto _ : state) {
+    store->NodeX(0, 0) += nudge;
+    nudge = -nudge;
+    RedrawAll(*store, s, surface, GridState{});
+    benchmark::DoNotOptimize(surface.PixelAt(420, 594));
+  }
+  state.counters["objects"] = store->ObjCount;
+}
+BENCHMARK(BM_RedrawAllLargestChanged)->Unit(benchmark::kMillisecond);
+
+// The same after one object was added: only the new one is painted.
+void BM_RedrawAllLargestAdded(benchmark::State& state) {
+  const Settings s = BenchSettings();
+  auto store = MixedStore(s, 32767, true);
+  const int16_t count = store->ObjCount;
+  ImageSurface surface(840, 1188);
+  surface.KeepPictures(true);
+  for (auto _ : state) {
+    state.PauseTiming();
+    store->ObjCount = static_cast<int16_t>(count - 1);
+    RedrawAll(*store, s, surface, GridState{});
+    store->ObjCount = count;
+    state.ResumeTiming();
+    RedrawAll(*store, s, surface, GridState{});
+    benchmark::DoNotOptimize(surface.PixelAt(420, 594));
+  }
+  state.counters["objects"] = store->ObjCount;
+}
+BENCHMARK(BM_RedrawAllLargestAdded)->Unit(benchmark::kMillisecond)->Iterations(20);

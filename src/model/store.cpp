@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace vexo {
 
@@ -196,6 +197,34 @@ void Store::CopyObject(int from, int to) {
     NodeX(to, i) = NodeX(from, i);
     NodeY(to, i) = NodeY(from, i);
   }
+}
+
+void Store::AppendRows(int count, Rows& rows) const {
+  count = std::clamp(count, 0, MaxObject + 1);
+  const std::size_t nodes = static_cast<std::size_t>(MaxNode) + 1;
+  if (rows.maxNode != MaxNode || rows.count > count) {
+    rows = Rows{};
+    rows.maxNode = MaxNode;
+  }
+  const std::size_t from = static_cast<std::size_t>(rows.count);
+  const std::size_t to = static_cast<std::size_t>(count);
+  rows.head.insert(rows.head.end(), head_.begin() + from * kHeadSlots,
+                   head_.begin() + to * kHeadSlots);
+  rows.x.insert(rows.x.end(), nodeX_.begin() + from * nodes, nodeX_.begin() + to * nodes);
+  rows.y.insert(rows.y.end(), nodeY_.begin() + from * nodes, nodeY_.begin() + to * nodes);
+  rows.count = count;
+}
+
+bool Store::HoldsRows(const Rows& rows) const {
+  if (rows.maxNode != MaxNode || rows.count > MaxObject + 1) return false;
+  const std::size_t n = static_cast<std::size_t>(rows.count);
+  if (n == 0) return true;
+  const std::size_t nodes = static_cast<std::size_t>(MaxNode) + 1;
+  // Bits, not values: a NaN node holds, and -0 against 0 may draw apart.
+  return rows.head.size() == n * kHeadSlots && rows.x.size() == n * nodes &&
+         std::memcmp(rows.head.data(), head_.data(), rows.head.size() * sizeof(int16_t)) == 0 &&
+         std::memcmp(rows.x.data(), nodeX_.data(), rows.x.size() * sizeof(float)) == 0 &&
+         std::memcmp(rows.y.data(), nodeY_.data(), rows.y.size() * sizeof(float)) == 0;
 }
 
 void Store::ExtendBounds(float x, float y) {

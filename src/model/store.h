@@ -129,6 +129,19 @@ class Store {
   void ResetExtents(long screenWidthTwips, long screenHeightTwips);
   // Copies header and nodes 0..LastNode of object from into slot to.
   void CopyObject(int from, int to);
+  // The headers and nodes of objects 0..count-1 as they stood, bit for bit:
+  // a kept picture of the drawing is good while they still hold.
+  struct Rows {
+    int16_t maxNode = -1;
+    int count = 0;
+    std::vector<int16_t> head;
+    std::vector<float> x, y;
+  };
+  // Copies objects rows.count..count-1 after what rows holds (all of them
+  // when the rows were taken of a table of another shape).
+  void AppendRows(int count, Rows& rows) const;
+  // True when objects 0..rows.count-1 hold what was copied, bit for bit.
+  bool HoldsRows(const Rows& rows) const;
   // Empties the figure (the confirmed clear); NextGroup keeps its value.
   void Clear();
   // The state set at start-up.

@@ -6,6 +6,7 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "model/store.h"
 #include "platform/fonts.h"
@@ -119,6 +120,7 @@ void ImageSurface::Resize(int width, int height) {
   bits_ = nullptr;
   state_.printX = state_.printY = 0;
   drawnAll_ = true;
+  kept_.valid = false;
 }
 
 QRect ImageSurface::TakeDrawn() {
@@ -149,6 +151,7 @@ QRect ImageSurface::TakeDrawn() {
 
 void ImageSurface::SetUserScale(double sx, double sy) {
   if (!(sx > 0) || !(sy > 0) || !std::isfinite(sx) || !std::isfinite(sy)) return;
+  if (sx != scaleX_ || sy != scaleY_) kept_.valid = false;
   scaleX_ = sx;
   scaleY_ = sy;
   directThin_ = state_.width == 1 && scaleX_ == 1 && scaleY_ == 1;
@@ -224,6 +227,90 @@ void ImageSurface::Clear() {
   applied_.valid = false;
   stateDirty_ = true;
   state_.printX = state_.printY = 0;
+}
+
+void ImageSurface::KeepPictures(bool on) {
+  keeps_ = on;
+  if (!on) kept_ = Kept{};
+}
+
+bool ImageSurface::KeepPixels() {
+  if (!keeps_) return false;
+  const raster::Canvas& c = Canvas();
+  const std::size_t bytes = static_cast<std::size_t>(c.stride) * static_cast<std::size_t>(height_);
+  kept_.pixels.resize(bytes);
+  std::memcpy(kept_.pixels.data(), c.bits, bytes);
+  kept_.width = width_;
+  kept_.height = height_;
+  kept_.stride = c.stride;
+  kept_.state = state_;
+  kept_.asked = asked_;
+  kept_.font = font_;
+  kept_.fontId = fontId_;
+  kept_.valid = true;
+  return true;
+}
+
+bool ImageSurface::PutBackPixels() {
+  if (!keeps_ || !kept_.valid || kept_.width != width_ || kept_.height != height_) return false;
+  const raster::Canvas& c = Canvas();
+  if (c.stride != kept_.stride) return false;
+  std::memcpy(c.bits, kept_.pixels.data(), kept_.pixels.size());
+  state_ = kept_.state;
+  asked_ = kept_.asked;
+  font_ = kept_.font;
+  fontId_ = kept_.fontId;
+  foreArgb_ = ToQColor(state_.fore).rgb();
+  directThin_ = state_.width == 1 && scaleX_ == 1 && scaleY_ == 1;
+  KeepRasterPen();
+  // As after a clear: the whole image changed, and the painter is told everything again.
+  drawnAll_ = true;
+  applied_.valid = false;
+  applied_.font = false;
+  stateDirty_ = true;
+  return true;
+}
+
+std::vector<Surface*> ImageSurface::Shares(int n) {
+  shareImages_.clear();
+  // A share is as large as this image: at most 64 MB of them.
+  const int64_t bytes = static_cast<int64_t>(width_) * height_ * 4;
+  n = static_cast<int>(std::min<int64_t>(n, (int64_t{64} << 20) / std::max<int64_t>(bytes, 1)));
+  if (n < 2) return {};
+  HoldRows();
+  std::vector<Surface*> out;
+  for (std::size_t k = 0; k < static_cast<std::size_t>(n); ++k) {
+    if (k == shares_.size()) shares_.push_back(nullptr);
+    std::unique_ptr<ImageSurface>& share = shares_[k];
+    if (!share || share->width_ != width_ || share->height_ != height_)
+      share = std::make_unique<ImageSurface>(width_, height_);
+    share->SetUserScale(scaleX_, scaleY_);
+    share->SetPatternWidth(patternWidth_);
+    share->SetBackColor(state_.back);
+    share->SetForeColor(state_.fore);
+    share->SetMode(DrawMode::Copy);
+    share->SetPen(state_.style);
+    share->SetPenWidth(state_.width);
+    share->HoldRows();
+    shareImages_.push_back(share.get());
+    out.push_back(share.get());
+  }
+  return out;
+}
+
+void ImageSurface::TakeInkOf(const std::vector<ImageSurface*>& shares, int from, int to) {
+  from = std::max(from, 0);
+  to = std::min(to, height_);
+  const uint32_t back = ToQColor(state_.back).rgb(), ink = foreArgb_;
+  const std::size_t w = static_cast<std::size_t>(width_);
+  for (const ImageSurface* share : shares) {
+    if (share->width_ != width_ || share->height_ != height_ || !share->bits_) continue;
+    for (int y = from; y < to; ++y) {
+      uint32_t* row = canvas_.Row(y);
+      const uint32_t* in = share->canvas_.Row(y);
+      for (std::size_t x = 0; x < w; ++x) row[x] = in[x] != back ? ink : row[x];
+    }
+  }
 }
 
 void ImageSurface::Line(float x0, float y0, float x1, float y1) {
@@ -531,6 +618,7 @@ void ImageSurface::SetPatternWidth(int w) {
   w = std::clamp(w, 1, 1000);
   if (w == patternWidth_) return;
   patternWidth_ = w;
+  kept_.valid = false;
   stateDirty_ = true;
 }
 

@@ -41,6 +41,25 @@ class ImageSurface : public Surface {
   // reduced). Pen widths stay in pixels whatever the scale.
   void SetUserScale(double sx, double sy);
 
+  // Keeps a copy of the picture and state a redraw leaves, for the next
+  // redraw of the same drawing (the drawing area's surface does).
+  void KeepPictures(bool on);
+  bool KeepPixels() override;
+  bool PutBackPixels() override;
+
+  // A redraw shared among threads (Surface::Shares): blank images like this
+  // one, and their ink gathered back.
+  std::vector<Surface*> Shares(int n) override;
+  int InkRows() const override { return height_; }
+  void TakeInk(int from, int to) override { TakeInkOf(shareImages_, from, to); }
+  // Rows [from, to) of the ink of images of this size (every pixel not in
+  // this surface's background colour), in the fore colour.
+  void TakeInkOf(const std::vector<ImageSurface*>& shares, int from, int to);
+  // Fetches the image's rows now, so that threads may draw on them or read
+  // them without asking again; a surface being drawn on by a thread is
+  // never read from another one until that thread is done.
+  void HoldRows() { Canvas(); }
+
   int Width() const override { return width_; }
   int Height() const override { return height_; }
 
@@ -136,6 +155,22 @@ class ImageSurface : public Surface {
 
   double UnitsWide() const { return image_.width() / scaleX_; }
   double UnitsHigh() const { return image_.height() / scaleY_; }
+
+  // The kept picture: the image's rows as they were, and the state with them.
+  struct Kept {
+    bool valid = false;
+    int width = 0, height = 0;
+    qsizetype stride = 0;
+    std::vector<unsigned char> pixels;
+    PenState state;
+    FontChoice asked;
+    QFont font;
+    int fontId = -1;
+  };
+  bool keeps_ = false;
+  Kept kept_;
+  std::vector<std::unique_ptr<ImageSurface>> shares_;
+  std::vector<ImageSurface*> shareImages_;  // those of the last Shares call
 
   QImage image_;
   int width_ = 0, height_ = 0;

@@ -12,6 +12,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "export/vector_shapes.h"
 #include "io/atomic_write.h"
@@ -39,9 +40,9 @@ class PdfOutput : public QIODevice {
       : buffer_(buffer), out_(out), date_(fixedDate) {}
   bool isSequential() const override { return true; }
 
-  // Appends the update that draws content beneath the page's own stream;
+  // Appends the update that draws packed (a zlib stream) beneath the page's own stream;
   // false when the document is not one this can update.
-  bool AddPageContent(const std::string& content);
+  bool AddPageContent(const std::vector<std::string>& packed);
 
  protected:
   qint64 readData(char*, qint64) override { return -1; }
@@ -156,7 +157,7 @@ std::string XrefEntry(qint64 offset) {
   return entry;
 }
 
-bool PdfOutput::AddPageContent(const std::string& content) {
+bool PdfOutput::AddPageContent(const std::vector<std::string>& packed) {
   const std::size_t trailerAt = tail_.rfind("trailer");
   if (!pageWhole_ || trailerAt == std::string::npos) return false;
   const std::string trailer = tail_.substr(trailerAt);
@@ -177,17 +178,17 @@ bool PdfOutput::AddPageContent(const std::string& content) {
   std::string page = page_.substr(0, refAt) + "[" + shapes + " 0 R " +
                      page_.substr(refAt, refEnd + 2 - refAt) + "]" + page_.substr(refEnd + 2) +
                      "\n";
-  // Level 1: the stream is large and made of few kinds of line.
-  const QByteArray packed = qCompress(reinterpret_cast<const uchar*>(content.data()),
-                                      static_cast<qsizetype>(content.size()), 1);
-  if (packed.size() < 4) return false;
-  const std::string data(packed.constData() + 4, static_cast<std::size_t>(packed.size() - 4));
+  std::size_t length = 0;
+  for (const std::string& part : packed) length += part.size();
+  if (length == 0) return false;
 
   std::string update = "\n";
   const qint64 streamAt = written_ + static_cast<qint64>(update.size());
-  update += shapes + " 0 obj\n<<\n/Length " + std::to_string(data.size()) +
+  update += shapes + " 0 obj\n<<\n/Length " + std::to_string(length) +
             "\n/Filter /FlateDecode\n>>\nstream\n";
-  if (!PassAll(update) || !PassAll(data)) return false;
+  if (!PassAll(update)) return false;
+  for (const std::string& part : packed)
+    if (!PassAll(part)) return false;
   update = "\nendstream\nendobj\n";
   const qint64 pageAt = written_ + static_cast<qint64>(update.size());
   update += page;
@@ -232,7 +233,7 @@ bool DrawPdf(const Store& store, const Settings& s, const VectorFrame& frame, Pd
     surface.SetForeColor(RgbOf(0, 0, 0));
     // The page's corner shows the frame's top-left page point.
     RedrawAll(store, s, surface, GridState{}, ViewOrigin{frame.minX, frame.minY});
-    finished = surface.Finish() && device.AddPageContent(surface.Content());
+    finished = surface.Finish() && device.AddPageContent(surface.PackedContent());
   }
   if (!finished) error = "the PDF could not be made";
   return finished;

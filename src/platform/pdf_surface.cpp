@@ -2,12 +2,15 @@
 #include "platform/pdf_surface.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPageSize>
 #include <QPainterPath>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "export/number_texts.h"
 #include "model/pi.h"
@@ -25,17 +28,73 @@ constexpr double kDotsPerUnit = kDpi / 25.4 * 0.25;
 // Shapes this far out are not of a drawing the page could show.
 bool Near(double v) { return std::isfinite(v) && std::fabs(v) < 1e7; }
 
+// The stream's numbers count steps of 1/256 unit (about a micrometre), so
+// that they are whole and short: the quarter units of the drawing's grid
+// are exact, and a shape's other points move by at most half a step.
+constexpr double kSteps = 256;
+
+// The stream is handed on to be packed in pieces of about this size.
+constexpr std::size_t kPiece = 256 * 1024;
+
+// v units as a whole number of steps.
+char* PutSteps(char* p, double v) {
+  // Half a step away from zero, as llround, without the call.
+  const double steps = v * kSteps;
+  // Nothing the page could show is this far out; what is goes to 0.
+  if (!(std::fabs(steps) < 1e18)) {
+    *p = '0';
+    return p + 1;
+  }
+  auto q = static_cast<unsigned long long>(std::fabs(steps) + 0.5);
+  if (steps < 0 && q != 0) *p++ = '-';
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  char digits[24];
+  char* d = digits + sizeof digits;
+  while (q >= 100) {
+    d -= 2;
+    std::memcpy(d, kPairs + 2 * (q % 100), 2);
+    q /= 100;
+  }
+  if (q >= 10) {
+    d -= 2;
+    std::memcpy(d, kPairs + 2 * q, 2);
+  } else {
+    *--d = static_cast<char>('0' + q);
+  }
+  const auto n = static_cast<std::size_t>(digits + sizeof digits - d);
+  std::memcpy(p, d, n);
+  return p + n;
+}
+
+// A dash array of lengths in units.
+std::string DashArray(std::initializer_list<double> units) {
+  std::string out = "[";
+  char buf[32];
+  for (const double u : units) {
+    if (out.size() > 1) out += ' ';
+    out.append(buf, static_cast<std::size_t>(PutSteps(buf, u) - buf));
+  }
+  return out + "]";
+}
+
 // Qt's own patterns of a one-unit pen, which the page showed before.
-const char* Dashes(PenStyle s) {
+const std::string& Dashes(PenStyle s) {
+  static const std::string kDotted = DashArray({1, 2});
+  static const std::string kDashed = DashArray({4, 2});
+  static const std::string kDashDot = DashArray({4, 2, 1, 2});
+  static const std::string kSolid = "[]";
   switch (s) {
     case PenStyle::Dotted:
-      return "[1 2]";
+      return kDotted;
     case PenStyle::Dashed:
-      return "[4 2]";
+      return kDashed;
     case PenStyle::DashDot:
-      return "[4 2 1 2]";
+      return kDashDot;
     default:
-      return "[]";
+      return kSolid;
   }
 }
 
@@ -50,25 +109,31 @@ void AppendComponent(std::string& out, int c) {
   out.append(buf, static_cast<std::size_t>(std::max(n, 0)));
 }
 
-void AppendColor(std::string& out, Rgb c, const char* op) {
+std::string ColorOf(Rgb c, const char* op) {
+  std::string out;
   AppendComponent(out, (c >> 16) & 0xFF);
   out += ' ';
   AppendComponent(out, (c >> 8) & 0xFF);
   out += ' ';
   AppendComponent(out, c & 0xFF);
   out += op;
+  return out;
 }
 
 }  // namespace
 
 PdfSurface::PdfSurface(QIODevice& device, int width, int height)
-    : writer_(&device), width_(std::max(1, width)), height_(std::max(1, height)) {
+    : writer_(&device),
+      width_(std::max(1, width)),
+      height_(std::max(1, height)),
+      content_(kPiece + 4096) {
   writer_.setCreator(QStringLiteral("vexo"));
   writer_.setResolution(kDpi);
   writer_.setPageSize(QPageSize(QSizeF(width_ * 0.25, height_ * 0.25), QPageSize::Millimeter,
                                 QString(), QPageSize::ExactMatch));
   writer_.setPageMargins(QMarginsF(0, 0, 0, 0));
-  font_ = MakeScreenFont("MS Sans Serif", 8, false, false);
+  faces_.push_back(FaceOf(MakeScreenFont("MS Sans Serif", 8, false, false), true));
+  face_ = faces_.back().get();
   painter_ = std::make_unique<QPainter>();
   if (!painter_->begin(&writer_)) {
     painter_.reset();
@@ -78,31 +143,47 @@ PdfSurface::PdfSurface(QIODevice& device, int width, int height)
   painter_->setTransform(QTransform::fromScale(kDotsPerUnit, kDotsPerUnit));
   painter_->setBrush(Qt::NoBrush);
   painter_->setPen(Qt::NoPen);
-  painter_->setFont(font_);
   // The page's frame as Qt's writer sets it up for its own drawing: points
   // from its device dots, Y downwards from the top of the page, then units.
   const double pageHeight = writer_.pageLayout().fullRectPoints().height();
-  content_ = "q\n";
+  content_ += "q\n";
   Number(72.0 / kDpi);
   content_ += " 0 0 ";
   Number(-72.0 / kDpi);
   content_ += " 0 ";
   Number(pageHeight);
   content_ += " cm\n";
+  // Then steps of a unit.
   char scale[64];
-  std::snprintf(scale, sizeof scale, "%.9f 0 0 %.9f 0 0 cm\n2 M\n", kDotsPerUnit, kDotsPerUnit);
+  std::snprintf(scale, sizeof scale, "%.12f 0 0 %.12f 0 0 cm\n2 M\n", kDotsPerUnit / kSteps,
+                kDotsPerUnit / kSteps);
   content_ += scale;
 }
 
 PdfSurface::~PdfSurface() { Finish(); }
 
+// A face's metrics as the screen's measure takes them.
+std::unique_ptr<PdfSurface::FontFace> PdfSurface::FaceOf(const QFont& font, bool ok) {
+  auto face = std::make_unique<PdfSurface::FontFace>();
+  face->font = font;
+  face->ok = ok;
+  const QFontMetricsF metrics(font);
+  face->ascent = metrics.ascent();
+  face->lineSpacing = metrics.lineSpacing();
+  return face;
+}
+
 bool PdfSurface::Finish() {
   if (!painter_) return false;
   Flush();
+  FlushText();
   content_ += "Q\n";
+  // The last piece is packed while Qt's writer ends its document.
+  deflater_.Add(content_.Take(), true);
   const bool ok = painter_->end();
   painter_.reset();
-  return ok;
+  packed_ = deflater_.Take();
+  return ok && !packed_.empty();
 }
 
 void PdfSurface::ApplyPen() { FlushLines(); }
@@ -112,29 +193,19 @@ void PdfSurface::Number(double v) {
   content_.append(buf, static_cast<std::size_t>(PutRound3(buf, static_cast<float>(v), 1) - buf));
 }
 
-namespace {
-
-// A thousandth-rounded number without the zero before its point (".5").
-char* PutShort(char* p, double v) {
-  char* const end = PutRound3(p, static_cast<float>(v), 1);
-  const int sign = *p == '-' ? 1 : 0;
-  if (p[sign] == '0' && end - p > sign + 1) {
-    std::memmove(p + sign, p + sign + 1, static_cast<std::size_t>(end - p - sign - 1));
-    return end - 1;
-  }
-  return end;
-}
-
-}  // namespace
-
 void PdfSurface::Pair(double a, double b, const char* op) {
-  char buf[2 * kRound3MaxChars + 8];
-  char* p = PutShort(buf, a);
+  // Two numbers of at most 24 characters and an operator of a few, the
+  // longest "re\nS\n".
+  const std::size_t length = std::strlen(op);
+  char* p = content_.Room(56 + length);
+  p = PutSteps(p, a);
   *p++ = ' ';
-  p = PutShort(p, b);
+  p = PutSteps(p, b);
   *p++ = ' ';
-  content_.append(buf, static_cast<std::size_t>(p - buf));
-  content_ += op;
+  std::memcpy(p, op, length);
+  content_.Commit(p + length);
+  // Pieces of the stream are packed on other threads as it grows.
+  if (content_.size() >= kPiece) deflater_.Add(content_.Take());
 }
 
 void PdfSurface::Point(double x, double y, const char* op) { Pair(x - originX_, y - originY_, op); }
@@ -146,32 +217,41 @@ void PdfSurface::Origin(double x, double y) {
   if (std::fabs(x - originX_) <= kReach && std::fabs(y - originY_) <= kReach) return;
   const double nx = std::round(x), ny = std::round(y);
   content_ += "1 0 0 1 ";
-  Number(nx - originX_);
-  content_ += ' ';
-  Number(ny - originY_);
-  content_ += " cm\n";
+  Pair(nx - originX_, ny - originY_, "cm\n");
   originX_ = nx;
   originY_ = ny;
 }
 
-void PdfSurface::UseStroke(double width, int cap, int join, const std::string& dashes) {
+void PdfSurface::UseStroke(double width, int cap, int join, const char* dashes) {
   if (strokeColor_ != state_.fore) {
     strokeColor_ = state_.fore;
-    AppendColor(content_, state_.fore, " RG\n");
+    content_ += ColorOf(state_.fore, " RG\n");
   }
-  std::string state;
-  char buf[kRound3MaxChars];
-  state.append(buf, static_cast<std::size_t>(PutRound3(buf, static_cast<float>(width), 1) - buf));
-  state += " w ";
-  state += static_cast<char>('0' + cap);
-  state += " J ";
-  state += static_cast<char>('0' + join);
-  state += " j ";
-  state += dashes;
-  state += " 0 d\n";
-  if (state == stroke_) return;
-  stroke_ = state;
-  content_ += state;
+  // Each part of the line state only when it changes.
+  const long long steps = std::llround(width * kSteps);
+  const std::size_t before = content_.size();
+  if (steps != lineWidth_) {
+    char buf[32];
+    content_.append(buf, static_cast<std::size_t>(PutSteps(buf, width) - buf));
+    content_ += " w ";
+    lineWidth_ = steps;
+  }
+  if (cap != lineCap_) {
+    content_ += static_cast<char>('0' + cap);
+    content_ += " J ";
+    lineCap_ = cap;
+  }
+  if (join != lineJoin_) {
+    content_ += static_cast<char>('0' + join);
+    content_ += " j ";
+    lineJoin_ = join;
+  }
+  if (dashes != dashes_) {
+    dashes_ = dashes;
+    content_ += dashes_;
+    content_ += " 0 d ";
+  }
+  if (content_.size() != before) content_.back() = '\n';
 }
 
 void PdfSurface::UsePen() {
@@ -179,13 +259,13 @@ void PdfSurface::UsePen() {
   // thinnest pen, as there; round ends and joins on the wide pens, whose
   // segments the screen ends round.
   const bool thin = state_.width == 1;
-  UseStroke(state_.width, thin ? 0 : 1, thin ? 0 : 1, thin ? Dashes(state_.style) : "[]");
+  UseStroke(state_.width, thin ? 0 : 1, thin ? 0 : 1, thin ? Dashes(state_.style).c_str() : "[]");
 }
 
 void PdfSurface::UseFill(Rgb color) {
   if (fillColor_ == color) return;
   fillColor_ = color;
-  AppendColor(content_, color, " rg\n");
+  content_ += ColorOf(color, " rg\n");
 }
 
 void PdfSurface::PathOf(const QPainterPath& path) {
@@ -317,7 +397,12 @@ void PdfSurface::FlushDots() {
   Origin(dots_.front().x(), dots_.front().y());
   for (const QRectF& d : dots_) {
     Point(d.x(), d.y(), "");
-    content_ += "1 1 re\n";
+    static const std::string kDot = [] {
+      char buf[32];
+      std::string side(buf, static_cast<std::size_t>(PutSteps(buf, 1) - buf));
+      return side + ' ' + side + " re\n";
+    }();
+    content_ += kDot;
   }
   content_ += "f\n";
   dots_.clear();
@@ -354,16 +439,9 @@ bool PdfSurface::DotLattice(float x, float y, float dx, float dy, long nx, long 
   // Each row of dots is one dashed stroke: a unit on, the rest of the step off.
   const double left = across.first - 0.5;
   const double right = across.first + across.step * static_cast<double>(across.count - 1) + 0.5;
-  std::string dashes = "[]";
-  if (across.step > 1) {
-    dashes = "[1 ";
-    char buf[kRound3MaxChars];
-    dashes.append(buf, static_cast<std::size_t>(
-                           PutRound3(buf, static_cast<float>(across.step - 1), 1) - buf));
-    dashes += ']';
-  }
+  const std::string dashes = across.step > 1 ? DashArray({1, across.step - 1}) : "[]";
   // Bevel joins, which Qt's writer gave these rows; they have no corners.
-  UseStroke(1, 0, 2, dashes);
+  UseStroke(1, 0, 2, dashes.c_str());
   Origin(left, down.first);
   for (long j = 0; j < down.count; ++j) {
     const double row = down.first + down.step * static_cast<double>(j);
@@ -378,32 +456,92 @@ void PdfSurface::Pixel(float x, float y) { Dot(x, y, state_.fore); }
 
 void PdfSurface::PixelColor(float x, float y, Rgb color) { Dot(x, y, color); }
 
-void PdfSurface::Print(const std::u16string& text) {
+const PdfSurface::CharGlyphs& PdfSurface::GlyphsOf(FontFace& face, const std::u16string& text) {
+  const auto known = face.chars.find(text);
+  if (known != face.chars.end()) return known->second;
+  CharGlyphs& g = face.chars[text];
   const QString s = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-  const QFontMetricsF metrics(font_);
+  g.advance = QFontMetricsF(face.font).horizontalAdvance(s);
+  // Laid out for the writer, as its painter lays out what it is to print.
+  QTextLayout layout(s, face.font, &writer_);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  if (!line.isValid()) return g;
+  const QPointF baseline(0, line.ascent());
+  for (const QGlyphRun& run : layout.glyphRuns()) {
+    const QRawFont raw = run.rawFont();
+    std::size_t f = 0;
+    while (f < rawFonts_.size() && !(rawFonts_[f] == raw)) ++f;
+    if (f == rawFonts_.size()) {
+      rawFonts_.push_back(raw);
+      runs_.emplace_back();
+    }
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+      g.fonts.push_back(static_cast<int>(f));
+      g.glyphs.push_back(glyphs[i]);
+      g.offsets.push_back(positions[i] - baseline);
+    }
+  }
+  return g;
+}
+
+void PdfSurface::Print(const std::u16string& text) {
+  const CharGlyphs& g = GlyphsOf(*face_, text);
   if (painter_ && Near(state_.printX) && Near(state_.printY)) {
     Flush();
-    if (painter_->pen().color() != ToQColor(state_.fore) || painter_->pen().style() == Qt::NoPen)
-      painter_->setPen(ToQColor(state_.fore));
-    painter_->drawText(QPointF(state_.printX, state_.printY + metrics.ascent()), s);
+    if (textColor_ != state_.fore) FlushText();
+    textColor_ = state_.fore;
+    const QPointF at(state_.printX, state_.printY + face_->ascent);
+    for (std::size_t i = 0; i < g.fonts.size(); ++i) {
+      TextRun& run = runs_[static_cast<std::size_t>(g.fonts[i])];
+      run.glyphs.push_back(g.glyphs[static_cast<qsizetype>(i)]);
+      run.positions.push_back(at + g.offsets[static_cast<qsizetype>(i)]);
+    }
   }
-  state_.printX += static_cast<float>(metrics.horizontalAdvance(s));
+  state_.printX += static_cast<float>(g.advance);
+}
+
+void PdfSurface::FlushText() {
+  if (!painter_) return;
+  for (std::size_t f = 0; f < runs_.size(); ++f) {
+    TextRun& run = runs_[f];
+    if (run.glyphs.isEmpty()) continue;
+    if (painter_->pen().color() != ToQColor(textColor_) || painter_->pen().style() == Qt::NoPen)
+      painter_->setPen(ToQColor(textColor_));
+    QGlyphRun glyphs;
+    glyphs.setRawFont(rawFonts_[f]);
+    glyphs.setGlyphIndexes(run.glyphs);
+    glyphs.setPositions(run.positions);
+    painter_->drawGlyphRun(QPointF(0, 0), glyphs);
+    run.glyphs.clear();
+    run.positions.clear();
+  }
 }
 
 void PdfSurface::NewLine() {
-  const QFontMetricsF metrics(font_);
   state_.printX = 0;
-  state_.printY += static_cast<float>(metrics.lineSpacing());
+  state_.printY += static_cast<float>(face_->lineSpacing);
 }
 
 bool PdfSurface::SetFont(const std::string& name, float points, bool bold, bool italic) {
   KeepFont(name, points, bold, italic);
+  const auto key = std::make_tuple(name, points, bold, italic);
+  const auto known = faceOf_.find(key);
+  if (known != faceOf_.end()) {
+    face_ = faces_[known->second].get();
+    return face_->ok;
+  }
   bool ok = false;
-  font_ = MakeScreenFont(name, points, bold, italic, &ok);
+  QFont font = MakeScreenFont(name, points, bold, italic, &ok);
   // Outlines as the font has them, not fitted to a screen's pixel grid.
-  font_.setHintingPreference(QFont::PreferNoHinting);
-  font_.setStyleStrategy(QFont::PreferDefault);
-  if (painter_) painter_->setFont(font_);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  font.setStyleStrategy(QFont::PreferDefault);
+  faceOf_.emplace(key, faces_.size());
+  faces_.push_back(FaceOf(font, ok));
+  face_ = faces_.back().get();
   return ok;
 }
 

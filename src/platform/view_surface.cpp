@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace vexo {
 
@@ -12,7 +13,9 @@ bool Finite(double v) { return std::isfinite(v); }
 
 }  // namespace
 
-ViewSurface::ViewSurface(int deviceWidth, int deviceHeight) : device_(deviceWidth, deviceHeight) {}
+ViewSurface::ViewSurface(int deviceWidth, int deviceHeight) : device_(deviceWidth, deviceHeight) {
+  device_.KeepPictures(true);
+}
 
 void ViewSurface::Resize(int deviceWidth, int deviceHeight) {
   device_.Resize(deviceWidth, deviceHeight);
@@ -28,6 +31,49 @@ void ViewSurface::SetPixelsPerUnit(double ppu) {
   // The font as asked for, scaled again.
   device_.SetFont(asked_.name, static_cast<float>(asked_.points * ppu_), asked_.bold,
                   asked_.italic);
+}
+
+bool ViewSurface::KeepPixels() {
+  if (!device_.KeepPixels()) return false;
+  keptPpu_ = ppu_;
+  keptState_ = state_;
+  keptAsked_ = asked_;
+  return true;
+}
+
+bool ViewSurface::PutBackPixels() {
+  if (ppu_ != keptPpu_ || !device_.PutBackPixels()) return false;
+  state_ = keptState_;
+  asked_ = keptAsked_;
+  return true;
+}
+
+std::vector<Surface*> ViewSurface::Shares(int n) {
+  shareDevices_.clear();
+  const int64_t bytes = static_cast<int64_t>(device_.Width()) * device_.Height() * 4;
+  n = static_cast<int>(std::min<int64_t>(n, (int64_t{64} << 20) / std::max<int64_t>(bytes, 1)));
+  if (n < 2) return {};
+  device_.HoldRows();
+  std::vector<Surface*> out;
+  for (std::size_t k = 0; k < static_cast<std::size_t>(n); ++k) {
+    if (k == shares_.size()) shares_.push_back(nullptr);
+    std::unique_ptr<ViewSurface>& share = shares_[k];
+    if (!share || share->device_.Width() != device_.Width() ||
+        share->device_.Height() != device_.Height()) {
+      share = std::make_unique<ViewSurface>(device_.Width(), device_.Height());
+      share->device_.KeepPictures(false);
+    }
+    share->SetPixelsPerUnit(ppu_);
+    share->SetBackColor(state_.back);
+    share->SetForeColor(state_.fore);
+    share->SetMode(DrawMode::Copy);
+    share->SetPen(state_.style);
+    share->SetPenWidth(state_.width);
+    share->device_.HoldRows();
+    shareDevices_.push_back(&share->device_);
+    out.push_back(share.get());
+  }
+  return out;
 }
 
 int ViewSurface::Width() const {

@@ -8,6 +8,8 @@
 
 #include <QImage>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "platform/image_surface.h"
 
@@ -35,7 +37,17 @@ class ViewSurface : public Surface {
   int Width() const override;
   int Height() const override;
 
-  void Clear() override { device_.Clear(); }
+  void Clear() override {
+    device_.Clear();
+    state_.printX = state_.printY = 0;
+  }
+  // The drawing area keeps its picture for a redraw of the same drawing.
+  bool KeepPixels() override;
+  bool PutBackPixels() override;
+  // A redraw shared among threads: blank views like this one.
+  std::vector<Surface*> Shares(int n) override;
+  int InkRows() const override { return device_.InkRows(); }
+  void TakeInk(int from, int to) override { device_.TakeInkOf(shareDevices_, from, to); }
   void Line(float x0, float y0, float x1, float y1) override;
   void Box(float x0, float y0, float x1, float y1) override;
   void Circle(float cx, float cy, float r) override;
@@ -88,6 +100,12 @@ class ViewSurface : public Surface {
 
   ImageSurface device_;
   double ppu_ = 1;
+  // The scale and page-unit state that go with the device's kept picture.
+  double keptPpu_ = 0;
+  PenState keptState_;
+  FontChoice keptAsked_;
+  std::vector<std::unique_ptr<ViewSurface>> shares_;
+  std::vector<ImageSurface*> shareDevices_;  // those of the last Shares call
 };
 
 }  // namespace vexo

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <compare>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "model/geometry.h"
@@ -220,15 +221,25 @@ void DrawObject(const Store& store, const Settings& s, Surface& surface, int o, 
   surface.SetPen(savedPen);
 }
 
-void RedrawAll(const Store& store, const Settings& s, Surface& surface, const GridState& grid) {
-  RedrawAll(store, s, surface, grid, ViewOf(store));
-}
-
-void RedrawAll(const Store& store, const Settings& s, Surface& surface, const GridState& grid,
-               ViewOrigin at) {
-  surface.Clear();
-  for (int o = 0; o < store.ObjCount; ++o) DrawObject(store, s, surface, o, DrawPass::Final, at);
-  if (grid.GridOn) ToggleGrid(surface, grid, at.x, at.y);
+int PenWidthAfter(const Store& store, int o, int before) {
+  if (!store.InRange(o)) return before;
+  const bool patternedThick = store.Head(o, Style) != 0 && store.Head(o, Width) != 0;
+  switch (store.KindOf(o)) {
+    case kZigzag:
+    case kPolygon:
+    case kCurve:
+    case kClosedCurve:
+    case kBox:
+    case kFilledBox:
+      return patternedThick ? before : 1;
+    case kCircle:
+    case kArc:
+    case kEllipse:
+    case kArrowHead:
+      return 1;
+    default:
+      return before;
+  }
 }
 
 void DrawPreview(const Store& store, const Settings& s, Surface& surface) {

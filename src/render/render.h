@@ -35,7 +35,13 @@ inline ViewOrigin ViewOf(const Store& store) { return {store.ScrollX, store.Scro
 void DrawObject(const Store& store, const Settings& s, Surface& surface, int o, DrawPass pass);
 void DrawObject(const Store& store, const Settings& s, Surface& surface, int o, DrawPass pass,
                 ViewOrigin at);
-// Clears the surface, paints every object and, if on, the grid.
+// The pen width DrawObject leaves on the surface after object o, drawn on a
+// surface whose pen was before pixels wide: a thick patterned line or box is
+// drawn, and left, in the width it finds.
+int PenWidthAfter(const Store& store, int o, int before);
+// Clears the surface, paints every object and, if on, the grid. A surface
+// that keeps its picture (the drawing area) gives it back when the drawing is
+// the same; a large drawing is shared out among threads.
 void RedrawAll(const Store& store, const Settings& s, Surface& surface, const GridState& grid);
 void RedrawAll(const Store& store, const Settings& s, Surface& surface, const GridState& grid,
                ViewOrigin at);

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "model/kinds.h"
 
@@ -33,7 +35,11 @@ struct FontChoice {
   std::string name = "MS Sans Serif";
   float points = 8;
   bool bold = false, italic = false;
+  bool operator==(const FontChoice&) const = default;
 };
+
+// What the renderer notes of a drawing whose picture a surface keeps (render.cpp).
+struct RedrawMemo;
 
 class Surface {
  public:
@@ -77,6 +83,26 @@ class Surface {
   virtual bool SetFont(const std::string& name, float points, bool bold, bool italic) = 0;
   const FontChoice& AskedFont() const { return asked_; }
 
+  // A surface that keeps pictures (the drawing area's) copies its pixels and
+  // its pen, print and font state, so that a redraw of the same drawing can
+  // give them back instead of painting every object again. KeepPixels is
+  // false on a surface that does not keep; PutBackPixels is false when
+  // nothing is kept or the surface's size or scale changed since.
+  virtual bool KeepPixels() { return false; }
+  virtual bool PutBackPixels() { return false; }
+  // A surface that can share out a redraw gives up to n surfaces like itself
+  // (size, scale, colours and pen), each for a thread of its own to clear and
+  // draw a share of the objects on; none when it cannot. The shares live
+  // until the next call.
+  virtual std::vector<Surface*> Shares(int /*n*/) { return {}; }
+  // The ink of the shares (every pixel not in the background colour) in
+  // rows [from, to) of InkRows, in the fore colour, over this surface's own;
+  // threads may do this at once for rows apart.
+  virtual int InkRows() const { return 0; }
+  virtual void TakeInk(int /*from*/, int /*to*/) {}
+  // The renderer's note of the kept drawing; it ends with the surface.
+  std::shared_ptr<RedrawMemo>& Memo() { return memo_; }
+
   virtual Rgb PixelAt(int x, int y) const = 0;
   // The setters keep the state below (colours below zero are ignored, widths
   // clamped to 1..1000); a surface overrides them to pass a change on.
@@ -106,6 +132,9 @@ class Surface {
 
   PenState state_;
   FontChoice asked_;
+
+ private:
+  std::shared_ptr<RedrawMemo> memo_;
 };
 
 // Keeps a surface's pen (width, style, mode and fore colour) for a scope and

@@ -50,6 +50,7 @@ struct SnapModes {
   bool angles = false;         // F8
   bool AnyPoint() const { return nodes || centres || onObjects || intersections; }
   bool Any() const { return AnyPoint() || angles; }
+  bool operator==(const SnapModes&) const = default;
 };
 
 struct Settings {
@@ -119,6 +120,7 @@ struct Settings {
 
   // The arrow values the geometry reads.
   ArrowShape Arrows() const { return {arrowhead, darrowhead, ArrowAngle, ArcArrowCorrection}; }
+  bool operator==(const Settings&) const = default;
 };
 
 inline constexpr std::size_t kMaxRecentFiles = 8;

@@ -194,7 +194,12 @@ TEST(PdfRender, APolylineOrCurveIsOneStrokeAndFillRowsAreOnePath) {
   ASSERT_FALSE(pdf.empty()) << error;
   const std::string page = PageOperators(pdf);
   EXPECT_EQ(CountOperator(page, "S"), 2) << "the outline and the dots";
-  EXPECT_EQ(page.find(" re\n", page.find("[1 1 ]")), std::string::npos);
+  // The only rectangles are the white background and the outline.
+  int rectangles = 0;
+  for (std::size_t at = page.find(" re\n"); at != std::string::npos;
+       at = page.find(" re\n", at + 1))
+    ++rectangles;
+  EXPECT_EQ(rectangles, 2) << page.substr(0, 2000);
   EXPECT_LT(pdf.size(), 1u << 20);
 }
 

@@ -1,0 +1,340 @@
+// SPDX-License-Identifier: MIT
+// A redraw that gives back the kept picture, and one shared out among
+// threads, leave exactly what a redraw in turn of the same drawing leaves:
+// the same pixels, pen, font and print position; and a given-back picture
+// paints nothing when nothing changed.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "common/large_drawing.h"
+#include "common/recording_surface.h"
+#include "common/store_builder.h"
+#include "platform/image_surface.h"
+#include "platform/view_surface.h"
+#include "render/render.h"
+#include "settings/settings.h"
+
+namespace vexo {
+namespace {
+
+using testing::AddCircle;
+using testing::AddString;
+using testing::Pt;
+
+// Counts what reaches the pixels, to tell a given-back picture from a repaint.
+class CountingSurface : public ImageSurface {
+ public:
+  using ImageSurface::ImageSurface;
+  int shapes = 0;
+  void Line(float x0, float y0, float x1, float y1) override {
+    ++shapes;
+    ImageSurface::Line(x0, y0, x1, y1);
+  }
+  void Box(float x0, float y0, float x1, float y1) override {
+    ++shapes;
+    ImageSurface::Box(x0, y0, x1, y1);
+  }
+  void Circle(float cx, float cy, float r) override {
+    ++shapes;
+    ImageSurface::Circle(cx, cy, r);
+  }
+  void Print(const std::u16string& text) override {
+    ++shapes;
+    ImageSurface::Print(text);
+  }
+};
+
+// Everything a full redraw leaves that a later drawing step reads.
+struct Left {
+  QImage image;
+  Rgb fore, back;
+  DrawMode mode;
+  int width;
+  PenStyle style;
+  float printX, printY;
+  FontChoice font;
+};
+Left LeftOn(const Surface& s, const QImage& image) {
+  return {image,   s.ForeColor(), s.BackColor(), s.Mode(),     s.PenWidth(),
+          s.Pen(), s.PrintX(),    s.PrintY(),    s.AskedFont()};
+}
+void ExpectSame(const Left& kept, const Left& full) {
+  EXPECT_TRUE(kept.image == full.image);
+  EXPECT_EQ(kept.fore, full.fore);
+  EXPECT_EQ(kept.back, full.back);
+  EXPECT_EQ(kept.mode, full.mode);
+  EXPECT_EQ(kept.width, full.width);
+  EXPECT_EQ(kept.style, full.style);
+  EXPECT_EQ(kept.printX, full.printX);
+  EXPECT_EQ(kept.printY, full.printY);
+  EXPECT_EQ(kept.font, full.font);
+}
+
+// A fresh surface in the same pen and font as s, as a full redraw would find it.
+void CopyPen(const Surface& s, Surface& to) {
+  to.SetBackColor(s.BackColor());
+  to.SetForeColor(s.ForeColor());
+  to.SetMode(s.Mode());
+  to.SetPenWidth(s.PenWidth());
+  to.SetPen(s.Pen());
+  const FontChoice& f = s.AskedFont();
+  to.SetFont(f.name, f.points, f.bold, f.italic);
+}
+
+struct Scene {
+  Settings settings;
+  Store store{255, 31};
+  GridState grid;
+  ViewOrigin at;
+};
+
+// Every kind, strings last so that the font and print position they leave
+// are what the redraw leaves; a thick dashed zigzag first, which draws in
+// whatever width the surface was left with.
+Scene MakeScene() {
+  Scene sc;
+  sc.settings.JapaneseFontsOK = false;
+  large::Fill(sc.store, sc.settings, 150);
+  sc.store.Head(0, Width) = 2;
+  sc.store.Head(0, Style) = 2;
+  AddString(sc.store, Pt{300, 400}, u"H_2@O x^2", 12, 1);
+  return sc;
+}
+
+struct Case {
+  const char* name;
+  // What happens between the first redraw and the second.
+  std::function<void(Scene&, Surface&)> change;
+  int shapes;  // what the second redraw paints; -1: all or some of it
+};
+
+TEST(KeptPicture, AGivenBackPictureIsWhatAFullRedrawLeaves) {
+  // clang-format off
+  const std::vector<Case> cases = {
+    {"unchanged", [](Scene&, Surface&) {}, 0},
+    {"rubber band and marks over it", [](Scene& sc, Surface& s) {
+       s.SetMode(DrawMode::Invert);
+       s.Line(0, 0, 400, 300);
+       MarkAllNodes(sc.store, s, 1);
+       s.SetMode(DrawMode::Copy);
+     }, 0},
+    {"grid on", [](Scene& sc, Surface&) { sc.grid.GridOn = true; }, -1},
+    {"one object added", [](Scene& sc, Surface&) {
+       AddCircle(sc.store, Pt{200, 200}, 40, 1);
+     }, 1},
+    {"a string added, its font and print position left",
+     [](Scene& sc, Surface&) { AddString(sc.store, Pt{100, 500}, u"a_1@b", 10, 2); }, -1},
+    {"first object moved", [](Scene& sc, Surface&) { sc.store.NodeX(0, 1) += 3; }, -1},
+    {"a style changed", [](Scene& sc, Surface&) { sc.store.Head(5, Style) = 3; }, -1},
+    {"last object removed", [](Scene& sc, Surface&) { --sc.store.ObjCount; }, -1},
+    {"middle object removed", [](Scene& sc, Surface&) { sc.store.RemoveObject(40); }, -1},
+    {"a node becomes NaN", [](Scene& sc, Surface&) {
+       sc.store.NodeY(3, 1) = std::numeric_limits<float>::quiet_NaN();
+     }, -1},
+    {"view scrolled", [](Scene& sc, Surface&) { sc.at.x += 7; }, -1},
+    {"negative zero offset", [](Scene& sc, Surface&) { sc.at.y = -0.0f; }, -1},
+    {"curves interpolated otherwise",
+     [](Scene& sc, Surface&) { sc.settings.InterpolLimit = 2; }, -1},
+    {"the other font family", [](Scene& sc, Surface&) { sc.settings.PitchFamily = 1; }, -1},
+    {"a wide pen left on the surface", [](Scene&, Surface& s) { s.SetPenWidth(4); }, -1},
+    {"another fore colour", [](Scene&, Surface& s) { s.SetForeColor(RgbOf(200, 0, 0)); }, -1},
+    {"another background", [](Scene&, Surface& s) { s.SetBackColor(RgbOf(0, 0, 90)); }, -1},
+    {"left in invert mode", [](Scene&, Surface& s) { s.SetMode(DrawMode::Invert); }, 0},
+    {"another font asked", [](Scene&, Surface& s) {
+       s.SetFont("MS Sans Serif", 20, true, false);
+     }, 0},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene sc = MakeScene();
+    CountingSurface kept(600, 700);
+    kept.KeepPictures(true);
+    RedrawAll(sc.store, sc.settings, kept, sc.grid, sc.at);
+    c.change(sc, kept);
+    ImageSurface full(600, 700);
+    CopyPen(kept, full);
+    kept.shapes = 0;
+    RedrawAll(sc.store, sc.settings, kept, sc.grid, sc.at);
+    RedrawAll(sc.store, sc.settings, full, sc.grid, sc.at);
+    ExpectSame(LeftOn(kept, kept.Image()), LeftOn(full, full.Image()));
+    if (c.shapes >= 0) {
+      EXPECT_EQ(kept.shapes, c.shapes);
+    } else {
+      EXPECT_GT(kept.shapes, 0);
+    }
+  }
+}
+
+// Without objects the redraw leaves the mode it found, without strings the
+// font: so does a given-back picture.
+TEST(KeptPicture, WhatNoObjectOrStringSetIsLeftAsFound) {
+  for (int objects : {0, 1}) {
+    SCOPED_TRACE(objects);
+    Scene sc;
+    if (objects) AddCircle(sc.store, Pt{50, 50}, 20);
+    CountingSurface kept(200, 200);
+    kept.KeepPictures(true);
+    RedrawAll(sc.store, sc.settings, kept, sc.grid, sc.at);
+    kept.SetMode(DrawMode::Invert);
+    kept.SetFont("MS Sans Serif", 14, false, true);
+    ImageSurface full(200, 200);
+    CopyPen(kept, full);
+    kept.shapes = 0;
+    RedrawAll(sc.store, sc.settings, kept, sc.grid, sc.at);
+    RedrawAll(sc.store, sc.settings, full, sc.grid, sc.at);
+    EXPECT_EQ(kept.shapes, 0);
+    ExpectSame(LeftOn(kept, kept.Image()), LeftOn(full, full.Image()));
+  }
+}
+
+// The surface's own changes throw the picture away: it would be the wrong size or scale.
+TEST(KeptPicture, ASurfaceOfAnotherSizeOrScaleIsPaintedAnew) {
+  Scene sc = MakeScene();
+  const std::vector<std::function<void(ImageSurface&)>> changes = {
+      [](ImageSurface& s) { s.Resize(500, 700); },
+      [](ImageSurface& s) { s.SetUserScale(0.5, 0.5); },
+      [](ImageSurface& s) { s.SetPatternWidth(3); },
+  };
+  for (const auto& change : changes) {
+    CountingSurface kept(600, 700);
+    kept.KeepPictures(true);
+    RedrawAll(sc.store, sc.settings, kept, sc.grid, sc.at);
+    change(kept);
+    ImageSurface full(600, 700);
+    change(full);
+    CopyPen(kept, full);
+    kept.shapes = 0;
+    RedrawAll(sc.store, sc.settings, kept, sc.grid, sc.at);
+    RedrawAll(sc.store, sc.settings, full, sc.grid, sc.at);
+    EXPECT_GT(kept.shapes, 0);
+    ExpectSame(LeftOn(kept, kept.Image()), LeftOn(full, full.Image()));
+  }
+}
+
+// The drawing area's view keeps its picture at every zoom, and a zoom step paints anew.
+TEST(KeptPicture, TheViewKeepsItsPictureAcrossZoomSteps) {
+  Scene sc = MakeScene();
+  ViewSurface view(700, 800);
+  for (double ppu : {1.0, 2.0, 3.0, 0.5, 1.0}) {
+    SCOPED_TRACE(ppu);
+    view.SetPixelsPerUnit(ppu);
+    RedrawAll(sc.store, sc.settings, view, sc.grid, sc.at);
+    AddCircle(sc.store, Pt{static_cast<float>(50 * ppu), 90}, 25);
+    RedrawAll(sc.store, sc.settings, view, sc.grid, sc.at);
+    ViewSurface full(700, 800);
+    full.Device().KeepPictures(false);
+    full.SetPixelsPerUnit(ppu);
+    RedrawAll(sc.store, sc.settings, full, sc.grid, sc.at);
+    ExpectSame(LeftOn(view, view.Image()), LeftOn(full, full.Image()));
+  }
+}
+
+// Clearing the view puts its print position at the top-left corner, as every
+// surface's clear does: the demo's second page starts at the top again.
+TEST(KeptPicture, ClearingTheViewPutsThePrintPositionAtTheCorner) {
+  ViewSurface view(200, 200);
+  view.SetPixelsPerUnit(2);
+  view.SetPrintPosition(40, 70);
+  view.Print(u"abc");
+  view.Clear();
+  EXPECT_EQ(view.PrintX(), 0);
+  EXPECT_EQ(view.PrintY(), 0);
+}
+
+// Draws every redraw in turn, as a surface that cannot share does.
+template <typename Base>
+class InTurn : public Base {
+ public:
+  using Base::Base;
+  std::vector<Surface*> Shares(int) override { return {}; }
+};
+
+// Large drawings, of every kind and of garbage, on the image and on the view
+// at several zoom steps, from pens and colours left by earlier drawing.
+TEST(SharedRedraw, TheInkOfTheSharesIsThePictureDrawnInTurn) {
+  Settings settings;
+  settings.JapaneseFontsOK = false;
+  Store mix(8191, 31);
+  large::Fill(mix, settings, 3000);
+  // Thick patterned lines and boxes from the start: they take the pen width
+  // they find, across the runs' borders too.
+  for (int o = 0; o < mix.ObjCount; o += 7) {
+    if (mix.KindOf(o) == kString || mix.KindOf(o) == kArrowHead) continue;
+    mix.Head(o, Width) = 2;
+    mix.Head(o, Style) = 1 + o % 3;
+  }
+  Store garbage(8191, 31);
+  std::mt19937 rng(7);
+  std::uniform_int_distribution<int> head(-3, 14);
+  std::uniform_real_distribution<float> node(-100, 600);
+  for (int o = 0; o < 2500; ++o) {
+    for (int slot = 0; slot < 7; ++slot) garbage.Head(o, slot) = static_cast<int16_t>(head(rng));
+    // Few string sizes: every font is looked up anew in every thread.
+    garbage.Head(o, Width) = static_cast<int16_t>(head(rng) % 3);
+    garbage.Head(o, LastNode) = static_cast<int16_t>(1 + o % 30);
+    for (int i = 0; i <= 31; ++i) garbage.NodeX(o, i) = node(rng), garbage.NodeY(o, i) = node(rng);
+  }
+  garbage.ObjCount = 2500;
+  const struct {
+    const Store* store;
+    double ppu;
+  } views[] = {{&mix, 1}, {&mix, 3}, {&garbage, 2}};
+  for (const auto& [store, ppu] : views) {
+    SCOPED_TRACE(ppu);
+    ViewSurface shared(500, 650);
+    InTurn<ViewSurface> inTurn(500, 650);
+    for (ViewSurface* s : {&shared, static_cast<ViewSurface*>(&inTurn)}) {
+      s->SetPixelsPerUnit(ppu);
+      s->SetForeColor(RgbOf(0, 90, 200));
+      s->SetBackColor(RgbOf(250, 250, 210));
+      s->SetPenWidth(3);
+      s->SetPen(PenStyle::Dashed);
+      RedrawAll(*store, settings, *s, GridState{}, ViewOrigin{-15, 40});
+    }
+    ExpectSame(LeftOn(shared, shared.Image()), LeftOn(inTurn, inTurn.Image()));
+  }
+  // The plain image, with the grid drawn over the gathered ink.
+  ImageSurface shared(840, 1188);
+  InTurn<ImageSurface> inTurn(840, 1188);
+  for (ImageSurface* s : {&shared, static_cast<ImageSurface*>(&inTurn)}) {
+    s->SetPenWidth(2);
+    RedrawAll(mix, settings, *s, GridState{true, 5}, ViewOrigin{});
+  }
+  ExpectSame(LeftOn(shared, shared.Image()), LeftOn(inTurn, inTurn.Image()));
+}
+
+// The width each run of a shared redraw starts with is worked out without
+// drawing: it must be what drawing leaves, for every kind, width and style.
+TEST(SharedRedraw, ThePenWidthLeftIsWorkedOutAsDrawingLeavesIt) {
+  Store store(40, 31);
+  Settings settings;
+  for (int kind = -1; kind <= 13; ++kind) {
+    for (int width : {0, 1, 2, -4}) {
+      for (int style : {0, 1, 3, 7}) {
+        store.ObjCount = 0;
+        const int o = AddCircle(store, Pt{50, 60}, 20);
+        store.Head(o, KindCode) = static_cast<int16_t>(kind);
+        store.Head(o, Width) = static_cast<int16_t>(width);
+        store.Head(o, Style) = static_cast<int16_t>(style);
+        for (int before : {1, 5}) {
+          RecordingSurface rec;
+          rec.SetPenWidth(before);
+          DrawObject(store, settings, rec, o, DrawPass::Final, ViewOrigin{});
+          EXPECT_EQ(PenWidthAfter(store, o, before), rec.PenWidth())
+              << "kind " << kind << " width " << width << " style " << style;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vexo
