@@ -291,7 +291,6 @@ std::vector<Surface*> ImageSurface::Shares(int n) {
     share->SetMode(DrawMode::Copy);
     share->SetPen(state_.style);
     share->SetPenWidth(state_.width);
-    share->Clear();
     share->HoldRows();
     shareImages_.push_back(share.get());
     out.push_back(share.get());

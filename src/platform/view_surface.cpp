@@ -69,7 +69,6 @@ std::vector<Surface*> ViewSurface::Shares(int n) {
     share->SetMode(DrawMode::Copy);
     share->SetPen(state_.style);
     share->SetPenWidth(state_.width);
-    share->Clear();
     share->device_.HoldRows();
     shareDevices_.push_back(&share->device_);
     out.push_back(share.get());

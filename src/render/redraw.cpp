@@ -134,6 +134,7 @@ bool DrawShared(const Store& store, const Settings& s, Surface& surface, int fro
   std::barrier drawn(n);
   auto work = [&](int k) {
     Surface& share = *shares[static_cast<std::size_t>(k)];
+    share.Clear();
     share.SetPenWidth(width[static_cast<std::size_t>(k)]);
     DrawInTurn(store, s, share, first[static_cast<std::size_t>(k)],
                first[static_cast<std::size_t>(k) + 1], at);

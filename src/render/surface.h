@@ -90,10 +90,10 @@ class Surface {
   // nothing is kept or the surface's size or scale changed since.
   virtual bool KeepPixels() { return false; }
   virtual bool PutBackPixels() { return false; }
-  // A surface that can share out a redraw gives up to n blank surfaces like
-  // itself (size, scale, colours and pen; cleared), each for a thread of its
-  // own to draw a share of the objects on; none when it cannot. The shares
-  // live until the next call.
+  // A surface that can share out a redraw gives up to n surfaces like itself
+  // (size, scale, colours and pen), each for a thread of its own to clear and
+  // draw a share of the objects on; none when it cannot. The shares live
+  // until the next call.
   virtual std::vector<Surface*> Shares(int /*n*/) { return {}; }
   // The ink of the shares (every pixel not in the background colour) in
   // rows [from, to) of InkRows, in the fore colour, over this surface's own;
