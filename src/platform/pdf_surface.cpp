@@ -154,10 +154,12 @@ PdfSurface::PdfSurface(QIODevice& device, int width, int height)
   content_ += " 0 ";
   Number(pageHeight);
   content_ += " cm\n";
-  // Then steps of a unit.
-  char scale[64];
-  std::snprintf(scale, sizeof scale, "%.12f 0 0 %.12f 0 0 cm\n2 M\n", kDotsPerUnit / kSteps,
-                kDotsPerUnit / kSteps);
+  // Then units, and steps of them apart: with the unit's scale as it was
+  // and an exact step, a point on the grid lands where it did, also in
+  // readers that round thin lines to their pixels.
+  char scale[128];
+  std::snprintf(scale, sizeof scale, "%.9f 0 0 %.9f 0 0 cm\n%.8f 0 0 %.8f 0 0 cm\n2 M\n",
+                kDotsPerUnit, kDotsPerUnit, 1 / kSteps, 1 / kSteps);
   content_ += scale;
 }
 
