@@ -51,21 +51,22 @@ char* PutSteps(char* p, double v) {
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
       "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
       "8081828384858687888990919293949596979899";
-  char digits[24];
-  char* d = digits + sizeof digits;
+  // The digits from the last, two at a time, straight into place.
+  int n = 1;
+  for (unsigned long long rest = q; rest >= 10; rest /= 10) ++n;
+  char* d = p + n;
   while (q >= 100) {
     d -= 2;
-    std::memcpy(d, kPairs + 2 * (q % 100), 2);
+    d[0] = kPairs[2 * (q % 100)];
+    d[1] = kPairs[2 * (q % 100) + 1];
     q /= 100;
   }
   if (q >= 10) {
-    d -= 2;
-    std::memcpy(d, kPairs + 2 * q, 2);
+    d[-2] = kPairs[2 * q];
+    d[-1] = kPairs[2 * q + 1];
   } else {
-    *--d = static_cast<char>('0' + q);
+    d[-1] = static_cast<char>('0' + q);
   }
-  const auto n = static_cast<std::size_t>(digits + sizeof digits - d);
-  std::memcpy(p, d, n);
   return p + n;
 }
 
@@ -153,10 +154,12 @@ PdfSurface::PdfSurface(QIODevice& device, int width, int height)
   content_ += " 0 ";
   Number(pageHeight);
   content_ += " cm\n";
-  // Then steps of a unit.
-  char scale[64];
-  std::snprintf(scale, sizeof scale, "%.12f 0 0 %.12f 0 0 cm\n2 M\n", kDotsPerUnit / kSteps,
-                kDotsPerUnit / kSteps);
+  // Then units, and steps of them apart: with the unit's scale as it was
+  // and an exact step, a point on the grid lands where it did, also in
+  // readers that round thin lines to their pixels.
+  char scale[128];
+  std::snprintf(scale, sizeof scale, "%.9f 0 0 %.9f 0 0 cm\n%.8f 0 0 %.8f 0 0 cm\n2 M\n",
+                kDotsPerUnit, kDotsPerUnit, 1 / kSteps, 1 / kSteps);
   content_ += scale;
 }
 

@@ -112,9 +112,10 @@ void DrawInTurn(const Store& store, const Settings& s, Surface& surface, int fro
 // when the surface cannot share or the threads cannot start.
 bool DrawShared(const Store& store, const Settings& s, Surface& surface, int from, int count,
                 ViewOrigin at) {
+  if (count - from < kShareFrom) return false;
   const unsigned cores = std::thread::hardware_concurrency();
   const int wanted = std::min<int>(kMostShares, static_cast<int>(cores));
-  if (count - from < kShareFrom || wanted < 2) return false;
+  if (wanted < 2) return false;
   const std::vector<Surface*> shares = surface.Shares(wanted);
   const int n = static_cast<int>(shares.size());
   if (n < 2) return false;
