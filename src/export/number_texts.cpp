@@ -2,7 +2,6 @@
 #include "export/number_texts.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -99,42 +98,54 @@ constexpr FractionTexts MakeFractionTexts() {
 
 constexpr FractionTexts kFractions = MakeFractionTexts();
 
-constexpr uint32_t Byte(char c) { return static_cast<unsigned char>(c); }
+// The whole numbers 0..9999 without leading zeros, four bytes each (the
+// digits first), and the length of each.
+struct WholeTexts {
+  char text[10000][4];
+  uint8_t length[10000];
+};
+
+constexpr WholeTexts MakeWholeTexts() {
+  WholeTexts w{};
+  for (int i = 0; i < 10000; ++i) {
+    const int n = 1 + (i >= 10) + (i >= 100) + (i >= 1000);
+    int v = i;
+    for (int k = n - 1; k >= 0; --k, v /= 10) w.text[i][k] = static_cast<char>('0' + v % 10);
+    w.length[i] = static_cast<uint8_t>(n);
+  }
+  return w;
+}
+
+constexpr WholeTexts kWholes = MakeWholeTexts();
 
 }  // namespace
 
 char* PutRound3(char* p, float v, float f) {
   const float product = v * f;
-  const float thousandths = std::floor(product * 1000.0f + 0.5f);
+  const float scaled = product * 1000.0f + 0.5f;
+  if (std::fabs(scaled) < 9999999.0f) {
+    // Everything on a page, with no branch that depends on the digits, as
+    // they change from number to number. Rounded down in whole numbers, which
+    // is exact below 2^24. Up to nine bytes are stored, of which the text
+    // keeps its length.
+    int32_t t = static_cast<int32_t>(scaled);
+    t -= scaled < static_cast<float>(t) ? 1 : 0;
+    const uint32_t n = t < 0 ? 0u - static_cast<uint32_t>(t) : static_cast<uint32_t>(t);
+    *p = '-';
+    p += t < 0 ? 1 : 0;
+    const uint32_t whole = n / 1000;  // below 10000
+    const uint32_t frac = n % 1000;
+    std::memcpy(p, kWholes.text[whole], 4);
+    p += kWholes.length[whole];
+    std::memcpy(p, kFractions.text[frac], 4);
+    return p + kFractions.length[frac];
+  }
+  const float thousandths = std::floor(scaled);
   // Not a number and the infinities fail this test too.
   if (!(std::fabs(thousandths) < 0x1p32f)) return PutRound3Rare(p, product, thousandths);
   const auto n = static_cast<uint32_t>(std::fabs(thousandths));
   const uint32_t whole = n / 1000;
   const uint32_t frac = n % 1000;
-  if (whole < 10000) {
-    // Everything on a page: no branch that depends on the digits, as they
-    // change from number to number. Up to nine bytes are stored, of which
-    // the text keeps its length.
-    *p = '-';
-    p += (thousandths < 0) & (n != 0);
-    const uint32_t hi = whole / 100 * 2, lo = whole % 100 * 2;
-    const int count = 1 + (whole >= 10) + (whole >= 100) + (whole >= 1000);
-    if constexpr (std::endian::native == std::endian::little) {
-      // The four digits in a register, the first in the lowest byte; shifted
-      // past the leading zeros (a copy from memory at that offset would wait
-      // for the store before it).
-      const uint32_t digits = Byte(kPairs[hi]) | Byte(kPairs[hi + 1]) << 8 |
-                              Byte(kPairs[lo]) << 16 | Byte(kPairs[lo + 1]) << 24;
-      const uint32_t leading = digits >> (8 * (4 - count));
-      std::memcpy(p, &leading, 4);
-    } else {
-      const char digits[8] = {kPairs[hi], kPairs[hi + 1], kPairs[lo], kPairs[lo + 1]};
-      std::memcpy(p, digits + 4 - count, 4);
-    }
-    p += count;
-    std::memcpy(p, kFractions.text[frac], 4);
-    return p + kFractions.length[frac];
-  }
   // Whole part, then up to three decimals without their trailing zeros.
   if (thousandths < 0) *p++ = '-';
   p += DigitCount(whole);
@@ -177,9 +188,14 @@ std::string Round3Text(float v, float f) {
   return text;
 }
 
+int MaxStepCount(const Settings& s) {
+  // StepCount's m stays within InterpolCurve / 2, so within the cap.
+  const int cap = RoundHalfEven(static_cast<float>(s.InterpolCurve) / 2.0f);
+  return cap < 1 ? 1 : cap;
+}
+
 int StepCount(float d, const Settings& s) {
-  int cap = RoundHalfEven(static_cast<float>(s.InterpolCurve) / 2.0f);
-  if (cap < 1) cap = 1;
+  const int cap = MaxStepCount(s);
   if (!(s.InterpolLimit > 0)) return cap;
   float m = std::floor(d / s.InterpolLimit);
   if (!(m >= 1.0f)) m = 1.0f;
