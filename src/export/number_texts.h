@@ -32,6 +32,8 @@ void AppendRound3Pair(std::string& out, char open, float x, char sep, float y, c
 
 // Interpolation steps per half segment for a node distance d; never below 1.
 int StepCount(float d, const Settings& s);
+// The most steps StepCount gives with these settings, at any distance.
+int MaxStepCount(const Settings& s);
 
 // The coarser step rule of the PiCTeX curves: 1, 3 or 5 points per parabola.
 int PictexStepCount(float d, const Settings& s);
