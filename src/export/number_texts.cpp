@@ -2,6 +2,7 @@
 #include "export/number_texts.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -53,7 +54,9 @@ void DigitsBackwards(char* end, uint32_t n) {
 }
 
 // Everything beyond the common range, through the general conversions.
-char* PutRound3Rare(char* p, float product, float thousandths) {
+// Kept out of line: inlined, its string would give every common call a
+// guarded stack frame.
+[[gnu::noinline]] char* PutRound3Rare(char* p, float product, float thousandths) {
   std::string text;
   if (!std::isfinite(product)) {
     text = "0";
@@ -73,6 +76,31 @@ char* PutRound3Rare(char* p, float product, float thousandths) {
   return p + n;
 }
 
+// ".d", ".dd" or ".ddd" for the thousandths 0..999, without trailing zeros
+// (nothing for 0): four bytes each, and the length of each.
+struct FractionTexts {
+  char text[1000][4];
+  uint8_t length[1000];
+};
+
+constexpr FractionTexts MakeFractionTexts() {
+  FractionTexts f{};
+  for (int i = 0; i < 1000; ++i) {
+    const char d[3] = {static_cast<char>('0' + i / 100), static_cast<char>('0' + i / 10 % 10),
+                       static_cast<char>('0' + i % 10)};
+    int n = 3;
+    while (n > 0 && d[n - 1] == '0') --n;
+    f.text[i][0] = '.';
+    for (int k = 0; k < 3; ++k) f.text[i][k + 1] = k < n ? d[k] : '\0';
+    f.length[i] = static_cast<uint8_t>(n == 0 ? 0 : n + 1);
+  }
+  return f;
+}
+
+constexpr FractionTexts kFractions = MakeFractionTexts();
+
+constexpr uint32_t Byte(char c) { return static_cast<unsigned char>(c); }
+
 }  // namespace
 
 char* PutRound3(char* p, float v, float f) {
@@ -80,13 +108,37 @@ char* PutRound3(char* p, float v, float f) {
   const float thousandths = std::floor(product * 1000.0f + 0.5f);
   // Not a number and the infinities fail this test too.
   if (!(std::fabs(thousandths) < 0x1p32f)) return PutRound3Rare(p, product, thousandths);
-  // Whole part, then up to three decimals without their trailing zeros.
   const auto n = static_cast<uint32_t>(std::fabs(thousandths));
-  if (thousandths < 0 && n != 0) *p++ = '-';
   const uint32_t whole = n / 1000;
+  const uint32_t frac = n % 1000;
+  if (whole < 10000) {
+    // Everything on a page: no branch that depends on the digits, as they
+    // change from number to number. Up to nine bytes are stored, of which
+    // the text keeps its length.
+    *p = '-';
+    p += (thousandths < 0) & (n != 0);
+    const uint32_t hi = whole / 100 * 2, lo = whole % 100 * 2;
+    const int count = 1 + (whole >= 10) + (whole >= 100) + (whole >= 1000);
+    if constexpr (std::endian::native == std::endian::little) {
+      // The four digits in a register, the first in the lowest byte; shifted
+      // past the leading zeros (a copy from memory at that offset would wait
+      // for the store before it).
+      const uint32_t digits = Byte(kPairs[hi]) | Byte(kPairs[hi + 1]) << 8 |
+                              Byte(kPairs[lo]) << 16 | Byte(kPairs[lo + 1]) << 24;
+      const uint32_t leading = digits >> (8 * (4 - count));
+      std::memcpy(p, &leading, 4);
+    } else {
+      const char digits[8] = {kPairs[hi], kPairs[hi + 1], kPairs[lo], kPairs[lo + 1]};
+      std::memcpy(p, digits + 4 - count, 4);
+    }
+    p += count;
+    std::memcpy(p, kFractions.text[frac], 4);
+    return p + kFractions.length[frac];
+  }
+  // Whole part, then up to three decimals without their trailing zeros.
+  if (thousandths < 0) *p++ = '-';
   p += DigitCount(whole);
   DigitsBackwards(p, whole);
-  const uint32_t frac = n % 1000;
   if (frac != 0) {
     const uint32_t d1 = frac / 100, d2 = frac / 10 % 10, d3 = frac % 10;
     *p++ = '.';

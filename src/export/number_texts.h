@@ -21,7 +21,8 @@ void AppendInt(std::string& out, float v, float f);
 std::string Round3Text(float v, float f);
 // The same text appended to out: a large export writes millions of them.
 void AppendRound3(std::string& out, float v, float f);
-// The same text written at p, at most kRound3MaxChars of it; returns its end.
+// The same text written at p, which has room for kRound3MaxChars; returns its
+// end. The bytes after the end, within that room, may be overwritten.
 inline constexpr std::size_t kRound3MaxChars = 48;
 char* PutRound3(char* p, float v, float f);
 // "(x,y)" and the like in one piece: open, x * f, sep, y * f, close; an open

@@ -301,14 +301,19 @@ TEST(SharedRedraw, TheInkOfTheSharesIsThePictureDrawnInTurn) {
     }
     ExpectSame(LeftOn(shared, shared.Image()), LeftOn(inTurn, inTurn.Image()));
   }
-  // The plain image, with the grid drawn over the gathered ink.
+  // The plain image, with the grid drawn over the gathered ink; then again
+  // with every string moved, laid out anew by other threads on the same shares.
   ImageSurface shared(840, 1188);
   InTurn<ImageSurface> inTurn(840, 1188);
-  for (ImageSurface* s : {&shared, static_cast<ImageSurface*>(&inTurn)}) {
-    s->SetPenWidth(2);
-    RedrawAll(mix, settings, *s, GridState{true, 5}, ViewOrigin{});
+  for (float shift : {0.0f, 0.3f, 0.6f}) {
+    for (int o = 0; o < mix.ObjCount; ++o)
+      if (mix.KindOf(o) == kString) mix.NodeX(o, 0) += shift;
+    for (ImageSurface* s : {&shared, static_cast<ImageSurface*>(&inTurn)}) {
+      s->SetPenWidth(2);
+      RedrawAll(mix, settings, *s, GridState{true, 5}, ViewOrigin{});
+    }
+    ExpectSame(LeftOn(shared, shared.Image()), LeftOn(inTurn, inTurn.Image()));
   }
-  ExpectSame(LeftOn(shared, shared.Image()), LeftOn(inTurn, inTurn.Image()));
 }
 
 // The width each run of a shared redraw starts with is worked out without
