@@ -302,41 +302,48 @@ class RecordReader {
   long long TokenLine() const { return tokens_.TokenLine(); }
   const std::string& Error() const { return error_; }
 
-  // One value as a double; what names the record for the message.
-  bool Value(double& value, const std::string& what) {
+  // The record being read, for the messages: an object's number, or -1 for
+  // the extents line. Its name is made only for a message.
+  void SetRecord(int k) { record_ = k; }
+  std::string What() const {
+    return record_ < 0 ? "the extents line" : "object " + std::to_string(record_);
+  }
+
+  // One value as a double.
+  bool Value(double& value) {
     if (!tokens_.Begin()) {
-      error_ = "line " + std::to_string(tokens_.Line()) + ": the file ends inside " + what;
+      error_ = "line " + std::to_string(tokens_.Line()) + ": the file ends inside " + What();
       return false;
     }
     if (tokens_.PlainDecimal(value)) return true;
     tokens_.Rest();
-    if (tokens_.TokenTooLong()) return Reject(what, "is too long to be a number");
+    if (tokens_.TokenTooLong()) return Reject("is too long to be a number");
     switch (ParseNumber(tokens_.Token(), value)) {
       case Parsed::Ok:
         return true;
       case Parsed::NotNumber:
-        return Reject(what, "is not a number");
+        return Reject("is not a number");
       case Parsed::NotFinite:
-        return Reject(what, "is not a finite number");
+        return Reject("is not a finite number");
     }
     return false;
   }
 
   // A coordinate, length, angle or character byte: a double stored as a float.
-  bool FloatValue(float& value, const std::string& what) {
+  bool FloatValue(float& value) {
     double d = 0;
-    if (!Value(d, what)) return false;
+    if (!Value(d)) return false;
     value = static_cast<float>(d);
-    if (!std::isfinite(value)) return Reject(what, "is too large for a coordinate");
+    if (!std::isfinite(value)) return Reject("is too large for a coordinate");
     return true;
   }
 
   // A header value: a whole number within 16 bits.
-  bool HeadValue(int16_t& value, const std::string& what) {
+  bool HeadValue(int16_t& value) {
     double d = 0;
-    if (!Value(d, what)) return false;
+    if (!Value(d)) return false;
     if (d != std::trunc(d) || d < -32768.0 || d > 32767.0)
-      return Reject(what, "is not a whole 16-bit number");
+      return Reject("is not a whole 16-bit number");
     value = static_cast<int16_t>(d);
     return true;
   }
@@ -345,12 +352,13 @@ class RecordReader {
 
  private:
   // Names the last token and what is wrong with it; always false.
-  bool Reject(const std::string& what, const char* why) {
-    error_ = At() + what + ": " + Quoted(tokens_.Token()) + " " + why;
+  bool Reject(const char* why) {
+    error_ = At() + What() + ": " + Quoted(tokens_.Token()) + " " + why;
     return false;
   }
 
   TokenReader tokens_;
+  int record_ = -1;
   std::string error_;
 };
 
@@ -362,20 +370,21 @@ std::string CheckHeader(const std::array<int16_t, 7>& h, const Store& store, int
                         int fileIndex) {
   const int kind = h[KindCode];
   if (!InRange(kind, 1, 11)) return "kind " + std::to_string(kind) + " is not 1..11";
-  const std::string name = WithArticle(KindName(kind));
+  // Made only for a message.
+  auto name = [kind] { return WithArticle(KindName(kind)); };
   const int n = h[LastNode];
   if (!InRange(n, 0, store.MaxNode)) {
     return "LastNode " + std::to_string(n) + " is outside 0.." + std::to_string(store.MaxNode);
   }
-  if (!LastNodeSuits(kind, n)) return "LastNode " + std::to_string(n) + " does not suit " + name;
+  if (!LastNodeSuits(kind, n)) return "LastNode " + std::to_string(n) + " does not suit " + name();
 
   const int pick = PickNodeFor(kind, n), edit = EditNodeFor(kind, n);
   if (h[LastPickNode] != pick) {
-    return "LastPickNode " + std::to_string(h[LastPickNode]) + " of " + name + " should be " +
+    return "LastPickNode " + std::to_string(h[LastPickNode]) + " of " + name() + " should be " +
            std::to_string(pick);
   }
   if (h[LastEditNode] != edit) {
-    return "LastEditNode " + std::to_string(h[LastEditNode]) + " of " + name + " should be " +
+    return "LastEditNode " + std::to_string(h[LastEditNode]) + " of " + name() + " should be " +
            std::to_string(edit);
   }
 
@@ -384,7 +393,7 @@ std::string CheckHeader(const std::array<int16_t, 7>& h, const Store& store, int
     if (InRange(v, lo, hi)) return {};
     const std::string allowed =
         lo == hi ? std::to_string(lo) : std::to_string(lo) + ".." + std::to_string(hi);
-    return std::string(slot) + " " + std::to_string(v) + " of " + name + " is not " + allowed;
+    return std::string(slot) + " " + std::to_string(v) + " of " + name() + " is not " + allowed;
   };
   std::string bad;
   const KindRules& rules = RulesOf(kind);
@@ -546,9 +555,9 @@ void ReadInto(Store& store, std::streambuf& buf, bool append, ReadResult& result
 
   std::array<float, 4> extents{};
   for (float& e : extents) {
-    if (!reader.FloatValue(e, "the extents line")) return damaged(reader.Error());
+    if (!reader.FloatValue(e)) return damaged(reader.Error());
   }
-  if (reader.EndsInsideALine()) return damaged(reader.At() + "the extents line" + cut);
+  if (reader.EndsInsideALine()) return damaged(reader.At() + reader.What() + cut);
   if (!append) {
     store.BoxMinX = extents[0];
     store.BoxMaxX = extents[1];
@@ -564,33 +573,32 @@ void ReadInto(Store& store, std::streambuf& buf, bool append, ReadResult& result
       result.stoppedFull = true;
       break;
     }
-    const std::string what = "object " + std::to_string(k);
+    reader.SetRecord(k);
     std::array<int16_t, 7> head{};
     for (int16_t& v : head) {
-      if (!reader.HeadValue(v, what)) return damaged(reader.Error());
+      if (!reader.HeadValue(v)) return damaged(reader.Error());
     }
     const long long headLine = reader.TokenLine();
     const std::string wrong = CheckHeader(head, store, base, k);
     if (!wrong.empty())
-      return damaged("line " + std::to_string(headLine) + ": " + what + ": " + wrong);
+      return damaged("line " + std::to_string(headLine) + ": " + reader.What() + ": " + wrong);
 
     const int kind = head[KindCode];
     const int last = head[LastNode];
     for (int n = 0; n <= last; ++n) {
       const std::size_t i = static_cast<std::size_t>(n);
-      if (!reader.FloatValue(xs[i], what) || !reader.FloatValue(ys[i], what))
-        return damaged(reader.Error());
+      if (!reader.FloatValue(xs[i]) || !reader.FloatValue(ys[i])) return damaged(reader.Error());
       if (kind == kString && n >= 1) {
         for (float byte : {xs[i], ys[i]}) {
           if (byte != std::trunc(byte) || byte < 0.0f || byte > 255.0f) {
-            return damaged(reader.At() + what + ": character " + std::to_string(n) +
+            return damaged(reader.At() + reader.What() + ": character " + std::to_string(n) +
                            " is not made of bytes 0..255");
           }
         }
       }
     }
 
-    if (reader.EndsInsideALine()) return damaged(reader.At() + what + cut);
+    if (reader.EndsInsideALine()) return damaged(reader.At() + reader.What() + cut);
 
     const int o = store.ObjCount;
     for (int slot = 0; slot < 7; ++slot) store.Head(o, slot) = head[static_cast<std::size_t>(slot)];
