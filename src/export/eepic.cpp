@@ -156,9 +156,13 @@ class EepicWriter {
       }
       return;
     }
-    for (int n = 0; n <= last; ++n) {
-      Node(o, n);
-      if (n != last && (n + 1) % 5 == 0) End();
+    {
+      // Its last line ends below, after what the arrow head adds.
+      PointLine line(*this);
+      for (int n = 0; n <= last; ++n) {
+        line.Pt(s_.NodeX(o, n), s_.NodeY(o, n));
+        if (n != last && (n + 1) % 5 == 0) line.End();
+      }
     }
     if (blacken) {
       End();
