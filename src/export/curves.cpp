@@ -15,6 +15,17 @@ namespace vexo {
 
 namespace {
 
+// A point's text is nearly always this short: copied as a fixed stretch it
+// needs no call (both sides have that much room).
+constexpr std::size_t kShort = 32;
+void CopyShort(char* to, const char* from, std::size_t n) {
+  if (n <= kShort) {
+    std::memcpy(to, from, kShort);
+  } else {
+    std::memcpy(to, from, n);
+  }
+}
+
 class CurvesWriter {
  public:
   CurvesWriter(const ExportContext& ctx, std::string& out, std::ostream& stream)
@@ -48,13 +59,22 @@ class CurvesWriter {
   }
   void Pair(float x, float y) { Pair(x, y, out_); }
   void Node(int o, int n) { Pair(s_.NodeX(o, n), s_.NodeY(o, n)); }
-  // A "\\curve(a, b)" line from (x0, y0) to (x1, y1).
+  // A "\\curve(a, b)" line from (x0, y0) to (x1, y1), made in place and
+  // appended whole.
   void Segment(float x0, float y0, float x1, float y1) {
-    out_ += "\\curve(";
-    Pair(x0, y0);
-    out_ += ", ";
-    Pair(x1, y1);
-    Line(")");
+    char line[8 + 4 * kRound3MaxChars + 8];
+    std::memcpy(line, "\\curve(", 7);
+    char* p = PutRound3(line + 7, x0, 1);
+    *p++ = ',';
+    p = PutRound3(p, s_.BoxMaxY - y0, 1);
+    *p++ = ',';
+    *p++ = ' ';
+    p = PutRound3(p, x1, 1);
+    *p++ = ',';
+    p = PutRound3(p, s_.BoxMaxY - y1, 1);
+    std::memcpy(p, ")\r\n", 3);
+    out_.append(line, static_cast<std::size_t>(p + 3 - line));
+    SpillExportText(out_, stream_);
   }
   void NodeSegment(int o, int n) {
     Segment(s_.NodeX(o, n), s_.NodeY(o, n), s_.NodeX(o, n + 1), s_.NodeY(o, n + 1));
@@ -144,10 +164,10 @@ class CurvesWriter {
     }
     Line("% piecewise linear approximation just in case");
     // Each line joins the point before with this one, both as "x,y".
-    char line[5 * kRound3MaxChars];
+    char line[5 * kRound3MaxChars + kShort];
     char* const pointAt = line + 8;  // after "%\\curve("
     std::memcpy(line, "%\\curve(", 8);
-    char previous[2 * kRound3MaxChars + 2];
+    char previous[2 * kRound3MaxChars + 2 + kShort];
     std::size_t previousLength = 0;
     bool first = true;
     for (int k = 0; k <= last - 2; ++k) {
@@ -158,21 +178,25 @@ class CurvesWriter {
       const int lastPoint = k == last - 2 ? 4 * m : 2 * m - 1;
       for (int i = 0; i <= lastPoint; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(2 * m);
-        char* q = pointAt + previousLength + 2;
+        // The point before first, then this one after it.
+        char* q = pointAt;
+        if (!first) {
+          CopyShort(pointAt, previous, previousLength);
+          pointAt[previousLength] = ',';
+          pointAt[previousLength + 1] = ' ';
+          q = pointAt + previousLength + 2;
+        }
         char* end = PutRound3(q, p.X(t), 1);
         *end++ = ',';
         end = PutRound3(end, s_.BoxMaxY - p.Y(t), 1);
         const auto length = static_cast<std::size_t>(end - q);
         if (!first) {
-          std::memcpy(pointAt, previous, previousLength);
-          pointAt[previousLength] = ',';
-          pointAt[previousLength + 1] = ' ';
           std::memcpy(end, ")\r\n", 3);
           out_.append(line, static_cast<std::size_t>(end + 3 - line));
           SpillExportText(out_, stream_);
         }
         first = false;
-        std::memcpy(previous, q, length);
+        CopyShort(previous, q, length);
         previousLength = length;
       }
     }

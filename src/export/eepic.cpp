@@ -55,6 +55,43 @@ class EepicWriter {
   void Num(float v, float f) { AppendRound3(out_, v, f); }
   const std::string& Dash(int index) const { return TableText(t_.EepicDashCmd[styleFile_], index); }
 
+  // A line of a polyline's points, made in place and appended whole with its
+  // line end: the polylines are most of a large export.
+  class PointLine {
+   public:
+    explicit PointLine(EepicWriter& w) : w_(w) {}
+    PointLine(const PointLine&) = delete;
+    PointLine& operator=(const PointLine&) = delete;
+    ~PointLine() {
+      if (p_ != buf_) Append(0);
+    }
+    void Pt(float x, float y) {
+      // Room for the point and a line end after it.
+      if (buf_ + sizeof buf_ - p_ < static_cast<std::ptrdiff_t>(kPointRoom + 2)) Append(0);
+      *p_++ = '(';
+      p_ = PutRound3(p_, x, 1);
+      *p_++ = ',';
+      p_ = PutRound3(p_, w_.s_.BoxMaxY - y, 1);
+      *p_++ = ')';
+    }
+    void End() {
+      *p_++ = '\r';
+      *p_++ = '\n';
+      Append(1);
+    }
+
+   private:
+    static constexpr std::size_t kPointRoom = 2 * kRound3MaxChars + 3;
+    void Append(int lines) {
+      w_.out_.append(buf_, static_cast<std::size_t>(p_ - buf_));
+      p_ = buf_;
+      if (lines != 0) SpillExportText(w_.out_, w_.stream_);
+    }
+    EepicWriter& w_;
+    char buf_[6 * kPointRoom];
+    char* p_ = buf_;
+  };
+
   void Object(int o) {
     if (!OpenPictureObject(ctx_, o, out_)) return;
     const int kind = s_.KindOf(o);
@@ -110,10 +147,11 @@ class EepicWriter {
             ctx_.settings);
         const Parabola p = FitParabolaAt(s_, o, k);
         const int lastPoint = k == last - 2 ? 4 * m : 2 * m - 1;
+        PointLine line(*this);
         for (int i = 0; i <= lastPoint; ++i) {
           const float t = static_cast<float>(i) / static_cast<float>(2 * m);
-          Pt(p.X(t), p.Y(t));
-          if (i == lastPoint || (i + 1) % 5 == 0) End();
+          line.Pt(p.X(t), p.Y(t));
+          if (i == lastPoint || (i + 1) % 5 == 0) line.End();
         }
       }
       return;
@@ -200,12 +238,13 @@ class EepicWriter {
     }
     const float cx = arc.cx;
     const float cy = arc.cy;
+    PointLine line(*this);
     for (int i = 0; i <= steps; ++i) {
       const float ang = a0 + static_cast<float>(i) * (a1 - a0) / static_cast<float>(steps);
-      Pt(cx + r * std::cos(ang), cy - r * std::sin(ang));
-      if (i != steps && (i + 1) % 4 == 0) End();
+      line.Pt(cx + r * std::cos(ang), cy - r * std::sin(ang));
+      if (i != steps && (i + 1) % 4 == 0) line.End();
     }
-    End();
+    line.End();
   }
 
   // eepicemu turns a wide \circle into an \oval, a rounded square: the
@@ -223,12 +262,13 @@ class EepicWriter {
     const float cx = s_.NodeX(o, 0);
     const float cy = s_.NodeY(o, 0);
     const int steps = std::min(2 * std::max<int>(ctx_.settings.InterpolAng, 1), kMaxPolylineSteps);
+    PointLine line(*this);
     for (int i = 0; i <= steps; ++i) {
       const float ang = static_cast<float>(i) * 2 * pi / static_cast<float>(steps);
-      Pt(cx + r * std::cos(ang), cy - r * std::sin(ang));
-      if (i != steps && (i + 1) % 4 == 0) End();
+      line.Pt(cx + r * std::cos(ang), cy - r * std::sin(ang));
+      if (i != steps && (i + 1) % 4 == 0) line.End();
     }
-    End();
+    line.End();
   }
 
   void Ellipse(int o) {
@@ -254,12 +294,13 @@ class EepicWriter {
     const float y0 = e.cy;
     const int ang = ctx_.settings.InterpolAng;
     const int last = 2 * ang;
+    PointLine line(*this);
     for (int i = 0; i <= last; ++i) {
       const float a = static_cast<float>(i) * pi / static_cast<float>(ang);
-      Pt(x0 + rx * std::cos(a), y0 - ry * std::sin(a));
-      if (i != last && (i + 1) % 5 == 0) End();
+      line.Pt(x0 + rx * std::cos(a), y0 - ry * std::sin(a));
+      if (i != last && (i + 1) % 5 == 0) line.End();
     }
-    End();
+    line.End();
   }
 
   void Box(int o, int kind) {

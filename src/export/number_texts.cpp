@@ -53,7 +53,9 @@ void DigitsBackwards(char* end, uint32_t n) {
 }
 
 // Everything beyond the common range, through the general conversions.
-char* PutRound3Rare(char* p, float product, float thousandths) {
+// Kept out of line: inlined, its string would give every common call a
+// guarded stack frame.
+[[gnu::noinline]] char* PutRound3Rare(char* p, float product, float thousandths) {
   std::string text;
   if (!std::isfinite(product)) {
     text = "0";
@@ -73,20 +75,81 @@ char* PutRound3Rare(char* p, float product, float thousandths) {
   return p + n;
 }
 
+// ".d", ".dd" or ".ddd" for the thousandths 0..999, without trailing zeros
+// (nothing for 0): four bytes each, and the length of each.
+struct FractionTexts {
+  char text[1000][4];
+  uint8_t length[1000];
+};
+
+constexpr FractionTexts MakeFractionTexts() {
+  FractionTexts f{};
+  for (int i = 0; i < 1000; ++i) {
+    const char d[3] = {static_cast<char>('0' + i / 100), static_cast<char>('0' + i / 10 % 10),
+                       static_cast<char>('0' + i % 10)};
+    int n = 3;
+    while (n > 0 && d[n - 1] == '0') --n;
+    f.text[i][0] = '.';
+    for (int k = 0; k < 3; ++k) f.text[i][k + 1] = k < n ? d[k] : '\0';
+    f.length[i] = static_cast<uint8_t>(n == 0 ? 0 : n + 1);
+  }
+  return f;
+}
+
+constexpr FractionTexts kFractions = MakeFractionTexts();
+
+// The whole numbers 0..9999 without leading zeros, four bytes each (the
+// digits first), and the length of each.
+struct WholeTexts {
+  char text[10000][4];
+  uint8_t length[10000];
+};
+
+constexpr WholeTexts MakeWholeTexts() {
+  WholeTexts w{};
+  for (int i = 0; i < 10000; ++i) {
+    const int n = 1 + (i >= 10) + (i >= 100) + (i >= 1000);
+    int v = i;
+    for (int k = n - 1; k >= 0; --k, v /= 10) w.text[i][k] = static_cast<char>('0' + v % 10);
+    w.length[i] = static_cast<uint8_t>(n);
+  }
+  return w;
+}
+
+constexpr WholeTexts kWholes = MakeWholeTexts();
+
 }  // namespace
 
 char* PutRound3(char* p, float v, float f) {
   const float product = v * f;
-  const float thousandths = std::floor(product * 1000.0f + 0.5f);
+  const float scaled = product * 1000.0f + 0.5f;
+  if (std::fabs(scaled) < 9999999.0f) {
+    // Everything on a page, with no branch that depends on the digits, as
+    // they change from number to number. Rounded down in whole numbers, which
+    // is exact below 2^24. Up to nine bytes are stored, of which the text
+    // keeps its length.
+    int32_t t = static_cast<int32_t>(scaled);
+    t -= scaled < static_cast<float>(t) ? 1 : 0;
+    const uint32_t n = t < 0 ? 0u - static_cast<uint32_t>(t) : static_cast<uint32_t>(t);
+    *p = '-';
+    p += t < 0 ? 1 : 0;
+    const uint32_t whole = n / 1000;  // below 10000
+    const uint32_t frac = n % 1000;
+    std::memcpy(p, kWholes.text[whole], 4);
+    p += kWholes.length[whole];
+    std::memcpy(p, kFractions.text[frac], 4);
+    return p + kFractions.length[frac];
+  }
+  const float thousandths = std::floor(scaled);
   // Not a number and the infinities fail this test too.
   if (!(std::fabs(thousandths) < 0x1p32f)) return PutRound3Rare(p, product, thousandths);
-  // Whole part, then up to three decimals without their trailing zeros.
   const auto n = static_cast<uint32_t>(std::fabs(thousandths));
-  if (thousandths < 0 && n != 0) *p++ = '-';
   const uint32_t whole = n / 1000;
+  const uint32_t frac = n % 1000;
+  // Whole part, then up to three decimals without their trailing zeros.
+  if (thousandths < 0) *p++ = '-';
   p += DigitCount(whole);
   DigitsBackwards(p, whole);
-  const uint32_t frac = n % 1000;
   if (frac != 0) {
     const uint32_t d1 = frac / 100, d2 = frac / 10 % 10, d3 = frac % 10;
     *p++ = '.';
@@ -125,9 +188,14 @@ std::string Round3Text(float v, float f) {
   return text;
 }
 
+int MaxStepCount(const Settings& s) {
+  // StepCount's m stays within InterpolCurve / 2, so within the cap.
+  const int cap = RoundHalfEven(static_cast<float>(s.InterpolCurve) / 2.0f);
+  return cap < 1 ? 1 : cap;
+}
+
 int StepCount(float d, const Settings& s) {
-  int cap = RoundHalfEven(static_cast<float>(s.InterpolCurve) / 2.0f);
-  if (cap < 1) cap = 1;
+  const int cap = MaxStepCount(s);
   if (!(s.InterpolLimit > 0)) return cap;
   float m = std::floor(d / s.InterpolLimit);
   if (!(m >= 1.0f)) m = 1.0f;

@@ -21,7 +21,8 @@ void AppendInt(std::string& out, float v, float f);
 std::string Round3Text(float v, float f);
 // The same text appended to out: a large export writes millions of them.
 void AppendRound3(std::string& out, float v, float f);
-// The same text written at p, at most kRound3MaxChars of it; returns its end.
+// The same text written at p, which has room for kRound3MaxChars; returns its
+// end. The bytes after the end, within that room, may be overwritten.
 inline constexpr std::size_t kRound3MaxChars = 48;
 char* PutRound3(char* p, float v, float f);
 // "(x,y)" and the like in one piece: open, x * f, sep, y * f, close; an open
@@ -31,6 +32,8 @@ void AppendRound3Pair(std::string& out, char open, float x, char sep, float y, c
 
 // Interpolation steps per half segment for a node distance d; never below 1.
 int StepCount(float d, const Settings& s);
+// The most steps StepCount gives with these settings, at any distance.
+int MaxStepCount(const Settings& s);
 
 // The coarser step rule of the PiCTeX curves: 1, 3 or 5 points per parabola.
 int PictexStepCount(float d, const Settings& s);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "export/write_export.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <sstream>
@@ -24,7 +25,11 @@
 
 namespace vexo {
 
-ExportEstimate EstimateExport(const Store& store, const Settings& settings, int ExportType) {
+namespace {
+
+// The estimate, or with bound a bound of it that needs no distances: each
+// curve segment counted with the most steps the settings give one.
+ExportEstimate Estimate(const Store& store, const Settings& settings, int ExportType, bool bound) {
   const bool vector = ExportType == kExportTikz || ExportType == kExportSvg;
   const bool pictex = ExportType == kExportPictex;
   // A point of a path with its separators, as the exporters write them
@@ -36,7 +41,9 @@ ExportEstimate EstimateExport(const Store& store, const Settings& settings, int 
     const int last = store.LastInRow(o);
     double points = last + 1;
     if (!vector) {
-      if (kind == kCurve || kind == kClosedCurve) {
+      if ((kind == kCurve || kind == kClosedCurve) && bound) {
+        points = 1 + 2.0 * (pictex ? 5 : MaxStepCount(settings)) * std::max(last, 0);
+      } else if (kind == kCurve || kind == kClosedCurve) {
         points = 1;
         for (int k = 0; k + 1 <= last; ++k) {
           const float d = Distance(store.NodeX(o, k), store.NodeY(o, k), store.NodeX(o, k + 1),
@@ -55,6 +62,16 @@ ExportEstimate EstimateExport(const Store& store, const Settings& settings, int 
     e.bytes += 64 + points * perPoint;
   }
   return e;
+}
+
+bool TooLarge(const ExportEstimate& e) {
+  return e.bytes > kMaxExportBytes || e.points > kMaxExportPoints;
+}
+
+}  // namespace
+
+ExportEstimate EstimateExport(const Store& store, const Settings& settings, int ExportType) {
+  return Estimate(store, settings, ExportType, false);
 }
 
 bool WriteExport(std::ostream& out, const Store& store, const Settings& settings, int ExportType,
@@ -121,8 +138,10 @@ bool WriteExport(const std::string& path, const Store& store, const Settings& se
     std::ostringstream none;
     return WriteExport(none, store, settings, ExportType, "UTF-8", error);
   }
-  const ExportEstimate size = EstimateExport(store, settings, ExportType);
-  if (size.bytes > kMaxExportBytes || size.points > kMaxExportPoints) {
+  // The bound first: it clears nearly every drawing without a distance.
+  ExportEstimate size = Estimate(store, settings, ExportType, true);
+  if (TooLarge(size)) size = EstimateExport(store, settings, ExportType);
+  if (TooLarge(size)) {
     char gb[32];
     std::snprintf(gb, sizeof gb, "%.1f", size.bytes / 1e9);
     error = std::string("would be ") + gb +

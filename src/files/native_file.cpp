@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "files/native_file.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -56,6 +58,23 @@ enum class Parsed { Ok, NotNumber, NotFinite };
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// 10^k for k = 0..22: every one of them is exact in a double.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// A plain decimal of at most 19 digits beyond its leading zeros: its digits
+// and the power of ten are exact doubles, so one division rounds exactly as
+// the general conversion does. False when the number is beyond that.
+bool ExactDecimal(bool negative, uint64_t digits, int significant, std::size_t places,
+                  double& value) {
+  if (significant > 19 || digits > (uint64_t{1} << 53) || places >= std::size(kExactPowersOfTen))
+    return false;
+  value = static_cast<double>(digits) / kExactPowersOfTen[places];
+  if (negative) value = -value;
+  return true;
+}
+
 // A number: optional sign, digits with an optional point (or a point and
 // digits), optional exponent. Read as a double.
 Parsed ParseNumber(std::string_view t, double& value) {
@@ -63,18 +82,29 @@ Parsed ParseNumber(std::string_view t, double& value) {
   std::size_t i = 0;
   bool negative = false;
   if (i < n && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
+  // The digits as a whole number while it has at most 19 of them beyond its
+  // leading zeros; past that the general conversion reads it.
+  uint64_t digits = 0;
+  int significant = 0;
+  auto take = [&](char c) {
+    if (significant > 19) return;
+    digits = digits * 10 + static_cast<uint64_t>(c - '0');
+    if (digits != 0) ++significant;
+  };
   const std::size_t intStart = i;
-  while (i < n && IsDigit(t[i])) ++i;
+  for (; i < n && IsDigit(t[i]); ++i) take(t[i]);
   const std::size_t intEnd = i;
   std::size_t fracStart = i, fracEnd = i;
   if (i < n && t[i] == '.') {
     fracStart = ++i;
-    while (i < n && IsDigit(t[i])) ++i;
+    for (; i < n && IsDigit(t[i]); ++i) take(t[i]);
     fracEnd = i;
   }
   if (intEnd == intStart && fracEnd == fracStart) return Parsed::NotNumber;
+  bool hasExponent = false;
   long long exponent = 0;
   if (i < n && (t[i] == 'e' || t[i] == 'E')) {
+    hasExponent = true;
     ++i;
     bool expNegative = false;
     if (i < n && (t[i] == '+' || t[i] == '-')) expNegative = t[i++] == '-';
@@ -85,6 +115,9 @@ Parsed ParseNumber(std::string_view t, double& value) {
     if (expNegative) exponent = -exponent;
   }
   if (i != n) return Parsed::NotNumber;
+
+  if (!hasExponent && ExactDecimal(negative, digits, significant, fracEnd - fracStart, value))
+    return Parsed::Ok;
 
   const char* first = t.data() + (t[0] == '+' ? 1 : 0);
   const auto r = std::from_chars(first, t.data() + n, value, std::chars_format::general);
@@ -122,7 +155,12 @@ std::string Quoted(std::string_view token) {
   return "\"" + shown + "\"";
 }
 
-// Numbers separated by runs of blanks, commas and line ends.
+bool IsSeparator(char c) { return c == ' ' || c == ',' || c == '\r' || c == '\n'; }
+
+// Numbers separated by runs of blanks, commas and line ends. What the stream
+// buffer already holds is taken a block at a time, so that a character costs
+// a compare; the buffer is asked for more only where a reading character by
+// character would ask (a failing buffer fails at the same place).
 class TokenReader {
  public:
   explicit TokenReader(std::streambuf& buf) : buf_(buf) {}
@@ -130,35 +168,84 @@ class TokenReader {
   // Skips separators; true when nothing but separators is left.
   bool AtEnd() {
     for (;;) {
-      const int c = buf_.sgetc();
-      if (c == std::char_traits<char>::eof()) return true;
-      if (c != ' ' && c != ',' && c != '\r' && c != '\n') return false;
+      if (next_ == end_ && !Fill()) return true;
+      const char c = *next_;
+      if (!IsSeparator(c)) return false;
       if (c == '\n') ++line_;
       if (c == '\n' || c == '\r') lineEnded_ = true;
-      buf_.sbumpc();
+      ++next_;
     }
   }
 
-  // The next token; false at the end of the input.
-  bool Next(std::string& token) {
-    token.clear();
+  // Moves to the next token; false at the end of the input.
+  bool Begin() {
+    size_ = 0;
+    token_ = copy_.data();
     if (AtEnd()) return false;
     tokenLine_ = line_;
     tooLong_ = false;
-    for (;;) {
-      const int c = buf_.sgetc();
-      if (c == std::char_traits<char>::eof() || c == ' ' || c == ',' || c == '\r' || c == '\n')
-        break;
-      if (token.size() == kMaxToken) {
-        tooLong_ = true;  // the rest is not read: it may never end
-        break;
-      }
-      token += static_cast<char>(c);
-      buf_.sbumpc();
-    }
     lineEnded_ = false;
     return true;
   }
+
+  // Reads the token at once where it is a plain decimal that lies whole in
+  // the block, the common case, and gives its value; otherwise nothing is
+  // read, and Rest() reads it the general way.
+  bool PlainDecimal(double& value) {
+    const char* p = next_;
+    const bool negative = *p == '-';
+    p += (*p == '-' || *p == '+') ? 1 : 0;
+    uint64_t digits = 0;  // past 19 digits it wraps, and is not used
+    int significant = 0;
+    const char* const whole = p;
+    for (; IsDigit(*p); ++p) {
+      digits = digits * 10 + static_cast<uint64_t>(*p - '0');
+      significant += digits != 0 ? 1 : 0;
+    }
+    const bool anyWhole = p != whole;
+    std::size_t places = 0;
+    if (*p == '.') {
+      const char* const fraction = ++p;
+      for (; IsDigit(*p); ++p) {
+        digits = digits * 10 + static_cast<uint64_t>(*p - '0');
+        significant += digits != 0 ? 1 : 0;
+      }
+      places = static_cast<std::size_t>(p - fraction);
+    }
+    // The block ends in a blank of its own, so the scans above stop there.
+    if (p == end_ || !IsSeparator(*p) || (!anyWhole && places == 0)) return false;
+    const auto length = static_cast<std::size_t>(p - next_);
+    if (length > kMaxToken || !ExactDecimal(negative, digits, significant, places, value))
+      return false;
+    token_ = next_;
+    size_ = length;
+    next_ = p;
+    return true;
+  }
+
+  // Reads the rest of the token (all of it after Begin()).
+  void Rest() {
+    for (;;) {
+      if (next_ == end_ && !Fill()) break;
+      if (IsSeparator(*next_)) break;
+      if (size_ == kMaxToken) {
+        tooLong_ = true;  // the rest is not read: it may never end
+        break;
+      }
+      // The run of the token's characters in this block.
+      const char* p = next_;
+      const char* stop = end_ - p > static_cast<std::ptrdiff_t>(kMaxToken - size_)
+                             ? p + (kMaxToken - size_)
+                             : end_;
+      while (p < stop && !IsSeparator(*p)) ++p;
+      std::memcpy(copy_.data() + size_, next_, static_cast<std::size_t>(p - next_));
+      size_ += static_cast<std::size_t>(p - next_);
+      next_ = p;
+    }
+  }
+
+  // The last token read.
+  std::string_view Token() const { return {token_, size_}; }
 
   // True when the input ends on the line of the last token, without a line
   // end: the file was cut there, maybe inside that very number.
@@ -174,7 +261,31 @@ class TokenReader {
   static constexpr std::size_t kMaxToken = 128;
 
  private:
+  // Takes the next block from the buffer; false at the end of the input.
+  bool Fill() {
+    if (buf_.sgetc() == std::char_traits<char>::eof()) return false;
+    // What the buffer holds now, without asking it for more.
+    std::streamsize n = buf_.in_avail();
+    if (n <= 1) {
+      block_[0] = static_cast<char>(buf_.sbumpc());
+      n = 1;
+    } else {
+      n = buf_.sgetn(block_.data(), std::min<std::streamsize>(n, kBlock));
+    }
+    next_ = block_.data();
+    end_ = next_ + n;
+    block_[static_cast<std::size_t>(n)] = ' ';
+    return n > 0;
+  }
+
+  static constexpr std::streamsize kBlock = 1 << 14;
   std::streambuf& buf_;
+  std::array<char, kBlock + 1> block_;  // and a blank after the last
+  const char* next_ = nullptr;
+  const char* end_ = nullptr;
+  std::array<char, kMaxToken> copy_;  // a token read the general way
+  const char* token_ = copy_.data();  // in the block or in copy_
+  std::size_t size_ = 0;
   // Wide enough that no file can overflow it.
   long long line_ = 2;  // the header line has been read
   long long tokenLine_ = 2;
@@ -191,39 +302,48 @@ class RecordReader {
   long long TokenLine() const { return tokens_.TokenLine(); }
   const std::string& Error() const { return error_; }
 
-  // One value as a double; what names the record for the message.
-  bool Value(double& value, const std::string& what) {
-    if (!tokens_.Next(token_)) {
-      error_ = "line " + std::to_string(tokens_.Line()) + ": the file ends inside " + what;
+  // The record being read, for the messages: an object's number, or -1 for
+  // the extents line. Its name is made only for a message.
+  void SetRecord(int k) { record_ = k; }
+  std::string What() const {
+    return record_ < 0 ? "the extents line" : "object " + std::to_string(record_);
+  }
+
+  // One value as a double.
+  bool Value(double& value) {
+    if (!tokens_.Begin()) {
+      error_ = "line " + std::to_string(tokens_.Line()) + ": the file ends inside " + What();
       return false;
     }
-    if (tokens_.TokenTooLong()) return Reject(what, "is too long to be a number");
-    switch (ParseNumber(token_, value)) {
+    if (tokens_.PlainDecimal(value)) return true;
+    tokens_.Rest();
+    if (tokens_.TokenTooLong()) return Reject("is too long to be a number");
+    switch (ParseNumber(tokens_.Token(), value)) {
       case Parsed::Ok:
         return true;
       case Parsed::NotNumber:
-        return Reject(what, "is not a number");
+        return Reject("is not a number");
       case Parsed::NotFinite:
-        return Reject(what, "is not a finite number");
+        return Reject("is not a finite number");
     }
     return false;
   }
 
   // A coordinate, length, angle or character byte: a double stored as a float.
-  bool FloatValue(float& value, const std::string& what) {
+  bool FloatValue(float& value) {
     double d = 0;
-    if (!Value(d, what)) return false;
+    if (!Value(d)) return false;
     value = static_cast<float>(d);
-    if (!std::isfinite(value)) return Reject(what, "is too large for a coordinate");
+    if (!std::isfinite(value)) return Reject("is too large for a coordinate");
     return true;
   }
 
   // A header value: a whole number within 16 bits.
-  bool HeadValue(int16_t& value, const std::string& what) {
+  bool HeadValue(int16_t& value) {
     double d = 0;
-    if (!Value(d, what)) return false;
+    if (!Value(d)) return false;
     if (d != std::trunc(d) || d < -32768.0 || d > 32767.0)
-      return Reject(what, "is not a whole 16-bit number");
+      return Reject("is not a whole 16-bit number");
     value = static_cast<int16_t>(d);
     return true;
   }
@@ -232,13 +352,13 @@ class RecordReader {
 
  private:
   // Names the last token and what is wrong with it; always false.
-  bool Reject(const std::string& what, const char* why) {
-    error_ = At() + what + ": " + Quoted(token_) + " " + why;
+  bool Reject(const char* why) {
+    error_ = At() + What() + ": " + Quoted(tokens_.Token()) + " " + why;
     return false;
   }
 
   TokenReader tokens_;
-  std::string token_;
+  int record_ = -1;
   std::string error_;
 };
 
@@ -250,20 +370,21 @@ std::string CheckHeader(const std::array<int16_t, 7>& h, const Store& store, int
                         int fileIndex) {
   const int kind = h[KindCode];
   if (!InRange(kind, 1, 11)) return "kind " + std::to_string(kind) + " is not 1..11";
-  const std::string name = WithArticle(KindName(kind));
+  // Made only for a message.
+  auto name = [kind] { return WithArticle(KindName(kind)); };
   const int n = h[LastNode];
   if (!InRange(n, 0, store.MaxNode)) {
     return "LastNode " + std::to_string(n) + " is outside 0.." + std::to_string(store.MaxNode);
   }
-  if (!LastNodeSuits(kind, n)) return "LastNode " + std::to_string(n) + " does not suit " + name;
+  if (!LastNodeSuits(kind, n)) return "LastNode " + std::to_string(n) + " does not suit " + name();
 
   const int pick = PickNodeFor(kind, n), edit = EditNodeFor(kind, n);
   if (h[LastPickNode] != pick) {
-    return "LastPickNode " + std::to_string(h[LastPickNode]) + " of " + name + " should be " +
+    return "LastPickNode " + std::to_string(h[LastPickNode]) + " of " + name() + " should be " +
            std::to_string(pick);
   }
   if (h[LastEditNode] != edit) {
-    return "LastEditNode " + std::to_string(h[LastEditNode]) + " of " + name + " should be " +
+    return "LastEditNode " + std::to_string(h[LastEditNode]) + " of " + name() + " should be " +
            std::to_string(edit);
   }
 
@@ -272,7 +393,7 @@ std::string CheckHeader(const std::array<int16_t, 7>& h, const Store& store, int
     if (InRange(v, lo, hi)) return {};
     const std::string allowed =
         lo == hi ? std::to_string(lo) : std::to_string(lo) + ".." + std::to_string(hi);
-    return std::string(slot) + " " + std::to_string(v) + " of " + name + " is not " + allowed;
+    return std::string(slot) + " " + std::to_string(v) + " of " + name() + " is not " + allowed;
   };
   std::string bad;
   const KindRules& rules = RulesOf(kind);
@@ -434,9 +555,9 @@ void ReadInto(Store& store, std::streambuf& buf, bool append, ReadResult& result
 
   std::array<float, 4> extents{};
   for (float& e : extents) {
-    if (!reader.FloatValue(e, "the extents line")) return damaged(reader.Error());
+    if (!reader.FloatValue(e)) return damaged(reader.Error());
   }
-  if (reader.EndsInsideALine()) return damaged(reader.At() + "the extents line" + cut);
+  if (reader.EndsInsideALine()) return damaged(reader.At() + reader.What() + cut);
   if (!append) {
     store.BoxMinX = extents[0];
     store.BoxMaxX = extents[1];
@@ -452,33 +573,32 @@ void ReadInto(Store& store, std::streambuf& buf, bool append, ReadResult& result
       result.stoppedFull = true;
       break;
     }
-    const std::string what = "object " + std::to_string(k);
+    reader.SetRecord(k);
     std::array<int16_t, 7> head{};
     for (int16_t& v : head) {
-      if (!reader.HeadValue(v, what)) return damaged(reader.Error());
+      if (!reader.HeadValue(v)) return damaged(reader.Error());
     }
     const long long headLine = reader.TokenLine();
     const std::string wrong = CheckHeader(head, store, base, k);
     if (!wrong.empty())
-      return damaged("line " + std::to_string(headLine) + ": " + what + ": " + wrong);
+      return damaged("line " + std::to_string(headLine) + ": " + reader.What() + ": " + wrong);
 
     const int kind = head[KindCode];
     const int last = head[LastNode];
     for (int n = 0; n <= last; ++n) {
       const std::size_t i = static_cast<std::size_t>(n);
-      if (!reader.FloatValue(xs[i], what) || !reader.FloatValue(ys[i], what))
-        return damaged(reader.Error());
+      if (!reader.FloatValue(xs[i]) || !reader.FloatValue(ys[i])) return damaged(reader.Error());
       if (kind == kString && n >= 1) {
         for (float byte : {xs[i], ys[i]}) {
           if (byte != std::trunc(byte) || byte < 0.0f || byte > 255.0f) {
-            return damaged(reader.At() + what + ": character " + std::to_string(n) +
+            return damaged(reader.At() + reader.What() + ": character " + std::to_string(n) +
                            " is not made of bytes 0..255");
           }
         }
       }
     }
 
-    if (reader.EndsInsideALine()) return damaged(reader.At() + what + cut);
+    if (reader.EndsInsideALine()) return damaged(reader.At() + reader.What() + cut);
 
     const int o = store.ObjCount;
     for (int slot = 0; slot < 7; ++slot) store.Head(o, slot) = head[static_cast<std::size_t>(slot)];

@@ -39,22 +39,34 @@ class DescriptorBuffer : public std::streambuf {
     return traits_type::not_eof(c);
   }
   int sync() override { return Drain() ? 0 : -1; }
+  // A block as large as the buffer goes to the file as it is, without being
+  // copied into the buffer first: the exports hand over their text so.
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    if (n < static_cast<std::streamsize>(buffer_.size())) return std::streambuf::xsputn(s, n);
+    if (!Drain() || !Put(s, n)) return 0;
+    return n;
+  }
 
  private:
   bool Drain() {
+    if (!Put(pbase(), pptr() - pbase())) return false;
+    setp(buffer_.data(), buffer_.data() + buffer_.size());
+    return true;
+  }
+
+  bool Put(const char* p, std::streamsize n) {
     if (error_ != 0) return false;
-    const char* p = pbase();
-    while (p < pptr()) {
-      const ssize_t n = ::write(fd_, p, static_cast<std::size_t>(pptr() - p));
-      if (n < 0) {
+    const char* const end = p + n;
+    while (p < end) {
+      const ssize_t w = ::write(fd_, p, static_cast<std::size_t>(end - p));
+      if (w < 0) {
         if (errno == EINTR) continue;
         error_ = errno;
         return false;
       }
-      p += n;
-      written_ += n;
+      p += w;
+      written_ += w;
     }
-    setp(buffer_.data(), buffer_.data() + buffer_.size());
     // The disk starts on what is written while the rest is being made, so
     // that the flush before the rename waits only for the last of it. A
     // descriptor that is no file (a pipe) refuses, which changes nothing.

@@ -243,6 +243,27 @@ TEST(StepCount, FloorCapAndGuards) {
   }
 }
 
+// The export's size check trusts this bound to skip the distances.
+TEST(StepCount, NeverAboveItsMost) {
+  Settings s;
+  for (const float limit : {-1.0f, 0.0f, 0.5f, 5.0f, 300.0f}) {
+    for (const int curve : {-4, 0, 1, 2, 3, 7, 10, 11, 64, 255, 32767}) {
+      s.InterpolLimit = limit;
+      s.InterpolCurve = static_cast<int16_t>(curve);
+      const int most = MaxStepCount(s);
+      bool reached = false;
+      for (float d = 0; d < 1e7f; d = d * 1.37f + 0.11f) {
+        const int m = StepCount(d, s);
+        EXPECT_LE(m, most) << limit << " " << curve << " " << d;
+        reached = reached || m == most;
+      }
+      EXPECT_LE(StepCount(NAN, s), most);
+      EXPECT_LE(StepCount(INFINITY, s), most);
+      EXPECT_TRUE(reached) << limit << " " << curve;
+    }
+  }
+}
+
 TEST(PictexStepCount, OneThreeOrFive) {
   Settings s;
   s.InterpolLimit = 5;

@@ -155,6 +155,14 @@ TEST_F(WriteExportTest, AnExportOfMoreThanAGibibyteIsRefusedBeforeTheFileIsTouch
   std::string error;
   EXPECT_TRUE(WriteExport(out.string(), d.store, d.settings, kExportGra, error)) << error;
   EXPECT_LT(fs::file_size(out), 1u << 20);
+  // The most steps the settings allow would come to more than a gibibyte, but
+  // at these distances each interval takes one step.
+  d.settings.InterpolCurve = 32767;
+  d.settings.InterpolLimit = 1000;
+  for (const int type : {kExportEepic, kExportCurves}) {
+    EXPECT_TRUE(WriteExport(out.string(), d.store, d.settings, type, error)) << error;
+    EXPECT_LT(fs::file_size(out), 1u << 20);
+  }
 }
 
 TEST_F(WriteExportTest, OverwritesAnOldFile) {

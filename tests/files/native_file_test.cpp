@@ -3,10 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <sstream>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "files/drawing_fixture.h"
 #include "common/temp_dir.h"
@@ -285,6 +291,75 @@ TEST(NativeRead, NodesReadAsDoubleThenStoredAsFloat) {
   EXPECT_EQ(s.NodeY(0, 0), 0.0f);
   EXPECT_EQ(s.NodeX(0, 1), 16777216.0f);
   EXPECT_EQ(s.NodeY(0, 1), 0.0f);
+}
+
+// Plain decimals take a quicker way than other number forms; every one must
+// still read as the general conversion reads it. The table holds the edges of
+// that way (19 digits, 2^53, 22 places) and float midpoints, where a double
+// one unit off would round the other way; random decimals fill the rest.
+TEST(NativeRead, PlainDecimalsReadAsTheGeneralConversionDoes) {
+  std::vector<std::string> numbers = {"0",
+                                      "-0",
+                                      "-0.000",
+                                      "7",
+                                      "0.1",
+                                      ".1",
+                                      "-.25",
+                                      "2.",
+                                      "8388608.5",
+                                      "8388609.5",
+                                      "16777217",
+                                      "16777219",
+                                      "0.3333333333333333",
+                                      "9007199254740992",
+                                      "9007199254740993",
+                                      "-9007199254740993",
+                                      "1234567890123456789",
+                                      "12345678901234567890",
+                                      "0.0000000000000000000001",
+                                      "0.00000000000000000000001",
+                                      "00000000000000000000000001.5",
+                                      "1.0000000000000000000",
+                                      "99999999999999999999",
+                                      "3.4028234e38",
+                                      "1e-45",
+                                      "340282346638528859811704183484516925440"};
+  std::mt19937 random(24);
+  for (int i = 0; i < 3000; ++i) {
+    std::string n = random() % 3 == 0 ? "-" : "";
+    const int whole = static_cast<int>(random() % 10);
+    const int places = static_cast<int>(random() % 12);
+    for (int d = 0; d < whole; ++d) n += static_cast<char>('0' + random() % 10);
+    if (places > 0 || whole == 0) n += '.';
+    for (int d = 0; d < places || (whole == 0 && d == 0); ++d)
+      n += static_cast<char>('0' + random() % 10);
+    numbers.push_back(n);
+  }
+  if (numbers.size() % 2 != 0) numbers.push_back("1");
+  std::string text = "% Output of vexo\r\n 0  0  0  0 \r\n";
+  const std::size_t perObject = 32;  // pairs of a zigzag
+  std::size_t objects = 0;
+  for (std::size_t at = 0; at < numbers.size(); at += 2 * perObject, ++objects) {
+    const std::size_t pairs = std::min(perObject, (numbers.size() - at) / 2);
+    const std::string last = std::to_string(pairs - 1);
+    text += " 1  " + last + "  " + last + "  " + last + "  0  0  0 \r\n";
+    for (std::size_t k = 0; k < pairs; ++k)
+      text += " " + numbers[at + 2 * k] + "  " + numbers[at + 2 * k + 1] + " \r\n";
+  }
+  Store s(1023, 31);
+  const ReadResult r = ReadText(s, text);
+  ASSERT_EQ(r.status, ReadResult::Whole) << r.detail;
+  ASSERT_EQ(s.ObjCount, static_cast<int>(objects));
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    const std::string& n = numbers[i];
+    double expected = 0;
+    std::from_chars(n.data(), n.data() + n.size(), expected);
+    const int o = static_cast<int>(i / (2 * perObject));
+    const int node = static_cast<int>(i % (2 * perObject) / 2);
+    const float got = i % 2 == 0 ? s.NodeX(o, node) : s.NodeY(o, node);
+    EXPECT_EQ(std::bit_cast<uint32_t>(got), std::bit_cast<uint32_t>(static_cast<float>(expected)))
+        << n;
+  }
 }
 
 TEST(NativeRead, OpenPolygonIsTakenAsItIs) {

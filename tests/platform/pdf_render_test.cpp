@@ -203,6 +203,23 @@ TEST(PdfRender, APolylineOrCurveIsOneStrokeAndFillRowsAreOnePath) {
   EXPECT_LT(pdf.size(), 1u << 20);
 }
 
+TEST(PdfRender, StringsOfOneFontAreOneTextObjectWithAGlyphEach) {
+  const Settings s;
+  Store store(16, 16);
+  testing::AddString(store, {10, 20}, u"abc", 10, 0);
+  testing::AddString(store, {10, 60}, u"x^2@", 10, 0);
+  MeasureExtents(store, s, 1000, 1000);
+  std::string error;
+  const std::string page = PageOperators(RenderPdf(store, s, error));
+  EXPECT_EQ(CountOperator(page, "BT"), 1) << page;
+  // a, b, c, x and 2: the markup is not drawn.
+  int glyphs = 0;
+  for (std::size_t at = page.find("> Tj\n"); at != std::string::npos;
+       at = page.find("> Tj\n", at + 1))
+    ++glyphs;
+  EXPECT_EQ(glyphs, 5) << page;
+}
+
 // Sets an environment variable for one scope.
 class ScopedEnv {
  public:
