@@ -193,8 +193,8 @@ void BM_RedrawAllLargest(benchmark::State& state) {
 }
 BENCHMARK(BM_RedrawAllLargest)->Unit(benchmark::kMillisecond);
 
-// The same after the first object moved: every object is painted again.
-void BM_RedrawAllLargestChanged(benchmark::State& state) {
+// The same after the first object moved: its part of the picture is painted again.
+void BM_RedrawAllLargestMoved(benchmark::State& state) {
   const Settings s = BenchSettings();
   auto store = MixedStore(s, 32767, true);
   ImageSurface surface(840, 1188);
@@ -208,7 +208,23 @@ void BM_RedrawAllLargestChanged(benchmark::State& state) {
   }
   state.counters["objects"] = store->ObjCount;
 }
-BENCHMARK(BM_RedrawAllLargestChanged)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawAllLargestMoved)->Unit(benchmark::kMillisecond);
+
+// The same with the view scrolled by a unit each time: every object is painted.
+void BM_RedrawAllLargestScrolled(benchmark::State& state) {
+  const Settings s = BenchSettings();
+  auto store = MixedStore(s, 32767, true);
+  ImageSurface surface(840, 1188);
+  surface.KeepPictures(true);
+  float scroll = 1;
+  for (auto _ : state) {
+    RedrawAll(*store, s, surface, GridState{}, ViewOrigin{scroll, 0});
+    scroll = -scroll;
+    benchmark::DoNotOptimize(surface.PixelAt(420, 594));
+  }
+  state.counters["objects"] = store->ObjCount;
+}
+BENCHMARK(BM_RedrawAllLargestScrolled)->Unit(benchmark::kMillisecond);
 
 // The same after one object was added: only the new one is painted.
 void BM_RedrawAllLargestAdded(benchmark::State& state) {

@@ -227,6 +227,20 @@ bool Store::HoldsRows(const Rows& rows) const {
          std::memcmp(rows.y.data(), nodeY_.data(), rows.y.size() * sizeof(float)) == 0;
 }
 
+bool Store::HoldsRow(const Rows& rows, int k, int o, int skipSlot, int nodes) const {
+  if (rows.maxNode != MaxNode || k < 0 || k >= rows.count || !InRange(o)) return false;
+  const std::size_t row = static_cast<std::size_t>(MaxNode) + 1;
+  const std::size_t n = static_cast<std::size_t>(std::clamp(nodes, 0, MaxNode + 1));
+  const std::size_t from = static_cast<std::size_t>(k), at = static_cast<std::size_t>(o);
+  for (int slot = 0; slot < kHeadSlots; ++slot) {
+    if (slot != skipSlot && rows.head[from * kHeadSlots + static_cast<std::size_t>(slot)] !=
+                                head_[at * kHeadSlots + static_cast<std::size_t>(slot)])
+      return false;
+  }
+  return std::memcmp(&rows.x[from * row], &nodeX_[at * row], n * sizeof(float)) == 0 &&
+         std::memcmp(&rows.y[from * row], &nodeY_[at * row], n * sizeof(float)) == 0;
+}
+
 void Store::ExtendBounds(float x, float y) {
   if (x < BoxMinX) BoxMinX = x;
   if (x > BoxMaxX) BoxMaxX = x;

@@ -142,6 +142,9 @@ class Store {
   void AppendRows(int count, Rows& rows) const;
   // True when objects 0..rows.count-1 hold what was copied, bit for bit.
   bool HoldsRows(const Rows& rows) const;
+  // True when object o holds what copy k of rows holds in its header (slot
+  // skipSlot aside, none when out of range) and its first nodes nodes.
+  bool HoldsRow(const Rows& rows, int k, int o, int skipSlot, int nodes) const;
   // Empties the figure (the confirmed clear); NextGroup keeps its value.
   void Clear();
   // The state set at start-up.

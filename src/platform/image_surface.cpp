@@ -271,6 +271,19 @@ bool ImageSurface::PutBackPixels() {
   return true;
 }
 
+void ImageSurface::MakeLike(std::unique_ptr<ImageSurface>& other) const {
+  if (!other || other->width_ != width_ || other->height_ != height_)
+    other = std::make_unique<ImageSurface>(width_, height_);
+  other->SetUserScale(scaleX_, scaleY_);
+  other->SetPatternWidth(patternWidth_);
+  other->SetBackColor(state_.back);
+  other->SetForeColor(state_.fore);
+  other->SetMode(DrawMode::Copy);
+  other->SetPen(state_.style);
+  other->SetPenWidth(state_.width);
+  other->HoldRows();
+}
+
 std::vector<Surface*> ImageSurface::Shares(int n) {
   shareImages_.clear();
   // A share is as large as this image: at most 64 MB of them.
@@ -281,21 +294,43 @@ std::vector<Surface*> ImageSurface::Shares(int n) {
   std::vector<Surface*> out;
   for (std::size_t k = 0; k < static_cast<std::size_t>(n); ++k) {
     if (k == shares_.size()) shares_.push_back(nullptr);
-    std::unique_ptr<ImageSurface>& share = shares_[k];
-    if (!share || share->width_ != width_ || share->height_ != height_)
-      share = std::make_unique<ImageSurface>(width_, height_);
-    share->SetUserScale(scaleX_, scaleY_);
-    share->SetPatternWidth(patternWidth_);
-    share->SetBackColor(state_.back);
-    share->SetForeColor(state_.fore);
-    share->SetMode(DrawMode::Copy);
-    share->SetPen(state_.style);
-    share->SetPenWidth(state_.width);
-    share->HoldRows();
-    shareImages_.push_back(share.get());
-    out.push_back(share.get());
+    MakeLike(shares_[k]);
+    shareImages_.push_back(shares_[k].get());
+    out.push_back(shares_[k].get());
   }
   return out;
+}
+
+Surface* ImageSurface::Scratch() {
+  HoldRows();
+  MakeLike(scratch_);
+  return scratch_.get();
+}
+
+InkBox ImageSurface::TakeInkBox() {
+  const QRect r = TakeDrawn();
+  if (r.isEmpty()) return {};
+  return {r.left(), r.top(), r.right(), r.bottom()};
+}
+
+void ImageSurface::ClearBox(const InkBox& box) {
+  const int l = std::max(box.l, 0), r = std::min(box.r, width_ - 1);
+  const int t = std::max(box.t, 0), b = std::min(box.b, height_ - 1);
+  if (l > r || t > b) return;
+  const raster::Canvas& c = Canvas();
+  const uint32_t back = ToQColor(state_.back).rgb();
+  for (int y = t; y <= b; ++y) std::fill(c.Row(y) + l, c.Row(y) + r + 1, back);
+}
+
+void ImageSurface::CopyBoxFrom(ImageSurface& from, const InkBox& box) {
+  if (from.width_ != width_ || from.height_ != height_) return;
+  const int l = std::max(box.l, 0), r = std::min(box.r, width_ - 1);
+  const int t = std::max(box.t, 0), b = std::min(box.b, height_ - 1);
+  if (l > r || t > b) return;
+  const raster::Canvas& to = Canvas();
+  const raster::Canvas& in = from.Canvas();
+  for (int y = t; y <= b; ++y) std::copy(in.Row(y) + l, in.Row(y) + r + 1, to.Row(y) + l);
+  drawnAll_ = true;
 }
 
 void ImageSurface::TakeInkOf(const std::vector<ImageSurface*>& shares, int from, int to) {

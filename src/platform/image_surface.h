@@ -55,6 +55,15 @@ class ImageSurface : public Surface {
   // Rows [from, to) of the ink of images of this size (every pixel not in
   // this surface's background colour), in the fore colour.
   void TakeInkOf(const std::vector<ImageSurface*>& shares, int from, int to);
+  // Part of a kept picture repainted (Surface::Scratch).
+  Surface* Scratch() override;
+  InkBox TakeInkBox() override;
+  void ClearBox(const InkBox& box) override;
+  void CopyBox(const InkBox& box) override {
+    if (scratch_) CopyBoxFrom(*scratch_, box);
+  }
+  // A box of pixels from another image of this size.
+  void CopyBoxFrom(ImageSurface& from, const InkBox& box);
   // Fetches the image's rows now, so that threads may draw on them or read
   // them without asking again; a surface being drawn on by a thread is
   // never read from another one until that thread is done.
@@ -171,6 +180,9 @@ class ImageSurface : public Surface {
   Kept kept_;
   std::vector<std::unique_ptr<ImageSurface>> shares_;
   std::vector<ImageSurface*> shareImages_;  // those of the last Shares call
+  std::unique_ptr<ImageSurface> scratch_;
+  // Makes or sets other as a blank-able surface like this one.
+  void MakeLike(std::unique_ptr<ImageSurface>& other) const;
 
   QImage image_;
   int width_ = 0, height_ = 0;

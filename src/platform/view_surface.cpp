@@ -48,6 +48,21 @@ bool ViewSurface::PutBackPixels() {
   return true;
 }
 
+void ViewSurface::MakeLike(std::unique_ptr<ViewSurface>& other) const {
+  if (!other || other->device_.Width() != device_.Width() ||
+      other->device_.Height() != device_.Height()) {
+    other = std::make_unique<ViewSurface>(device_.Width(), device_.Height());
+    other->device_.KeepPictures(false);
+  }
+  other->SetPixelsPerUnit(ppu_);
+  other->SetBackColor(state_.back);
+  other->SetForeColor(state_.fore);
+  other->SetMode(DrawMode::Copy);
+  other->SetPen(state_.style);
+  other->SetPenWidth(state_.width);
+  other->device_.HoldRows();
+}
+
 std::vector<Surface*> ViewSurface::Shares(int n) {
   shareDevices_.clear();
   const int64_t bytes = static_cast<int64_t>(device_.Width()) * device_.Height() * 4;
@@ -57,23 +72,17 @@ std::vector<Surface*> ViewSurface::Shares(int n) {
   std::vector<Surface*> out;
   for (std::size_t k = 0; k < static_cast<std::size_t>(n); ++k) {
     if (k == shares_.size()) shares_.push_back(nullptr);
-    std::unique_ptr<ViewSurface>& share = shares_[k];
-    if (!share || share->device_.Width() != device_.Width() ||
-        share->device_.Height() != device_.Height()) {
-      share = std::make_unique<ViewSurface>(device_.Width(), device_.Height());
-      share->device_.KeepPictures(false);
-    }
-    share->SetPixelsPerUnit(ppu_);
-    share->SetBackColor(state_.back);
-    share->SetForeColor(state_.fore);
-    share->SetMode(DrawMode::Copy);
-    share->SetPen(state_.style);
-    share->SetPenWidth(state_.width);
-    share->device_.HoldRows();
-    shareDevices_.push_back(&share->device_);
-    out.push_back(share.get());
+    MakeLike(shares_[k]);
+    shareDevices_.push_back(&shares_[k]->device_);
+    out.push_back(shares_[k].get());
   }
   return out;
+}
+
+Surface* ViewSurface::Scratch() {
+  device_.HoldRows();
+  MakeLike(scratch_);
+  return scratch_.get();
 }
 
 int ViewSurface::Width() const {

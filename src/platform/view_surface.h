@@ -48,6 +48,13 @@ class ViewSurface : public Surface {
   std::vector<Surface*> Shares(int n) override;
   int InkRows() const override { return device_.InkRows(); }
   void TakeInk(int from, int to) override { device_.TakeInkOf(shareDevices_, from, to); }
+  // Part of a kept picture repainted, in device pixels.
+  Surface* Scratch() override;
+  InkBox TakeInkBox() override { return device_.TakeInkBox(); }
+  void ClearBox(const InkBox& box) override { device_.ClearBox(box); }
+  void CopyBox(const InkBox& box) override {
+    if (scratch_) device_.CopyBoxFrom(scratch_->device_, box);
+  }
   void Line(float x0, float y0, float x1, float y1) override;
   void Box(float x0, float y0, float x1, float y1) override;
   void Circle(float cx, float cy, float r) override;
@@ -106,6 +113,9 @@ class ViewSurface : public Surface {
   FontChoice keptAsked_;
   std::vector<std::unique_ptr<ViewSurface>> shares_;
   std::vector<ImageSurface*> shareDevices_;  // those of the last Shares call
+  std::unique_ptr<ViewSurface> scratch_;
+  // Makes or sets other as a blank-able view like this one.
+  void MakeLike(std::unique_ptr<ViewSurface>& other) const;
 };
 
 }  // namespace vexo

@@ -27,12 +27,19 @@ void RedrawAll(const Store& store, const Settings& s, Surface& surface, const Gr
 // found are not asked: every object is drawn in copy mode and every string
 // chooses its font, so they only decide what is left when no object or no
 // string set them.
+//
+// Where the objects were drawn by threads, the memo also holds the box of
+// each one's ink and the pen width it was drawn with, so that a few changed
+// or removed objects can be repainted in their part of the picture alone.
 struct RedrawMemo {
   Settings settings;
   ViewOrigin at;
   PenState pen;
   bool setsFont = false;
   Store::Rows rows;
+  // For objects 0..rows.count-1, or empty.
+  std::vector<InkBox> boxes;
+  std::vector<int> widths;
 };
 
 namespace {
@@ -57,10 +64,13 @@ bool SameView(ViewOrigin a, ViewOrigin b) {
          std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y);
 }
 
+bool SameKeys(const RedrawMemo& m, const Settings& s, ViewOrigin at, const PenState& pen) {
+  return SameView(at, m.at) && SamePen(pen, m.pen) && m.settings == s;
+}
+
 bool Holds(const RedrawMemo& m, const Store& store, const Settings& s, ViewOrigin at,
            const PenState& pen) {
-  return store.ObjCount >= m.rows.count && SameView(at, m.at) && SamePen(pen, m.pen) &&
-         m.settings == s && store.HoldsRows(m.rows);
+  return store.ObjCount >= m.rows.count && SameKeys(m, s, at, pen) && store.HoldsRows(m.rows);
 }
 
 // Gives back the kept picture and what drawing its objects left on the
@@ -111,7 +121,7 @@ void DrawInTurn(const Store& store, const Settings& s, Surface& surface, int fro
 // starts with the pen width it would find in turn. False, drawing nothing,
 // when the surface cannot share or the threads cannot start.
 bool DrawShared(const Store& store, const Settings& s, Surface& surface, int from, int count,
-                ViewOrigin at) {
+                ViewOrigin at, std::vector<InkBox>& boxes) {
   if (count - from < kShareFrom) return false;
   const unsigned cores = std::thread::hardware_concurrency();
   const int wanted = std::min<int>(kMostShares, static_cast<int>(cores));
@@ -132,13 +142,18 @@ bool DrawShared(const Store& store, const Settings& s, Surface& surface, int fro
   }
   first[static_cast<std::size_t>(n)] = count;
   const int rows = surface.InkRows();
+  boxes.assign(static_cast<std::size_t>(count - from), InkBox{});
   std::barrier drawn(n);
   auto work = [&](int k) {
     Surface& share = *shares[static_cast<std::size_t>(k)];
     share.Clear();
+    share.TakeInkBox();
     share.SetPenWidth(width[static_cast<std::size_t>(k)]);
-    DrawInTurn(store, s, share, first[static_cast<std::size_t>(k)],
-               first[static_cast<std::size_t>(k) + 1], at);
+    for (int o = first[static_cast<std::size_t>(k)]; o < first[static_cast<std::size_t>(k) + 1];
+         ++o) {
+      DrawObject(store, s, share, o, DrawPass::Final, at);
+      boxes[static_cast<std::size_t>(o - from)] = share.TakeInkBox();
+    }
     drawn.arrive_and_wait();
     surface.TakeInk(static_cast<int>(static_cast<int64_t>(rows) * k / n),
                     static_cast<int>(static_cast<int64_t>(rows) * (k + 1) / n));
@@ -154,6 +169,7 @@ bool DrawShared(const Store& store, const Settings& s, Surface& surface, int fro
       drawn.arrive_and_drop();
     drawn.arrive_and_drop();
     for (std::thread& t : threads) t.join();
+    boxes.clear();
     return false;
   }
   work(0);
@@ -172,6 +188,139 @@ bool DrawShared(const Store& store, const Settings& s, Surface& surface, int fro
   return true;
 }
 
+// The pen width each object from..count-1 is drawn with, drawing in turn
+// from a pen of width w.
+void Widths(const Store& store, int from, int count, int w, std::vector<int>& widths) {
+  widths.resize(static_cast<std::size_t>(std::max(from, 0)));
+  for (int o = from; o < count; ++o) {
+    widths.push_back(w);
+    w = PenWidthAfter(store, o, w);
+  }
+}
+
+// Notes the ink boxes and pen widths of objects from..count-1, given by the
+// threads that drew them or, for a few added in turn, by drawing them again
+// on the scratch; without boxes for the objects before, none are noted.
+void NoteBoxes(RedrawMemo& m, const Store& store, const Settings& s, Surface& surface,
+               ViewOrigin at, const PenState& pen, int from, std::vector<InkBox>& drawn) {
+  const int count = store.ObjCount;
+  if (m.boxes.size() != static_cast<std::size_t>(from) || (from == 0 && drawn.empty())) {
+    m.boxes.clear();
+    m.widths.clear();
+    return;
+  }
+  const int w = from == 0
+                    ? pen.width
+                    : PenWidthAfter(store, from - 1, m.widths[static_cast<std::size_t>(from - 1)]);
+  Widths(store, from, count, w, m.widths);
+  if (drawn.size() == static_cast<std::size_t>(count - from)) {
+    m.boxes.insert(m.boxes.end(), drawn.begin(), drawn.end());
+    return;
+  }
+  Surface* scratch = count - from < kShareFrom ? surface.Scratch() : nullptr;
+  if (!scratch) {
+    m.boxes.clear();
+    m.widths.clear();
+    return;
+  }
+  scratch->TakeInkBox();
+  for (int o = from; o < count; ++o) {
+    scratch->SetPenWidth(m.widths[static_cast<std::size_t>(o)]);
+    DrawObject(store, s, *scratch, o, DrawPass::Final, at);
+    m.boxes.push_back(scratch->TakeInkBox());
+  }
+}
+
+// The most changed or removed objects repainted in their part of the picture.
+constexpr std::size_t kMostRepainted = 256;
+
+// Leaves on the surface what drawing every object in turn after a clear
+// leaves: copy mode (the mode found when there is no object), the last
+// string's font and print position (drawn again, its ink is there already;
+// the font found and the corner when there is no string), and the pen width.
+void LeaveAsInTurn(const Store& store, const Settings& s, Surface& surface, ViewOrigin at,
+                   const PenState& pen, const FontChoice& font, int width) {
+  surface.SetMode(store.ObjCount > 0 ? DrawMode::Copy : pen.mode);
+  int lastString = -1;
+  for (int o = store.ObjCount - 1; o >= 0 && lastString < 0; --o)
+    if (store.KindOf(o) == kString) lastString = o;
+  if (lastString >= 0) {
+    DrawObject(store, s, surface, lastString, DrawPass::Final, at);
+  } else {
+    if (!(surface.AskedFont() == font))
+      surface.SetFont(font.name, font.points, font.bold, font.italic);
+    surface.SetPrintPosition(0, 0);
+  }
+  surface.SetPenWidth(width);
+}
+
+// Repaints the part of the kept picture that a few objects changed in place
+// or removed from one place cover: the scratch is cleared there, every object
+// whose ink meets it is drawn on it in the width it is drawn with in turn,
+// and that part of the scratch goes over the kept picture. Outside it no
+// object's ink changed. False, doing nothing, for any other change.
+bool Repaint(RedrawMemo& m, const Store& store, const Settings& s, Surface& surface, ViewOrigin at,
+             const PenState& pen, const FontChoice& font) {
+  const int count = store.ObjCount, kept = m.rows.count;
+  if (m.boxes.size() != static_cast<std::size_t>(kept) || count > kept || count == 0 ||
+      !SameKeys(m, s, at, pen))
+    return false;
+  const int gone = kept - count;
+  // What drawing an object reads of its row: a removal moves only that.
+  const auto holds = [&](int k, int o, int skipSlot) {
+    return store.HoldsRow(m.rows, k, o, skipSlot, NodesDrawn(store, o));
+  };
+  int first = 0;  // before it every object holds
+  while (first < count && holds(first, first, -1)) ++first;
+  const auto old = [&](int o) { return static_cast<std::size_t>(o < first ? o : o + gone); };
+  std::vector<int> widths;
+  Widths(store, 0, count, pen.width, widths);
+  std::vector<int> changed;
+  for (int o = first; o < count; ++o) {
+    // An arrow head's owner is renumbered when an object before it goes; it
+    // is drawn from its own nodes alone.
+    const int skip = store.KindOf(o) == kArrowHead ? Style : -1;
+    if (holds(static_cast<int>(old(o)), o, skip) &&
+        widths[static_cast<std::size_t>(o)] == m.widths[old(o)])
+      continue;
+    changed.push_back(o);
+    if (changed.size() + static_cast<std::size_t>(gone) > kMostRepainted) return false;
+  }
+  Surface* scratch = surface.Scratch();
+  if (!scratch) return false;
+  InkBox area;
+  for (int o = first; o < first + gone; ++o) area.Add(m.boxes[static_cast<std::size_t>(o)]);
+  std::vector<InkBox> boxes(static_cast<std::size_t>(count));
+  for (int o = 0; o < count; ++o) boxes[static_cast<std::size_t>(o)] = m.boxes[old(o)];
+  scratch->TakeInkBox();
+  for (int o : changed) {
+    area.Add(m.boxes[old(o)]);
+    scratch->SetPenWidth(widths[static_cast<std::size_t>(o)]);
+    DrawObject(store, s, *scratch, o, DrawPass::Final, at);
+    boxes[static_cast<std::size_t>(o)] = scratch->TakeInkBox();
+    area.Add(boxes[static_cast<std::size_t>(o)]);
+  }
+  // A part that many objects meet is drawn faster by threads.
+  int meeting = 0;
+  for (const InkBox& b : boxes) meeting += b.Meets(area);
+  if (meeting > kShareFrom || !PutBack(m, surface, pen, font)) return false;
+  if (!area.Empty()) {
+    scratch->ClearBox(area);
+    for (int o = 0; o < count; ++o) {
+      if (!boxes[static_cast<std::size_t>(o)].Meets(area)) continue;
+      scratch->SetPenWidth(widths[static_cast<std::size_t>(o)]);
+      DrawObject(store, s, *scratch, o, DrawPass::Final, at);
+    }
+    surface.CopyBox(area);
+  }
+  LeaveAsInTurn(store, s, surface, at, pen, font,
+                PenWidthAfter(store, count - 1, widths[static_cast<std::size_t>(count - 1)]));
+  Note(m, store, s, at, pen, 0);
+  m.boxes = std::move(boxes);
+  m.widths = std::move(widths);
+  return true;
+}
+
 }  // namespace
 
 void RedrawAll(const Store& store, const Settings& s, Surface& surface, const GridState& grid,
@@ -179,26 +328,35 @@ void RedrawAll(const Store& store, const Settings& s, Surface& surface, const Gr
   const PenState pen = PenOf(surface);
   const FontChoice font = surface.AskedFont();
   std::shared_ptr<RedrawMemo>& memo = surface.Memo();
+  const int count = store.ObjCount;
   int from = 0;
   if (memo && Holds(*memo, store, s, at, pen) && PutBack(*memo, surface, pen, font)) {
     from = memo->rows.count;
+  } else if (memo && Repaint(*memo, store, s, surface, at, pen, font)) {
+    surface.KeepPixels();
+    if (grid.GridOn) ToggleGrid(surface, grid, at.x, at.y);
+    return;
   } else {
     surface.Clear();
+    if (memo) {
+      memo->boxes.clear();
+      memo->widths.clear();
+    }
   }
-  const int count = store.ObjCount;
-  if (!DrawShared(store, s, surface, from, count, at))
+  std::vector<InkBox> drawn;
+  if (!DrawShared(store, s, surface, from, count, at, drawn))
     DrawInTurn(store, s, surface, from, count, at);
   // Kept before the grid, which is drawn over whatever the objects left.
   if (from == 0 || from < count) {
     if (surface.KeepPixels()) {
       if (!memo) memo = std::make_shared<RedrawMemo>();
       Note(*memo, store, s, at, pen, from);
+      NoteBoxes(*memo, store, s, surface, at, pen, from, drawn);
     } else {
       memo.reset();
     }
   }
   if (grid.GridOn) ToggleGrid(surface, grid, at.x, at.y);
 }
-
 
 }  // namespace vexo

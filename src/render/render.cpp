@@ -206,6 +206,8 @@ void DrawObject(const Store& store, const Settings& s, Surface& surface, int o, 
                    final ? StringRender::Text : StringRender::Outline);
       break;
     case kArrowHead: {
+      // Drawn from its own nodes: its Style slot names the owner, which a
+      // removal before it renumbers, and a part repainted counts on that.
       surface.SetPenWidth(width + 1);
       const int last = store.LastInRow(o);
       for (int i = 1; i <= last; ++i) {
@@ -240,6 +242,26 @@ int PenWidthAfter(const Store& store, int o, int before) {
     default:
       return before;
   }
+}
+
+int NodesDrawn(const Store& store, int o) {
+  int byPlace = 0;
+  switch (store.KindOf(o)) {
+    case kCircle:
+    case kEllipse:
+      byPlace = 3;
+      break;
+    case kArc:
+      byPlace = 5;
+      break;
+    case kBox:
+    case kFilledBox:
+      byPlace = 2;
+      break;
+    default:
+      break;
+  }
+  return std::max(store.LastInRow(o) + 1, byPlace);
 }
 
 void DrawPreview(const Store& store, const Settings& s, Surface& surface) {

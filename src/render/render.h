@@ -39,6 +39,9 @@ void DrawObject(const Store& store, const Settings& s, Surface& surface, int o, 
 // surface whose pen was before pixels wide: a thick patterned line or box is
 // drawn, and left, in the width it finds.
 int PenWidthAfter(const Store& store, int o, int before);
+// How many of object o's first nodes DrawObject reads: up to its last, and
+// those a kind reads by place (a circle's radius, an arc's angles).
+int NodesDrawn(const Store& store, int o);
 // Clears the surface, paints every object and, if on, the grid. A surface
 // that keeps its picture (the drawing area) gives it back when the drawing is
 // the same; a large drawing is shared out among threads.

@@ -38,8 +38,28 @@ struct FontChoice {
   bool operator==(const FontChoice&) const = default;
 };
 
-// What the renderer notes of a drawing whose picture a surface keeps (render.cpp).
+// What the renderer notes of a drawing whose picture a surface keeps (redraw.cpp).
 struct RedrawMemo;
+
+// A box of device pixels, sides included; empty when r < l or b < t.
+struct InkBox {
+  int l = 0, t = 0, r = -1, b = -1;
+  bool Empty() const { return r < l || b < t; }
+  void Add(const InkBox& o) {
+    if (o.Empty()) return;
+    if (Empty()) {
+      *this = o;
+      return;
+    }
+    l = l < o.l ? l : o.l;
+    t = t < o.t ? t : o.t;
+    r = r > o.r ? r : o.r;
+    b = b > o.b ? b : o.b;
+  }
+  bool Meets(const InkBox& o) const {
+    return !Empty() && !o.Empty() && l <= o.r && o.l <= r && t <= o.b && o.t <= b;
+  }
+};
 
 class Surface {
  public:
@@ -100,6 +120,17 @@ class Surface {
   // threads may do this at once for rows apart.
   virtual int InkRows() const { return 0; }
   virtual void TakeInk(int /*from*/, int /*to*/) {}
+  // Repainting part of a kept picture. Scratch gives a surface like this
+  // one (size, scale, colours and pen) that is never shown, or none.
+  // TakeInkBox gives the box of what was drawn since its last call, never
+  // smaller than what changed (everything just after a clear); ClearBox
+  // fills a box with the background colour, and CopyBox takes a box of
+  // pixels from the scratch.
+  virtual Surface* Scratch() { return nullptr; }
+  virtual InkBox TakeInkBox() { return {}; }
+  virtual void ClearBox(const InkBox& /*box*/) {}
+  virtual void CopyBox(const InkBox& /*box*/) {}
+
   // The renderer's note of the kept drawing; it ends with the surface.
   std::shared_ptr<RedrawMemo>& Memo() { return memo_; }
 

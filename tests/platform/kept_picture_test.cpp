@@ -316,6 +316,140 @@ TEST(SharedRedraw, TheInkOfTheSharesIsThePictureDrawnInTurn) {
   }
 }
 
+// Counts the redraws shared out, to tell them from a part repainted.
+class CountingView : public ViewSurface {
+ public:
+  using ViewSurface::ViewSurface;
+  int shared = 0;
+  std::vector<Surface*> Shares(int n) override {
+    ++shared;
+    return ViewSurface::Shares(n);
+  }
+};
+
+// A few objects changed or removed in a large drawing are repainted in their
+// part of the kept picture alone, and leave what a full redraw in turn leaves.
+TEST(KeptPicture, AFewChangedObjectsAreRepaintedInTheirPartAlone) {
+  // clang-format off
+  // The changes in one place are repainted there; those spread over the
+  // page are drawn in full, by threads.
+  struct Change {
+    const char* name;
+    std::function<void(Store&)> change;
+    bool inOnePlace;
+  };
+  const std::vector<Change> cases = {
+    {"a line moved", [](Store& st) { st.NodeX(100, 1) += 40; }, true},
+    {"three objects restyled", [](Store& st) {
+       for (int o : {5, 700, 2900}) st.Head(o, Style) = static_cast<int16_t>((st.Head(o, Style) + 1) % 4);
+     }, false},
+    {"a thin line made thick and dashed, so the next ones find another pen", [](Store& st) {
+       st.Head(0, Width) = 2;
+       st.Head(0, Style) = 2;
+     }, true},
+    {"a middle zigzag removed, arrow heads after it renumbered",
+     [](Store& st) { st.RemoveObject(1496); }, true},
+    {"a middle circle removed", [](Store& st) { st.RemoveObject(1500); }, false},
+    {"the last object removed", [](Store& st) { --st.ObjCount; }, true},
+    {"the last strings removed", [](Store& st) {
+       while (st.KindOf(st.ObjCount - 1) != kString) --st.ObjCount;
+       --st.ObjCount;
+     }, false},
+    {"a string moved far", [](Store& st) {
+       for (int o = st.ObjCount - 1; o >= 0; --o)
+         if (st.KindOf(o) == kString) {
+           st.NodeX(o, 0) += 200;
+           break;
+         }
+     }, true},
+    {"a node made NaN", [](Store& st) { st.NodeY(40, 2) = std::numeric_limits<float>::quiet_NaN(); }, true},
+  };
+  // clang-format on
+  Settings settings;
+  settings.JapaneseFontsOK = false;
+  for (double ppu : {1.0, 2.0}) {
+    for (const auto& [name, change, inOnePlace] : cases) {
+      SCOPED_TRACE(std::string(name) + " at " + std::to_string(ppu));
+      Store store(4095, 31);
+      large::Fill(store, settings, 3000);
+      CountingView kept(900, 1250);
+      kept.SetPixelsPerUnit(ppu);
+      RedrawAll(store, settings, kept, GridState{}, ViewOrigin{-25, -25});
+      change(store);
+      kept.SetMode(DrawMode::Invert);  // as markers leave it
+      kept.shared = 0;
+      RedrawAll(store, settings, kept, GridState{}, ViewOrigin{-25, -25});
+      if (inOnePlace) {
+        EXPECT_EQ(kept.shared, 0);
+      }
+      InTurn<ViewSurface> full(900, 1250);
+      full.Device().KeepPictures(false);
+      full.SetPixelsPerUnit(ppu);
+      CopyPen(kept, full);
+      RedrawAll(store, settings, full, GridState{}, ViewOrigin{-25, -25});
+      ExpectSame(LeftOn(kept, kept.Image()), LeftOn(full, full.Image()));
+      // And once more after it: the boxes and rows noted by the repaint hold.
+      store.NodeX(2000, 0) -= 30;
+      kept.shared = 0;
+      RedrawAll(store, settings, kept, GridState{}, ViewOrigin{-25, -25});
+      EXPECT_EQ(kept.shared, 0);
+      RedrawAll(store, settings, full, GridState{}, ViewOrigin{-25, -25});
+      ExpectSame(LeftOn(kept, kept.Image()), LeftOn(full, full.Image()));
+    }
+  }
+}
+
+// A part repainted after a removal leaves arrow heads whose owner was
+// renumbered as they were: the owner's number must not change their ink.
+TEST(KeptPicture, AnArrowHeadIsDrawnTheSameWhateverItsOwnersNumber) {
+  Settings settings;
+  Store store(40, 31);
+  large::Fill(store, settings, 40);
+  int head = 0;
+  while (head < store.ObjCount && store.KindOf(head) != kArrowHead) ++head;
+  ASSERT_LT(head, store.ObjCount);
+  QImage first;
+  for (int16_t owner : {1, 7, 300, -5}) {
+    store.Head(head, Style) = owner;
+    ImageSurface s(900, 1200);
+    DrawObject(store, settings, s, head, DrawPass::Final, ViewOrigin{});
+    if (first.isNull()) first = s.Image().copy();
+    EXPECT_TRUE(s.Image() == first) << owner;
+  }
+}
+
+// A part repainted compares only the nodes an object's drawing reads (a
+// removal moves no more): the others must not change its ink.
+TEST(KeptPicture, NodesPastThoseDrawnDoNotChangeTheInk) {
+  Settings settings;
+  Store store(20, 31);
+  std::mt19937 rng(3);
+  std::uniform_real_distribution<float> node(-50, 400);
+  for (int kind = -1; kind <= 13; ++kind) {
+    for (int last : {0, 1, 3, 9}) {
+      QImage first;
+      for (int round = 0; round < 3; ++round) {
+        store.ObjCount = 0;
+        const int o = AddCircle(store, Pt{120, 130}, 40, 1);
+        store.Head(o, KindCode) = static_cast<int16_t>(kind);
+        store.Head(o, LastNode) = static_cast<int16_t>(last);
+        store.Head(o, Style) = 1;
+        for (int i = 0; i <= 31; ++i) {
+          store.NodeX(o, i) = 60 + 7.0f * static_cast<float>(i % 11);
+          store.NodeY(o, i) = 50 + 11.0f * static_cast<float>(i % 7);
+        }
+        store.NodeX(o, 2) = 35, store.NodeY(o, 2) = 0.5f, store.NodeY(o, 3) = 0.4f;
+        for (int i = NodesDrawn(store, o); i <= 31; ++i)
+          store.NodeX(o, i) = node(rng), store.NodeY(o, i) = node(rng);
+        ImageSurface s(300, 300);
+        DrawObject(store, settings, s, o, DrawPass::Final, ViewOrigin{});
+        if (round == 0) first = s.Image().copy();
+        EXPECT_TRUE(s.Image() == first) << "kind " << kind << " last " << last;
+      }
+    }
+  }
+}
+
 // The width each run of a shared redraw starts with is worked out without
 // drawing: it must be what drawing leaves, for every kind, width and style.
 TEST(SharedRedraw, ThePenWidthLeftIsWorkedOutAsDrawingLeavesIt) {
