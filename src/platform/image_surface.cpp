@@ -286,6 +286,9 @@ void ImageSurface::MakeLike(std::unique_ptr<ImageSurface>& other) const {
 
 std::vector<Surface*> ImageSurface::Shares(int n) {
   shareImages_.clear();
+  // Only a picture drawn again and again (the drawing area's) is worth the
+  // shares' memory; an export draws once.
+  if (!keeps_) return {};
   // A share is as large as this image: at most 64 MB of them.
   const int64_t bytes = static_cast<int64_t>(width_) * height_ * 4;
   n = static_cast<int>(std::min<int64_t>(n, (int64_t{64} << 20) / std::max<int64_t>(bytes, 1)));

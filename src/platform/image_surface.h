@@ -47,8 +47,8 @@ class ImageSurface : public Surface {
   bool KeepPixels() override;
   bool PutBackPixels() override;
 
-  // A redraw shared among threads (Surface::Shares): blank images like this
-  // one, and their ink gathered back.
+  // A redraw shared among threads (Surface::Shares), on a surface that
+  // keeps pictures: images like this one, and their ink gathered back.
   std::vector<Surface*> Shares(int n) override;
   int InkRows() const override { return height_; }
   void TakeInk(int from, int to) override { TakeInkOf(shareImages_, from, to); }

@@ -304,6 +304,7 @@ TEST(SharedRedraw, TheInkOfTheSharesIsThePictureDrawnInTurn) {
   // The plain image, with the grid drawn over the gathered ink; then again
   // with every string moved, laid out anew by other threads on the same shares.
   ImageSurface shared(840, 1188);
+  shared.KeepPictures(true);
   InTurn<ImageSurface> inTurn(840, 1188);
   for (float shift : {0.0f, 0.3f, 0.6f}) {
     for (int o = 0; o < mix.ObjCount; ++o)
