@@ -254,11 +254,44 @@ void LeaveAsInTurn(const Store& store, const Settings& s, Surface& surface, View
   surface.SetPenWidth(width);
 }
 
-// Repaints the part of the kept picture that a few objects changed in place
+// Parts of the picture to repaint, apart from each other: a box that meets
+// one already there is joined with it. Past a few parts they become one.
+struct Areas {
+  static constexpr std::size_t kMost = 32;
+  std::vector<InkBox> boxes;
+  void Add(InkBox b) {
+    if (b.Empty()) return;
+    for (bool joined = true; joined;) {
+      joined = false;
+      for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (!boxes[i].Meets(b)) continue;
+        b.Add(boxes[i]);
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(i));
+        joined = true;
+        break;
+      }
+    }
+    boxes.push_back(b);
+    if (boxes.size() > kMost) {
+      InkBox all;
+      for (const InkBox& a : boxes) all.Add(a);
+      boxes.assign(1, all);
+    }
+  }
+  // How many objects' drawings the parts take.
+  int Meeting(const std::vector<InkBox>& objects) const {
+    int n = 0;
+    for (const InkBox& a : boxes)
+      for (const InkBox& o : objects) n += o.Meets(a);
+    return n;
+  }
+};
+
+// Repaints the parts of the kept picture that a few objects changed in place
 // or removed from one place cover: the scratch is cleared there, every object
-// whose ink meets it is drawn on it in the width it is drawn with in turn,
-// and that part of the scratch goes over the kept picture. Outside it no
-// object's ink changed. False, doing nothing, for any other change.
+// whose ink meets a part is drawn on it in the width it is drawn with in
+// turn, and that part of the scratch goes over the kept picture. Outside them
+// no object's ink changed. False, doing nothing, for any other change.
 bool Repaint(RedrawMemo& m, const Store& store, const Settings& s, Surface& surface, ViewOrigin at,
              const PenState& pen, const FontChoice& font) {
   const int count = store.ObjCount, kept = m.rows.count;
@@ -288,23 +321,21 @@ bool Repaint(RedrawMemo& m, const Store& store, const Settings& s, Surface& surf
   }
   Surface* scratch = surface.Scratch();
   if (!scratch) return false;
-  InkBox area;
-  for (int o = first; o < first + gone; ++o) area.Add(m.boxes[static_cast<std::size_t>(o)]);
+  Areas areas;
+  for (int o = first; o < first + gone; ++o) areas.Add(m.boxes[static_cast<std::size_t>(o)]);
   std::vector<InkBox> boxes(static_cast<std::size_t>(count));
   for (int o = 0; o < count; ++o) boxes[static_cast<std::size_t>(o)] = m.boxes[old(o)];
   scratch->TakeInkBox();
   for (int o : changed) {
-    area.Add(m.boxes[old(o)]);
+    areas.Add(m.boxes[old(o)]);
     scratch->SetPenWidth(widths[static_cast<std::size_t>(o)]);
     DrawObject(store, s, *scratch, o, DrawPass::Final, at);
     boxes[static_cast<std::size_t>(o)] = scratch->TakeInkBox();
-    area.Add(boxes[static_cast<std::size_t>(o)]);
+    areas.Add(boxes[static_cast<std::size_t>(o)]);
   }
-  // A part that many objects meet is drawn faster by threads.
-  int meeting = 0;
-  for (const InkBox& b : boxes) meeting += b.Meets(area);
-  if (meeting > kShareFrom || !PutBack(m, surface, pen, font)) return false;
-  if (!area.Empty()) {
+  // Parts that many objects meet are drawn faster by threads.
+  if (areas.Meeting(boxes) > kShareFrom || !PutBack(m, surface, pen, font)) return false;
+  for (const InkBox& area : areas.boxes) {
     scratch->ClearBox(area);
     for (int o = 0; o < count; ++o) {
       if (!boxes[static_cast<std::size_t>(o)].Meets(area)) continue;

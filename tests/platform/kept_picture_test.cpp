@@ -343,7 +343,7 @@ TEST(KeptPicture, AFewChangedObjectsAreRepaintedInTheirPartAlone) {
     {"a line moved", [](Store& st) { st.NodeX(100, 1) += 40; }, true},
     {"three objects restyled", [](Store& st) {
        for (int o : {5, 700, 2900}) st.Head(o, Style) = static_cast<int16_t>((st.Head(o, Style) + 1) % 4);
-     }, false},
+     }, true},
     {"a thin line made thick and dashed, so the next ones find another pen", [](Store& st) {
        st.Head(0, Width) = 2;
        st.Head(0, Style) = 2;
@@ -355,7 +355,7 @@ TEST(KeptPicture, AFewChangedObjectsAreRepaintedInTheirPartAlone) {
     {"the last strings removed", [](Store& st) {
        while (st.KindOf(st.ObjCount - 1) != kString) --st.ObjCount;
        --st.ObjCount;
-     }, false},
+     }, true},
     {"a string moved far", [](Store& st) {
        for (int o = st.ObjCount - 1; o >= 0; --o)
          if (st.KindOf(o) == kString) {
