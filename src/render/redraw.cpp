@@ -2,6 +2,7 @@
 // The whole drawing redrawn: the kept picture given back where it still
 // holds, and a large drawing shared out among threads.
 #include <algorithm>
+#include <atomic>
 #include <barrier>
 #include <bit>
 #include <cstdint>
@@ -144,6 +145,7 @@ bool DrawShared(const Store& store, const Settings& s, Surface& surface, int fro
   const int rows = surface.InkRows();
   boxes.assign(static_cast<std::size_t>(count - from), InkBox{});
   std::barrier drawn(n);
+  std::atomic<bool> gaveUp{false};
   auto work = [&](int k) {
     Surface& share = *shares[static_cast<std::size_t>(k)];
     share.Clear();
@@ -155,6 +157,7 @@ bool DrawShared(const Store& store, const Settings& s, Surface& surface, int fro
       boxes[static_cast<std::size_t>(o - from)] = share.TakeInkBox();
     }
     drawn.arrive_and_wait();
+    if (gaveUp.load()) return;
     surface.TakeInk(static_cast<int>(static_cast<int64_t>(rows) * k / n),
                     static_cast<int>(static_cast<int64_t>(rows) * (k + 1) / n));
   };
@@ -164,7 +167,9 @@ bool DrawShared(const Store& store, const Settings& s, Surface& surface, int fro
     for (int k = 1; k < n; ++k) threads.emplace_back(work, k);
   } catch (const std::system_error&) {
     // The threads that started wait at the barrier for the rest: let them
-    // through on shares left blank, and draw in turn instead.
+    // through, taking no ink (the other shares were never cleared), and
+    // draw in turn instead.
+    gaveUp.store(true);
     for (std::size_t k = threads.size() + 1; k < static_cast<std::size_t>(n); ++k)
       drawn.arrive_and_drop();
     drawn.arrive_and_drop();

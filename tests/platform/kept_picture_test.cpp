@@ -108,6 +108,16 @@ Scene MakeScene() {
   return sc;
 }
 
+// Redraws the scene on the kept surface and on a fresh one in the same pen,
+// and compares what the two leave.
+void RedrawBoth(Scene& sc, CountingSurface& kept, ImageSurface& full) {
+  CopyPen(kept, full);
+  kept.shapes = 0;
+  RedrawAll(sc.store, sc.settings, kept, sc.grid, sc.at);
+  RedrawAll(sc.store, sc.settings, full, sc.grid, sc.at);
+  ExpectSame(LeftOn(kept, kept.Image()), LeftOn(full, full.Image()));
+}
+
 struct Case {
   const char* name;
   // What happens between the first redraw and the second.
@@ -160,11 +170,7 @@ TEST(KeptPicture, AGivenBackPictureIsWhatAFullRedrawLeaves) {
     RedrawAll(sc.store, sc.settings, kept, sc.grid, sc.at);
     c.change(sc, kept);
     ImageSurface full(600, 700);
-    CopyPen(kept, full);
-    kept.shapes = 0;
-    RedrawAll(sc.store, sc.settings, kept, sc.grid, sc.at);
-    RedrawAll(sc.store, sc.settings, full, sc.grid, sc.at);
-    ExpectSame(LeftOn(kept, kept.Image()), LeftOn(full, full.Image()));
+    RedrawBoth(sc, kept, full);
     if (c.shapes >= 0) {
       EXPECT_EQ(kept.shapes, c.shapes);
     } else {
@@ -186,12 +192,8 @@ TEST(KeptPicture, WhatNoObjectOrStringSetIsLeftAsFound) {
     kept.SetMode(DrawMode::Invert);
     kept.SetFont("MS Sans Serif", 14, false, true);
     ImageSurface full(200, 200);
-    CopyPen(kept, full);
-    kept.shapes = 0;
-    RedrawAll(sc.store, sc.settings, kept, sc.grid, sc.at);
-    RedrawAll(sc.store, sc.settings, full, sc.grid, sc.at);
+    RedrawBoth(sc, kept, full);
     EXPECT_EQ(kept.shapes, 0);
-    ExpectSame(LeftOn(kept, kept.Image()), LeftOn(full, full.Image()));
   }
 }
 
@@ -210,12 +212,8 @@ TEST(KeptPicture, ASurfaceOfAnotherSizeOrScaleIsPaintedAnew) {
     change(kept);
     ImageSurface full(600, 700);
     change(full);
-    CopyPen(kept, full);
-    kept.shapes = 0;
-    RedrawAll(sc.store, sc.settings, kept, sc.grid, sc.at);
-    RedrawAll(sc.store, sc.settings, full, sc.grid, sc.at);
+    RedrawBoth(sc, kept, full);
     EXPECT_GT(kept.shapes, 0);
-    ExpectSame(LeftOn(kept, kept.Image()), LeftOn(full, full.Image()));
   }
 }
 
