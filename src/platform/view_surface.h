@@ -44,7 +44,7 @@ class ViewSurface : public Surface {
   // The drawing area keeps its picture for a redraw of the same drawing.
   bool KeepPixels() override;
   bool PutBackPixels() override;
-  // A redraw shared among threads: blank views like this one.
+  // A redraw shared among threads: views like this one, each cleared by its thread.
   std::vector<Surface*> Shares(int n) override;
   int InkRows() const override { return device_.InkRows(); }
   void TakeInk(int from, int to) override { device_.TakeInkOf(shareDevices_, from, to); }
