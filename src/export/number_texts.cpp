@@ -27,7 +27,8 @@ constexpr char kPairs[] =
     "8081828384858687888990919293949596979899";
 
 // Number of decimal digits of n.
-int DigitCount(uint32_t n) {
+template <typename Unsigned>
+int DigitCount(Unsigned n) {
   int count = 1;
   while (n >= 100) {
     n /= 100;
@@ -37,9 +38,10 @@ int DigitCount(uint32_t n) {
 }
 
 // The digits of n, written backwards ending at end.
-void DigitsBackwards(char* end, uint32_t n) {
+template <typename Unsigned>
+void DigitsBackwards(char* end, Unsigned n) {
   while (n >= 100) {
-    const uint32_t pair = (n % 100) * 2;
+    const auto pair = static_cast<std::size_t>(n % 100) * 2;
     n /= 100;
     *--end = kPairs[pair + 1];
     *--end = kPairs[pair];
@@ -119,6 +121,12 @@ constexpr WholeTexts MakeWholeTexts() {
 constexpr WholeTexts kWholes = MakeWholeTexts();
 
 }  // namespace
+
+char* PutDigits(char* p, uint64_t n) {
+  p += DigitCount(n);
+  DigitsBackwards(p, n);
+  return p;
+}
 
 char* PutRound3(char* p, float v, float f) {
   const float product = v * f;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "numbers/number_format.h"
@@ -11,6 +12,8 @@ namespace vexo {
 
 struct Settings;
 
+// The decimal digits of n written at p, which has room for 20; returns their end.
+char* PutDigits(char* p, uint64_t n);
 // Floor of v * f (product in single precision) as a plain integer.
 std::string IntText(float v, float f);
 // The same text appended to out.

@@ -271,6 +271,11 @@ bool ImageSurface::PutBackPixels() {
   return true;
 }
 
+int SharesWithin(int n, int width, int height) {
+  const int64_t bytes = static_cast<int64_t>(width) * height * 4;
+  return static_cast<int>(std::min<int64_t>(n, (int64_t{64} << 20) / std::max<int64_t>(bytes, 1)));
+}
+
 void ImageSurface::MakeLike(std::unique_ptr<ImageSurface>& other) const {
   if (!other || other->width_ != width_ || other->height_ != height_)
     other = std::make_unique<ImageSurface>(width_, height_);
@@ -289,9 +294,7 @@ std::vector<Surface*> ImageSurface::Shares(int n) {
   // Only a picture drawn again and again (the drawing area's) is worth the
   // shares' memory; an export draws once.
   if (!keeps_) return {};
-  // A share is as large as this image: at most 64 MB of them.
-  const int64_t bytes = static_cast<int64_t>(width_) * height_ * 4;
-  n = static_cast<int>(std::min<int64_t>(n, (int64_t{64} << 20) / std::max<int64_t>(bytes, 1)));
+  n = SharesWithin(n, width_, height_);
   if (n < 2) return {};
   HoldRows();
   std::vector<Surface*> out;

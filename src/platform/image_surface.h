@@ -221,6 +221,10 @@ class ImageSurface : public Surface {
   std::unordered_map<TextKey, TextPixels, TextKeyHash> texts_;
 };
 
+// How many of n shares of a redraw, images of width x height pixels each,
+// fit in the 64 MB they may take.
+int SharesWithin(int n, int width, int height);
+
 // Colour conversions between the program's red + 256 green + 65536 blue and Qt.
 QColor ToQColor(Rgb c);
 Rgb FromQRgb(QRgb c);

@@ -45,29 +45,9 @@ char* PutSteps(char* p, double v) {
     *p = '0';
     return p + 1;
   }
-  auto q = static_cast<unsigned long long>(std::fabs(steps) + 0.5);
+  const auto q = static_cast<uint64_t>(std::fabs(steps) + 0.5);
   if (steps < 0 && q != 0) *p++ = '-';
-  static constexpr char kPairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
-  // The digits from the last, two at a time, straight into place.
-  int n = 1;
-  for (unsigned long long rest = q; rest >= 10; rest /= 10) ++n;
-  char* d = p + n;
-  while (q >= 100) {
-    d -= 2;
-    d[0] = kPairs[2 * (q % 100)];
-    d[1] = kPairs[2 * (q % 100) + 1];
-    q /= 100;
-  }
-  if (q >= 10) {
-    d[-2] = kPairs[2 * q];
-    d[-1] = kPairs[2 * q + 1];
-  } else {
-    d[-1] = static_cast<char>('0' + q);
-  }
-  return p + n;
+  return PutDigits(p, q);
 }
 
 // A dash array of lengths in units.

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 namespace vexo {
 
@@ -65,8 +64,7 @@ void ViewSurface::MakeLike(std::unique_ptr<ViewSurface>& other) const {
 
 std::vector<Surface*> ViewSurface::Shares(int n) {
   shareDevices_.clear();
-  const int64_t bytes = static_cast<int64_t>(device_.Width()) * device_.Height() * 4;
-  n = static_cast<int>(std::min<int64_t>(n, (int64_t{64} << 20) / std::max<int64_t>(bytes, 1)));
+  n = SharesWithin(n, device_.Width(), device_.Height());
   if (n < 2) return {};
   device_.HoldRows();
   std::vector<Surface*> out;

@@ -115,6 +115,22 @@ void DrawInTurn(const Store& store, const Settings& s, Surface& surface, int fro
   for (int o = from; o < count; ++o) DrawObject(store, s, surface, o, DrawPass::Final, at);
 }
 
+// Leaves on the surface what drawing objects from..ObjCount-1 in turn
+// leaves: copy mode, the pen width and the last string's font and print
+// position (drawn again: its ink is there already). False, with the font and
+// print position as they were, when none of them is a string.
+bool LeaveAsInTurn(const Store& store, const Settings& s, Surface& surface, ViewOrigin at, int from,
+                   int width) {
+  surface.SetMode(DrawMode::Copy);
+  surface.SetPenWidth(width);
+  for (int o = store.ObjCount - 1; o >= from; --o) {
+    if (store.KindOf(o) != kString) continue;
+    DrawObject(store, s, surface, o, DrawPass::Final, at);
+    return true;
+  }
+  return false;
+}
+
 // Objects from..count-1 shared out among threads, each drawing a run of them
 // on a blank surface of its own; then each gathers the ink of every share in
 // a band of rows. Every object is drawn in copy mode in the fore colour, so
@@ -133,8 +149,7 @@ bool DrawShared(const Store& store, const Settings& s, Surface& surface, int fro
   // Runs of objects and the pen width each run starts with.
   std::vector<int> first(static_cast<std::size_t>(n) + 1);
   std::vector<int> width(static_cast<std::size_t>(n));
-  const int startWidth = surface.PenWidth();
-  int w = startWidth;
+  int w = surface.PenWidth();
   for (int k = 0, o = from; k < n; ++k) {
     first[static_cast<std::size_t>(k)] =
         from + static_cast<int>(static_cast<int64_t>(count - from) * k / n);
@@ -179,17 +194,9 @@ bool DrawShared(const Store& store, const Settings& s, Surface& surface, int fro
   }
   work(0);
   for (std::thread& t : threads) t.join();
-  // What drawing in turn leaves on the surface: copy mode, the last
-  // string's font and print position (drawn again, its ink is already
-  // there), and the pen width.
-  surface.SetMode(DrawMode::Copy);
-  int lastString = -1;
-  for (int o = count - 1; o >= from && lastString < 0; --o)
-    if (store.KindOf(o) == kString) lastString = o;
-  if (lastString >= 0) DrawObject(store, s, surface, lastString, DrawPass::Final, at);
-  w = startWidth;
-  for (int o = from; o < count; ++o) w = PenWidthAfter(store, o, w);
-  surface.SetPenWidth(w);
+  for (int o = first[static_cast<std::size_t>(n) - 1]; o < count; ++o)
+    w = PenWidthAfter(store, o, w);
+  LeaveAsInTurn(store, s, surface, at, from, w);
   return true;
 }
 
@@ -238,26 +245,6 @@ void NoteBoxes(RedrawMemo& m, const Store& store, const Settings& s, Surface& su
 
 // The most changed or removed objects repainted in their part of the picture.
 constexpr std::size_t kMostRepainted = 256;
-
-// Leaves on the surface what drawing every object in turn after a clear
-// leaves: copy mode (the mode found when there is no object), the last
-// string's font and print position (drawn again, its ink is there already;
-// the font found and the corner when there is no string), and the pen width.
-void LeaveAsInTurn(const Store& store, const Settings& s, Surface& surface, ViewOrigin at,
-                   const PenState& pen, const FontChoice& font, int width) {
-  surface.SetMode(store.ObjCount > 0 ? DrawMode::Copy : pen.mode);
-  int lastString = -1;
-  for (int o = store.ObjCount - 1; o >= 0 && lastString < 0; --o)
-    if (store.KindOf(o) == kString) lastString = o;
-  if (lastString >= 0) {
-    DrawObject(store, s, surface, lastString, DrawPass::Final, at);
-  } else {
-    if (!(surface.AskedFont() == font))
-      surface.SetFont(font.name, font.points, font.bold, font.italic);
-    surface.SetPrintPosition(0, 0);
-  }
-  surface.SetPenWidth(width);
-}
 
 // Parts of the picture to repaint, apart from each other: a box that meets
 // one already there is joined with it. Past a few parts they become one.
@@ -349,8 +336,14 @@ bool Repaint(RedrawMemo& m, const Store& store, const Settings& s, Surface& surf
     }
     surface.CopyBox(area);
   }
-  LeaveAsInTurn(store, s, surface, at, pen, font,
-                PenWidthAfter(store, count - 1, widths[static_cast<std::size_t>(count - 1)]));
+  // As after a clear when no string sets them.
+  if (!LeaveAsInTurn(
+          store, s, surface, at, 0,
+          PenWidthAfter(store, count - 1, widths[static_cast<std::size_t>(count - 1)]))) {
+    if (!(surface.AskedFont() == font))
+      surface.SetFont(font.name, font.points, font.bold, font.italic);
+    surface.SetPrintPosition(0, 0);
+  }
   Note(m, store, s, at, pen, 0);
   m.boxes = std::move(boxes);
   m.widths = std::move(widths);
